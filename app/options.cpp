@@ -1,0 +1,97 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace grim {
+
+namespace {
+template <class T>
+bool ParseNumber(std::string_view s, T& out) {
+    if (s.empty()) return false;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+bool ParseSeconds(std::string_view s, double& out) {
+    if (s.empty()) return false;
+    std::string copy(s);
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return end && *end == '\0' && out >= 0;
+}
+}  // namespace
+
+const char* UsageText() {
+    return "Usage: grimstake [options]\n"
+           "  --headless          run without a window or sound\n"
+           "  --seed N            seed of the random generator (default 1)\n"
+           "  --data-dir DIR      folder of the save file (default: the per-user data folder)\n"
+           "  --scene NAME        start in a scene: Menu, Prueba, Hard, Race0, Chest\n"
+           "  --map N             map number 1..8 for --scene\n"
+           "  --seconds T         stop after T seconds of game time\n"
+           "  --waves N           with --autoplay: stop after wave N\n"
+           "  --autoplay          a bot plays the battle\n"
+           "  --screenshot FILE   write the last frame to FILE as PNG\n"
+           "  --dump-save FILE    print a save file as JSON and exit\n"
+           "  --fullscreen        start in full screen\n"
+           "  --help              this text\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        auto value = [&](std::string_view& v) {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--fullscreen") {
+            out.fullscreen = true;
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.seed)) return error = "--seed takes a whole number, not " + std::string(v), false;
+        } else if (a == "--map") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.map) || out.map < 1 || out.map > 8)
+                return error = "--map takes a map number from 1 to 8, not " + std::string(v), false;
+        } else if (a == "--waves") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.waves) || out.waves < 1)
+                return error = "--waves takes a positive whole number, not " + std::string(v), false;
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            if (!ParseSeconds(v, out.seconds))
+                return error = "--seconds takes a number of seconds, not " + std::string(v), false;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return false;
+            out.dataDir = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return false;
+            out.scene = v;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return false;
+            out.screenshot = v;
+        } else if (a == "--dump-save") {
+            if (!value(v)) return false;
+            out.dumpSave = v;
+        } else {
+            error = "unknown option " + std::string(a);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace grim

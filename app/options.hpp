@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace grim {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool fullscreen = false;
+    bool autoplay = false;
+    uint64_t seed = 1;
+    std::string dataDir;
+    std::string scene;
+    int map = 1;
+    double seconds = 0;  // 0: until the window closes (headless: one second)
+    int waves = 0;
+    std::string screenshot;
+    std::string dumpSave;
+};
+
+// Parses the command line. On a bad flag or value returns false with one line in `error`.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* UsageText();
+
+}  // namespace grim

@@ -1,0 +1,36 @@
+#include "platform/input.hpp"
+
+#include <algorithm>
+
+namespace grim {
+
+float Input::horizontal = 0;
+std::vector<Touch> Input::touches;
+std::set<Key> Input::held_, Input::down_, Input::up_;
+
+void Input::Press(Key k) {
+    if (held_.insert(k).second) down_.insert(k);
+}
+
+void Input::Release(Key k) {
+    if (held_.erase(k)) up_.insert(k);
+}
+
+void Input::EndFrame() {
+    down_.clear();
+    up_.clear();
+    touches.erase(std::remove_if(touches.begin(), touches.end(),
+                                 [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
+                  touches.end());
+    for (auto& t : touches) t.phase = Touch::Phase::Stationary;
+}
+
+void Input::Reset() {
+    horizontal = 0;
+    touches.clear();
+    held_.clear();
+    down_.clear();
+    up_.clear();
+}
+
+}  // namespace grim

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "platform/math.hpp"
+
+namespace grim {
+
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space, J, K, L, R, E, Q, F, Escape, Enter, P, M };
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+    int id = 0;
+    Vec2 screen;  // canvas pixels, origin top-left
+    Phase phase = Phase::Began;
+};
+
+// The input of one frame as a snapshot. The window backend fills it from its events; tests
+// and the autoplay bot write it directly.
+class Input {
+public:
+    // Joystick axis from -1 to 1. The on-screen joystick and the keyboard both feed it.
+    static float horizontal;
+    static std::vector<Touch> touches;
+
+    static bool GetKey(Key k) { return held_.count(k) != 0; }
+    static bool GetKeyDown(Key k) { return down_.count(k) != 0; }
+    static bool GetKeyUp(Key k) { return up_.count(k) != 0; }
+    static void Press(Key k);
+    static void Release(Key k);
+    // Called by the engine at the end of each frame: "down" and "up" last one frame.
+    static void EndFrame();
+    static void Reset();
+
+private:
+    static std::set<Key> held_, down_, up_;
+};
+
+}  // namespace grim
