@@ -20,6 +20,10 @@ const InvokeTable& GameController::Invokables() const {
         {"CheckEnemies", &GameController::CheckEnemies},
         {"SuccessClip", &GameController::SuccessClip},
         {"SetDefendTextOff", &GameController::SetDefendTextOff},
+        {"SetLevelUpOff", &GameController::SetLevelUpOff},
+        {"DoSlowMotion", &GameController::DoSlowMotion},
+        {"TimeOver", &GameController::TimeOver},
+        {"SetGoodP", &GameController::SetGoodP},
     });
     return t;
 }

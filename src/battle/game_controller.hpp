@@ -127,6 +127,19 @@ public:
     // How a leftover zombie explodes at the clean-up after a wave (set by the zombies).
     std::function<void(GameObject*)> explode;
     std::string coinsText;
+    std::string pointsText, ammoText, ammoText2, gunL1Text, gunL2Text;
+    std::vector<int> soundsPlayed;
+    int heartsShown = 6;
+    std::string lastFlash;
+    bool levelUpShowing = false;
+    int levelUpType = 0, levelUpItem = 0;
+    bool goodPShown = false;
+    float zoom = 6;
+    void SetLevelUpOff();
+    void DoSlowMotion();
+    void TimeOver();
+    void SetGoodP();
+    void TakeBackTutorialLoan();
     static constexpr int kCoinSound = 100, kSuccessSound = 101, kWaveStartSound = 102;
 
     // What the countdown text shows, the wave text and the start hint (until the battle

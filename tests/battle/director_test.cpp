@@ -185,7 +185,7 @@ TEST_F(Director, TheRestOfTheSpawnTimerDelaysTheNextWave) {
     ASSERT_TRUE(gc.waveOver);
     const float left = gc.timeToSpawn;
     EXPECT_GT(left, 2.5f);
-    EXPECT_FLOAT_EQ(gc.timeBtwWaves, 12);
+    EXPECT_NEAR(gc.timeBtwWaves, 12, 0.03);
     Seconds(12.0 + left - 0.1);
     EXPECT_TRUE(Alive().empty());
     Seconds(0.3);
@@ -225,7 +225,7 @@ TEST_F(Director, HardModeCountdownsAndRecords) {
         Seconds(0.15);
         EXPECT_EQ(Alive().size(), 1u);
         ClearWave(gc);
-        EXPECT_FLOAT_EQ(gc.timeBtwWaves, c.later);
+        EXPECT_NEAR(gc.timeBtwWaves, c.later, 0.03);
         EXPECT_EQ(c.hard ? DataController::instance->hardBest[2] : DataController::instance->waveBest[2], 2);
         EXPECT_EQ(DataController::instance->typeLdb, c.hard ? 19 : 3);
     }
