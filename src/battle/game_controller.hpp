@@ -116,6 +116,9 @@ public:
     // The battle screen: texts and sounds.
     void UpdateText();
     void PlaySound(int x);
+    // The zombie death sound at pitch p (ignored for a moment after a continue).
+    void ZombieClip(float p);
+    void Click();
     void ShowHearts();
     void FlashScreen(const char* trigger);
     // The level-up banner: 0 player, 1 weapon type2, 2 defence kind type2.
@@ -140,7 +143,9 @@ public:
     void TimeOver();
     void SetGoodP();
     void TakeBackTutorialLoan();
-    static constexpr int kCoinSound = 100, kSuccessSound = 101, kWaveStartSound = 102;
+    static constexpr int kCoinSound = 100, kSuccessSound = 101, kWaveStartSound = 102,
+                         kZombieDeathSound = 103, kClickSound = 104;
+    float zombieClipPitch = 1;
 
     // What the countdown text shows, the wave text and the start hint (until the battle
     // screen owns them).

@@ -22,6 +22,14 @@ void GameController::PlaySound(int x) {
     soundsPlayed.push_back(x);
 }
 
+void GameController::ZombieClip(float p) {
+    if (nreceivePoints) return;
+    zombieClipPitch = p;
+    PlaySound(kZombieDeathSound);
+}
+
+void GameController::Click() { PlaySound(kClickSound); }
+
 void GameController::ShowHearts() { heartsShown = life; }
 
 void GameController::FlashScreen(const char* trigger) { lastFlash = trigger; }
