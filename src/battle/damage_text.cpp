@@ -11,7 +11,8 @@ const InvokeTable& DamageText::Invokables() const {
 }
 
 void DamageText::Start() {
-    currentDamage = 0;
+    // The count starts at 0 when the number is made; the hit that opened it was already
+    // added before this runs, and resetting here would drop it from the total.
     const bool parentFacesLeft = transform->parent() && transform->parent()->lossyScale().x < 0;
     // Stays where it appeared while the zombie walks on.
     gameObject->SetParent(nullptr, true);
