@@ -1,0 +1,32 @@
+#include "asset_generator.hpp"
+
+#include <iostream>
+
+#include "character_art.hpp"
+
+namespace grim::art {
+
+AssetCatalogue AssetGenerator::Build() {
+    AssetCatalogue catalogue;
+    CharacterArt().Generate(catalogue);
+    nlohmann::ordered_json rigs;
+    rigs["player"] = CharacterArt::Rig();
+    catalogue.SetInfo("rigs", rigs);
+    return catalogue;
+}
+
+bool AssetGenerator::Run(const std::filesystem::path& root) {
+    const AssetCatalogue catalogue = Build();
+    std::error_code ec;
+    // Stale pictures from an older generator would otherwise still load with a folder.
+    for (const std::string& owned : catalogue.OwnedRoots()) {
+        std::filesystem::remove_all(root / owned, ec);
+        if (ec) {
+            std::cerr << "asset_gen: cannot clear " << (root / owned) << ": " << ec.message() << "\n";
+            return false;
+        }
+    }
+    return catalogue.Write(root);
+}
+
+}  // namespace grim::art
