@@ -3,14 +3,17 @@
 #include <iostream>
 
 #include "character_art.hpp"
+#include "zombie_art.hpp"
 
 namespace grim::art {
 
 AssetCatalogue AssetGenerator::Build() {
     AssetCatalogue catalogue;
     CharacterArt().Generate(catalogue);
+    ZombieArt().Generate(catalogue);
     nlohmann::ordered_json rigs;
     rigs["player"] = CharacterArt::Rig();
+    rigs["zombie"] = ZombieArt::Rig();
     catalogue.SetInfo("rigs", rigs);
     return catalogue;
 }
