@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "character_art.hpp"
+#include "weapon_art.hpp"
 #include "zombie_art.hpp"
 
 namespace grim::art {
@@ -11,6 +12,7 @@ AssetCatalogue AssetGenerator::Build() {
     AssetCatalogue catalogue;
     CharacterArt().Generate(catalogue);
     ZombieArt().Generate(catalogue);
+    WeaponArt().Generate(catalogue);
     nlohmann::ordered_json rigs;
     rigs["player"] = CharacterArt::Rig();
     rigs["zombie"] = ZombieArt::Rig();
