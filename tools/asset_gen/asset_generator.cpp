@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "character_art.hpp"
+#include "defence_art.hpp"
+#include "totem_art.hpp"
 #include "weapon_art.hpp"
 #include "zombie_art.hpp"
 
@@ -13,6 +15,8 @@ AssetCatalogue AssetGenerator::Build() {
     CharacterArt().Generate(catalogue);
     ZombieArt().Generate(catalogue);
     WeaponArt().Generate(catalogue);
+    TotemArt().Generate(catalogue);
+    DefenceArt().Generate(catalogue);
     nlohmann::ordered_json rigs;
     rigs["player"] = CharacterArt::Rig();
     rigs["zombie"] = ZombieArt::Rig();

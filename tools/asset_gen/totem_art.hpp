@@ -1,0 +1,15 @@
+// The four totems ("Totem", by totem number) and the stand a totem is placed on
+// ("Props/TotemStand"). Totems face the viewer; the pivot is the middle of the base.
+#pragma once
+
+#include "asset_catalogue.hpp"
+
+namespace grim::art {
+
+class TotemArt {
+public:
+    static constexpr int kTotems = 4;
+    void Generate(AssetCatalogue& catalogue) const;
+};
+
+}  // namespace grim::art
