@@ -4,6 +4,7 @@
 
 #include "character_art.hpp"
 #include "defence_art.hpp"
+#include "item_art.hpp"
 #include "totem_art.hpp"
 #include "weapon_art.hpp"
 #include "zombie_art.hpp"
@@ -17,6 +18,7 @@ AssetCatalogue AssetGenerator::Build() {
     WeaponArt().Generate(catalogue);
     TotemArt().Generate(catalogue);
     DefenceArt().Generate(catalogue);
+    ItemArt().Generate(catalogue);
     nlohmann::ordered_json rigs;
     rigs["player"] = CharacterArt::Rig();
     rigs["zombie"] = ZombieArt::Rig();
