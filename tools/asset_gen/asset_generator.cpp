@@ -4,6 +4,7 @@
 
 #include "character_art.hpp"
 #include "defence_art.hpp"
+#include "icon_art.hpp"
 #include "item_art.hpp"
 #include "totem_art.hpp"
 #include "weapon_art.hpp"
@@ -19,6 +20,7 @@ AssetCatalogue AssetGenerator::Build() {
     TotemArt().Generate(catalogue);
     DefenceArt().Generate(catalogue);
     ItemArt().Generate(catalogue);
+    IconArt().Generate(catalogue);
     nlohmann::ordered_json rigs;
     rigs["player"] = CharacterArt::Rig();
     rigs["zombie"] = ZombieArt::Rig();

@@ -6,6 +6,7 @@
 #include "camouflage.hpp"
 #include "painter.hpp"
 #include "random.hpp"
+#include "shape_library.hpp"
 
 namespace grim::art {
 
@@ -196,15 +197,11 @@ void DrawEmblem(SvgDocument& doc, int kind) {
             }
         }
     } else if (kind == 1) {  // fire: flame
-        Path flame;
-        flame.MoveTo(c.x, c.y - 17).QuadTo(c.x + 16, c.y - 2, c.x + 11, c.y + 10).QuadTo(c.x + 6, c.y + 17, c.x, c.y + 17)
-            .QuadTo(c.x - 12, c.y + 17, c.x - 12, c.y + 6).QuadTo(c.x - 12, c.y - 4, c.x - 4, c.y - 8).QuadTo(c.x - 4, c.y - 2, c.x, c.y).Close();
+        const Path flame = ShapeLibrary::Flame({c.x, c.y}, 0.58);
         p.Flat(flame, palette::kFire);
         p.Flat(Polygon::Ellipse(c.x, c.y + 9, 5, 7, 14), H("#ffd040"));
     } else {  // poison: drop with bubbles
-        Path drop;
-        drop.MoveTo(c.x, c.y - 17).QuadTo(c.x + 14, c.y + 2, c.x + 12, c.y + 8).QuadTo(c.x + 8, c.y + 17, c.x, c.y + 17)
-            .QuadTo(c.x - 8, c.y + 17, c.x - 12, c.y + 8).QuadTo(c.x - 14, c.y + 2, c.x, c.y - 17).Close();
+        const Path drop = ShapeLibrary::Drop({c.x, c.y}, 0.58);
         p.Flat(drop, palette::kPoison);
         p.Dot({c.x - 4, c.y + 6}, 3.5, H("#e8ffb0"));
         p.Dot({c.x + 4, c.y - 1}, 2, H("#e8ffb0"));

@@ -5,6 +5,7 @@
 
 #include "painter.hpp"
 #include "random.hpp"
+#include "shape_library.hpp"
 
 namespace grim::art {
 
@@ -159,16 +160,9 @@ void Gem(SvgDocument& doc) {
     p.Outline(gem);
 }
 
-Path HeartPath(double cx, double cy, double s) {
-    Path h;
-    h.MoveTo(cx, cy + 18 * s).CubicTo(cx - 30 * s, cy - 2 * s, cx - 18 * s, cy - 26 * s, cx, cy - 12 * s)
-        .CubicTo(cx + 18 * s, cy - 26 * s, cx + 30 * s, cy - 2 * s, cx, cy + 18 * s).Close();
-    return h;
-}
-
 void Heart(SvgDocument& doc) {
     Painter p(doc, 3.5);
-    p.Shape(HeartPath(28, 26, 1.0), H("#e8384a"));
+    p.Shape(ShapeLibrary::Heart({28, 27}, 0.95), H("#e8384a"));
     p.Flat(Polygon::Ellipse(17, 17, 6, 4, 12).Rotated(-30, {17, 17}), Color(255, 255, 255, 0.6));
 }
 

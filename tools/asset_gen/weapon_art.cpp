@@ -198,6 +198,21 @@ void DrawWeapon(SvgDocument& doc, const WeaponShape& s, int camo) {
     if (s.details) s.details(p);
 }
 
+WeaponShape Shape(int weapon, bool loaded) {
+    switch (weapon) {
+        case 1: return Uzi();
+        case 2: return Ak17();
+        case 3: return Shotgun();
+        case 4: return Revolver();
+        case 5: return Ma2();
+        case 6: return Sniper();
+        case 7: return Bazooka(loaded);
+        case 8: return Rk7();
+        case 9: return Nailgun();
+        default: return Clock();
+    }
+}
+
 void DrawSwatch(SvgDocument& doc, int camo) {
     Painter p(doc);
     const Polygon tile = Polygon::RoundRect(6, 6, 116, 116, 18);
@@ -214,19 +229,27 @@ const char* WeaponArt::Folder(int weapon) {
     return weapon >= 0 && weapon < kWeapons ? folders[weapon] : "";
 }
 
+void WeaponArt::DrawInto(SvgDocument& doc, int weapon, Vec2 centre, double maxW, double maxH, int camo) {
+    if (weapon < 0 || weapon >= kWeapons) weapon = 0;
+    const WeaponShape s = Shape(weapon, true);
+    const double k = std::min(maxW / s.w, maxH / s.h);
+    doc.BeginGroup(SvgDocument::Translate(centre.x - s.w * k / 2, centre.y - s.h * k / 2) + " " +
+                   SvgDocument::Scale(k, k));
+    DrawWeapon(doc, s, camo);
+    doc.EndGroup();
+}
+
 void WeaponArt::Generate(AssetCatalogue& catalogue) const {
-    const std::vector<std::function<WeaponShape()>> builders = {Clock, Uzi, Ak17, Shotgun, Revolver, Ma2, Sniper,
-                                                                nullptr, Rk7, Nailgun};
     for (int w = 0; w < kWeapons; ++w) {
         for (int c = 0; c < Camouflage::kCount; ++c) {
             // The bazooka holds two pictures per camouflage: loaded, then empty.
-            const int variants = builders[w] ? 1 : 2;
-            for (int v = 0; v < variants; ++v) {
-                const WeaponShape s = builders[w] ? builders[w]() : Bazooka(v == 0);
+            const bool bazooka = w == 7;
+            for (int v = 0; v < (bazooka ? 2 : 1); ++v) {
+                const WeaponShape s = Shape(w, v == 0);
                 SvgDocument doc(s.w, s.h);
                 DrawWeapon(doc, s, c);
                 std::string name = std::string(Camouflage::Name(c));
-                if (!builders[w]) name += std::string("_") + s.name;
+                if (bazooka) name += std::string("_") + s.name;
                 catalogue.AddSprite(s.folder, doc, {name, s.pivot, {{"muzzle", s.muzzle}}, "right"});
             }
         }

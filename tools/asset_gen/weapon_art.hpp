@@ -14,6 +14,9 @@ public:
     static const char* Folder(int weapon);  // "Guns/Clock" ...
 
     void Generate(AssetCatalogue& catalogue) const;
+    // Draws weapon `weapon` (loaded, for the bazooka) fitted into a box of maxW x maxH centred
+    // on `centre` of another picture: upgrade and level-up icons show the weapon.
+    static void DrawInto(SvgDocument& doc, int weapon, Vec2 centre, double maxW, double maxH, int camo = 0);
 };
 
 }  // namespace grim::art
