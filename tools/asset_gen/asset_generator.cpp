@@ -7,6 +7,7 @@
 #include "icon_art.hpp"
 #include "item_art.hpp"
 #include "totem_art.hpp"
+#include "ui_art.hpp"
 #include "weapon_art.hpp"
 #include "zombie_art.hpp"
 
@@ -21,6 +22,7 @@ AssetCatalogue AssetGenerator::Build() {
     DefenceArt().Generate(catalogue);
     ItemArt().Generate(catalogue);
     IconArt().Generate(catalogue);
+    UiArt().Generate(catalogue);
     nlohmann::ordered_json rigs;
     rigs["player"] = CharacterArt::Rig();
     rigs["zombie"] = ZombieArt::Rig();
