@@ -6,6 +6,7 @@
 #include "defence_art.hpp"
 #include "icon_art.hpp"
 #include "item_art.hpp"
+#include "map_art.hpp"
 #include "totem_art.hpp"
 #include "ui_art.hpp"
 #include "weapon_art.hpp"
@@ -23,6 +24,7 @@ AssetCatalogue AssetGenerator::Build() {
     ItemArt().Generate(catalogue);
     IconArt().Generate(catalogue);
     UiArt().Generate(catalogue);
+    MapArt().Generate(catalogue);
     nlohmann::ordered_json rigs;
     rigs["player"] = CharacterArt::Rig();
     rigs["zombie"] = ZombieArt::Rig();

@@ -6,6 +6,7 @@
 //                 --players                         all characters assembled on their rig
 //                 --zombies N                       N zombies per colour theme, dressed at random
 //                                                   as the game dresses them
+//                 --maps                            every map's layers stacked into a view
 //
 // A developer tool: it reads the index (catalogue.json) written by grim_asset_gen.
 #include <SDL.h>
@@ -35,6 +36,7 @@ struct Options {
     Uint32 bg = 0xd8dce4;
     std::vector<std::pair<std::string, std::vector<int>>> folders;
     bool players = false;
+    bool maps = false;
     int zombies = 0;
 };
 
@@ -190,6 +192,33 @@ SDL_Surface* ZombiesSheet(const Options& o, const Json& index) {
     return sheet;
 }
 
+// Each map's layers stacked as the battle shows them: sky, far, near, ground tiles, a platform.
+SDL_Surface* MapsSheet(const Options& o, const Json& index) {
+    const int w = 480, h = 270, cols = 2;
+    std::vector<std::string> maps;
+    for (int i = 1; index["folders"].contains("Maps/Map" + std::to_string(i)); ++i) maps.push_back("Maps/Map" + std::to_string(i));
+    const int rows = static_cast<int>((maps.size() + cols - 1) / cols);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * (w + 8), std::max(1, rows) * (h + 8), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 40, 40, 48));
+    const double k = 0.2;  // 2400 px far layer across the cell
+    for (size_t m = 0; m < maps.size(); ++m) {
+        const Json& layers = index["folders"][maps[m]];
+        SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        const int groundY = h - 36;
+        if (SDL_Surface* sky = LoadSprite(o, layers[0], w / layers[0]["width"].get<double>())) { Blit(sky, cell, 0, 0); SDL_FreeSurface(sky); }
+        for (int l = 1; l <= 2; ++l)
+            if (SDL_Surface* pic = LoadSprite(o, layers[l], k)) { Blit(pic, cell, 0, groundY + 8 - pic->h); SDL_FreeSurface(pic); }
+        if (SDL_Surface* g = LoadSprite(o, layers[3], k)) {
+            for (int x = 0; x < w; x += g->w) Blit(g, cell, x, groundY - static_cast<int>(30 * k));
+            SDL_FreeSurface(g);
+        }
+        if (SDL_Surface* pl = LoadSprite(o, layers[4], k * 1.5)) { Blit(pl, cell, w / 2 - pl->w / 2, groundY - 90); SDL_FreeSurface(pl); }
+        Blit(cell, sheet, static_cast<int>(m % cols) * (w + 8) + 4, static_cast<int>(m / cols) * (h + 8) + 4);
+        SDL_FreeSurface(cell);
+    }
+    return sheet;
+}
+
 std::vector<int> ParseList(const std::string& text) {
     std::vector<int> out;
     size_t pos = 0;
@@ -219,6 +248,7 @@ int main(int argc, char** argv) {
         else if (a == "--folder") o.folders.push_back({next(), pick});
         else if (a == "--players") o.players = true;
         else if (a == "--zombies") o.zombies = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--maps") o.maps = true;
         else {
             std::cerr << "contact_sheet: unknown argument " << a << "\n";
             return 2;
@@ -235,7 +265,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (IMG_Init(IMG_INIT_PNG) == 0) std::cerr << "contact_sheet: " << IMG_GetError() << "\n";
-    SDL_Surface* sheet = o.players ? PlayersSheet(o, index) : o.zombies > 0 ? ZombiesSheet(o, index) : FolderSheet(o, index);
+    SDL_Surface* sheet = o.players      ? PlayersSheet(o, index)
+                         : o.maps       ? MapsSheet(o, index)
+                         : o.zombies > 0 ? ZombiesSheet(o, index)
+                                        : FolderSheet(o, index);
     const int rc = IMG_SavePNG(sheet, o.out.c_str()) == 0 ? 0 : 1;
     if (rc != 0) std::cerr << "contact_sheet: " << IMG_GetError() << "\n";
     SDL_FreeSurface(sheet);
