@@ -340,6 +340,9 @@ void DrawHair(SvgDocument& doc, const Look& l) {
     const Color hc = l.hairColor;
     switch (l.hair) {
         case Hair::None:
+            // Nothing grows here: a crack across the crown instead.
+            p.Line({{c.x - 6, c.y - 44}, {c.x + 2, c.y - 32}, {c.x - 4, c.y - 22}, {c.x + 6, c.y - 14}}, kOutline, 3);
+            p.Line({{c.x + 2, c.y - 32}, {c.x + 12, c.y - 30}}, kOutline, 2.5);
             break;
         case Hair::Short: {
             const Polygon cap = HairCap(4, -22, 18);
