@@ -230,7 +230,6 @@ void DrawHead(SvgDocument& doc, const Look& l) {
 // ---- eyes (dark shapes; the battle tints them) ----------------------------------------------
 
 void DrawEyes(SvgDocument& doc, const Look& l) {
-    Painter p(doc);
     const Color ink = palette::kBlack;
     const Vec2 a{18, 16}, b{40, 16};  // front eye, back eye
     switch (l.eyes) {
@@ -315,7 +314,6 @@ void DrawEyes(SvgDocument& doc, const Look& l) {
             break;
         }
     }
-    (void)p;
 }
 
 // ---- hair and headwear -----------------------------------------------------------------------

@@ -105,7 +105,7 @@ std::vector<Glyph> AbilityGlyphs() {
         },
         [](Painter& p) {  // invincible: shield
             BadgePath(p, SL::Shield(kC, 1.4), H("#5ab0ff"));
-            p.Flat(SL::Shield({64, 64}, 0.8).Data().empty() ? Polygon() : Polygon::Star(64, 62, 16, 7, 5), kWhite);
+            p.Flat(Polygon::Star(64, 62, 16, 7, 5), kWhite);
         },
         [](Painter& p) { Badge(p, SL::Lightning(kC, 1.5), H("#ffe040")); },  // flash
         [](Painter& p) {  // x2 money: two stacked coins with a plus
@@ -294,54 +294,55 @@ std::vector<Glyph> DefenceGlyphs() {
     };
 }
 
+// A folder of icons on one tile colour; the picture at `emptyIndex` (if any) is grey.
+void AddSet(AssetCatalogue& c, const std::string& folder, const std::vector<std::string>& names, Color tile,
+            const std::vector<Glyph>& glyphs, int emptyIndex = -1) {
+    for (size_t i = 0; i < names.size() && i < glyphs.size(); ++i)
+        AddIcon(c, folder, names[i], static_cast<int>(i) == emptyIndex ? kEmpty : tile, glyphs[i]);
+}
+
 }  // namespace
 
 void IconArt::Generate(AssetCatalogue& c) const {
-    const char* abilities[8] = {"bomber", "infinite_ammo", "punisher", "invincible", "flash", "x2_money", "shock_wave", "none"};
-    auto ab = AbilityGlyphs();
-    for (int i = 0; i < 8; ++i) AddIcon(c, "Icons/Abilities", abilities[i], i == 7 ? kEmpty : kAbility, ab[i]);
-
-    const char* gunAtt[8] = {"damage", "accuracy", "fire_rate", "reload_time", "bullet_life", "melee_damage", "clip_size", "reserve_size"};
-    auto ga = WeaponAttachmentGlyphs();
-    for (int i = 0; i < 8; ++i) AddIcon(c, "Icons/WeaponAttachments", gunAtt[i], kWeaponAtt, ga[i]);
-
-    const char* towerAtt[8] = {"life", "damage", "bargain", "repair", "head_start", "rapid_fire", "thrift", "veteran"};
-    auto ta = TowerAttachmentGlyphs();
-    for (int i = 0; i < 8; ++i) AddIcon(c, "Icons/TowerAttachments", towerAtt[i], kTowerAtt, ta[i]);
-
-    const char* upPics[12] = {"empty", "plus_life", "triple_jump", "plus_speed", "plus_damage", "less_time_ability",
-                              "recovering_life", "start_weapon", "ice_bullet", "fire_bullet", "poison_bullet", "second_weapon"};
-    auto up = PlayerUpgradeGlyphs();
-    for (int i = 0; i < 12; ++i) AddIcon(c, "Icons/PlayerUpgrades", upPics[i], i == 0 ? kEmpty : kPlayerUp, up[i]);
+    AddSet(c, "Icons/Abilities",
+           {"bomber", "infinite_ammo", "punisher", "invincible", "flash", "x2_money", "shock_wave", "none"}, kAbility,
+           AbilityGlyphs(), 7);
+    AddSet(c, "Icons/WeaponAttachments",
+           {"damage", "accuracy", "fire_rate", "reload_time", "bullet_life", "melee_damage", "clip_size", "reserve_size"},
+           kWeaponAtt, WeaponAttachmentGlyphs());
+    AddSet(c, "Icons/TowerAttachments",
+           {"life", "damage", "bargain", "repair", "head_start", "rapid_fire", "thrift", "veteran"}, kTowerAtt,
+           TowerAttachmentGlyphs());
+    const std::vector<std::string> upPics = {"empty", "plus_life", "triple_jump", "plus_speed", "plus_damage",
+                                             "less_time_ability", "recovering_life", "start_weapon", "ice_bullet",
+                                             "fire_bullet", "poison_bullet", "second_weapon"};
+    const std::vector<Glyph> up = PlayerUpgradeGlyphs();
+    AddSet(c, "Icons/PlayerUpgrades", upPics, kPlayerUp, up, 0);
 
     // One icon per upgrade kind: 0..5 as above, 6..15 start weapons, 16..18 bullets, 19..27 second weapons.
     const char* weaponNames[10] = {"clock", "uzi", "ak17", "shotgun", "revolver", "ma2", "sniper", "bazooka", "rk7", "nailgun"};
+    std::vector<std::string> kindNames;
+    std::vector<Glyph> kindGlyphs;
     for (int k = 0; k < 28; ++k) {
-        std::string name;
-        Glyph g;
-        if (k < 6) {
-            name = upPics[k + 1];
-            g = up[k + 1];
+        if (k < 6 || (k >= 16 && k < 19)) {
+            const int pic = k < 6 ? k + 1 : k - 8;
+            kindNames.push_back(upPics[pic]);
+            kindGlyphs.push_back(up[pic]);
         } else if (k < 16) {
-            name = std::string(weaponNames[k - 6]) + "_start";
-            g = [k](Painter& p) { StartWeapon(p, k - 6); };
-        } else if (k < 19) {
-            name = upPics[k - 8];
-            g = up[k - 8];
+            kindNames.push_back(std::string(weaponNames[k - 6]) + "_start");
+            kindGlyphs.push_back([k](Painter& p) { StartWeapon(p, k - 6); });
         } else {
-            name = std::string(weaponNames[k - 18]) + "_second";
-            g = [k](Painter& p) { SecondWeapon(p, k - 18); };
+            kindNames.push_back(std::string(weaponNames[k - 18]) + "_second");
+            kindGlyphs.push_back([k](Painter& p) { SecondWeapon(p, k - 18); });
         }
-        AddIcon(c, "Icons/PlayerUpgradeKinds", name, kPlayerUp, g);
     }
-
-    const char* totemUps[8] = {"plus_totem_life", "plus_money", "plus_time", "ammo_cost", "weapon_cost", "upgrade_cost", "coins", "recovering_life"};
-    auto tu = TotemUpgradeGlyphs();
-    for (int i = 0; i < 8; ++i) AddIcon(c, "Icons/TotemUpgrades", totemUps[i], kTotemUp, tu[i]);
-
-    const char* defences[8] = {"fence", "spikes", "turret", "ice_turret", "fire_turret", "poison_turret", "mine", "missile_tower"};
-    auto de = DefenceGlyphs();
-    for (int i = 0; i < 8; ++i) AddIcon(c, "Icons/Defences", defences[i], kDefence, de[i]);
+    AddSet(c, "Icons/PlayerUpgradeKinds", kindNames, kPlayerUp, kindGlyphs);
+    AddSet(c, "Icons/TotemUpgrades",
+           {"plus_totem_life", "plus_money", "plus_time", "ammo_cost", "weapon_cost", "upgrade_cost", "coins", "recovering_life"},
+           kTotemUp, TotemUpgradeGlyphs());
+    AddSet(c, "Icons/Defences",
+           {"fence", "spikes", "turret", "ice_turret", "fire_turret", "poison_turret", "mine", "missile_tower"}, kDefence,
+           DefenceGlyphs());
 }
 
 }  // namespace grim::art

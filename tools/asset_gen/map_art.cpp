@@ -340,14 +340,12 @@ void DrawGround(SvgDocument& doc, const MapLook& m) {
 
 void DrawPlatform(SvgDocument& doc, const MapLook& m) {
     Painter p(doc);
-    Random rng(std::string("platform-") + m.title);
     const Polygon body({{6, 26}, {354, 26}, {330, 60}, {260, 74}, {100, 74}, {30, 60}});
     p.Flat(body, m.groundBody);
     p.ShadeBand(body, ShadeSide::Bottom, 0.4, palette::kShadow);
     p.Outline(body);
     const Polygon top = Polygon::RoundRect(2, 12, 356, 24, 10);
     p.Shape(top, m.groundTop, ShadeSide::Bottom, 0.3);
-    (void)rng;
 }
 
 }  // namespace

@@ -54,11 +54,8 @@ const Outfit kOutfits[ZombieArt::kBodySets] = {
     {"hoodie", Pattern::Hoodie, H("#3a8a6a"), H("#2a6a50"), H("#404048"), H("#c83030")},
 };
 
-Color Tone(const Outfit& o, const Theme& t, Color c) {
-    // White and black garments stay as they are; coloured ones follow the theme.
-    return c.HueShift(t.clothesHue);
-    (void)o;
-}
+// Garment colours follow the theme's hue, so the same outfit differs between maps.
+Color Tone(const Theme& t, Color c) { return c.HueShift(t.clothesHue); }
 
 // Zombie figure layout: pixels, origin on the ground between the feet, y down, facing left.
 constexpr int kHeadW = 150, kHeadH = 140;
@@ -296,7 +293,6 @@ Polygon TorsoShape() {
 }
 
 void TorsoPattern(Painter& p, const Polygon& body, const Outfit& o, const Theme& t, Color shirt, Color accent) {
-    SvgDocument& doc = p.Doc();
     switch (o.pattern) {
         case Pattern::Shirt:
             p.Inside(body, Polygon({{30, 8}, {38, 8}, {40, 48}, {34, 54}, {28, 48}}), accent);
@@ -359,17 +355,16 @@ void TorsoPattern(Painter& p, const Polygon& body, const Outfit& o, const Theme&
             p.Line({{46, 12}, {48, 32}}, H("#f0f0f0"), 2.5);
             break;
     }
-    (void)doc;
 }
 
 void DrawTorso(SvgDocument& doc, const Outfit& o, const Theme& t, int variant) {
     Painter p(doc);
     const Polygon body = TorsoShape();
-    const Color shirt = Tone(o, t, o.shirt), accent = Tone(o, t, o.accent);
+    const Color shirt = Tone(t, o.shirt), accent = Tone(t, o.accent);
     p.Flat(body, shirt);
     TorsoPattern(p, body, o, t, shirt, accent);
     // Belt line where the trousers start.
-    p.Inside(body, Polygon::Rect(0, 76, 80, 10), Tone(o, t, o.pants));
+    p.Inside(body, Polygon::Rect(0, 76, 80, 10), Tone(t, o.pants));
     Random rng(std::string("ztorso-") + t.name + o.name + std::to_string(variant));
     if (variant >= 1) {  // torn: ragged holes showing skin, a ragged hem
         p.Inside(body, Polygon::Ellipse(rng.Real(20, 30), rng.Real(28, 40), 10, 8, 12).Wobbled(0.3, 2), t.skin);
@@ -390,7 +385,7 @@ void DrawArm(SvgDocument& doc, const Outfit& o, const Theme& t, int variant) {
     Painter p(doc);
     const Vec2 s = kShoulder;
     const Vec2 wrist{18, 19};
-    const Color sleeve = o.pattern == Pattern::Tank ? t.skin : Tone(o, t, o.shirt);
+    const Color sleeve = o.pattern == Pattern::Tank ? t.skin : Tone(t, o.shirt);
     const Color skin = t.skin;
     if (variant == 3) {  // bony forearm
         p.Shape(Polygon::Capsule({s.x - 22, s.y + 1}, {wrist.x + 2, wrist.y}, 4.5, 4.5), H("#efe8d0"), ShadeSide::Bottom);
@@ -409,7 +404,7 @@ void DrawArm(SvgDocument& doc, const Outfit& o, const Theme& t, int variant) {
         p.Dot({s.x - 6, s.y}, 6, skin.Darker(0.2));
     }
     if (o.pattern == Pattern::Stripes && variant == 0)
-        for (int i = 0; i < 3; ++i) p.Flat(Polygon::Rect(s.x - 10 - i * 14, s.y - 9, 6, 18), Tone(o, t, o.accent));
+        for (int i = 0; i < 3; ++i) p.Flat(Polygon::Rect(s.x - 10 - i * 14, s.y - 9, 6, 18), Tone(t, o.accent));
     // Hand: reaching claw with three fingers.
     const Vec2 h{wrist.x - 4, wrist.y};
     for (int i = 0; i < 3; ++i)
@@ -420,7 +415,7 @@ void DrawArm(SvgDocument& doc, const Outfit& o, const Theme& t, int variant) {
 void DrawLeg(SvgDocument& doc, const Outfit& o, const Theme& t, bool torn) {
     Painter p(doc);
     const Vec2 hip = kHipJoint;
-    const Color pants = Tone(o, t, o.pants);
+    const Color pants = Tone(t, o.pants);
     if (torn) {
         p.Shape(Polygon::Capsule({hip.x, 24}, {hip.x, 52}, 8, 7), t.skin, ShadeSide::Right);
         Polygon ragged({{hip.x - 12, 0}, {hip.x + 12, 0}, {hip.x + 12, 34}, {hip.x + 6, 28}, {hip.x + 2, 38}, {hip.x - 4, 30}, {hip.x - 12, 36}});
@@ -433,8 +428,8 @@ void DrawLeg(SvgDocument& doc, const Outfit& o, const Theme& t, bool torn) {
     const Polygon leg = Polygon::RoundRect(hip.x - 12, 0, 24, 52, 7);
     p.Shape(leg, pants, ShadeSide::Right);
     if (o.pattern == Pattern::Stripes)
-        for (int i = 0; i < 3; ++i) p.Inside(leg, Polygon::Rect(0, 8 + i * 14, 42, 7), Tone(o, t, o.accent));
-    if (o.pattern == Pattern::Track) p.Inside(leg, Polygon::Rect(hip.x + 4, 0, 4, 52), Tone(o, t, o.accent));
+        for (int i = 0; i < 3; ++i) p.Inside(leg, Polygon::Rect(0, 8 + i * 14, 42, 7), Tone(t, o.accent));
+    if (o.pattern == Pattern::Track) p.Inside(leg, Polygon::Rect(hip.x + 4, 0, 4, 52), Tone(t, o.accent));
     p.Outline(leg);
     p.Shape(Polygon::RoundRect(1, 48, 34, 14, 6), o.shoes, ShadeSide::Bottom);
     p.Flat(Polygon::Rect(2, 58, 32, 3), o.shoes.Darker(0.45));
