@@ -840,6 +840,14 @@ void CharacterArt::Generate(AssetCatalogue& catalogue) const {
         names.push_back({{"number", i}, {"name", kLooks[i].name}, {"folder", std::string("Players/") + kLooks[i].folder}});
     }
     catalogue.SetInfo("characters", names);
+    // The eyes every character shows while an ability colours them: white, so the tint shows,
+    // with a soft glow; same size and pivot as the characters' own eyes.
+    SvgDocument glow(kEyesW, kEyesH);
+    for (Vec2 e : {Vec2{18, 16}, Vec2{40, 16}}) {
+        glow.Ellipse(e, 10, 12, Style::Fill(Color(255, 255, 255, 0.35)));
+        glow.Ellipse(e, 5.5, 7.5, Style::Fill(palette::kWhite));
+    }
+    catalogue.AddSprite("Avatar", glow, {"eyes_glow", {kEyesW / 2.0, kEyesH / 2.0}, {}, "left"});
 }
 
 nlohmann::ordered_json CharacterArt::Rig() {

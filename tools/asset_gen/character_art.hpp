@@ -1,7 +1,8 @@
 // The 32 playable characters: seven sprites each under "Players/<folder>", in the order the
 // game's dressing uses them: 0 head, 1 eyes, 2 leg (drawn twice), 3 torso, 4 back arm,
 // 5 front arm, 6 hair or headwear. Characters face left. Eyes are dark shapes because the
-// battle tints them black (and white or coloured while an ability runs).
+// battle tints them black (and white or coloured while an ability runs); "Avatar" holds the
+// white eyes shown under such a colour.
 #pragma once
 
 #include "asset_catalogue.hpp"

@@ -133,6 +133,17 @@ void TotemArt::Generate(AssetCatalogue& catalogue) const {
     DrawStand(stand);
     // The totem's pivot goes on the "top" anchor.
     catalogue.AddSprite("Props/TotemStand", stand, {"stand", {110, 78}, {{"top", {110, 12}}}, ""});
+    // The mark of an empty defence place, where the shop builds.
+    SvgDocument spot(140, 60);
+    {
+        Painter p(spot);
+        p.Shape(Polygon::Ellipse(70, 44, 64, 12, 32), Color::Hex("#7a5a3a"), ShadeSide::Bottom, 0.4);
+        p.Shape(Polygon::Rect(64, 4, 12, 40), palette::kWood, ShadeSide::Right);
+        p.Shape(Polygon::RoundRect(40, 2, 60, 26, 5), Color::Hex("#e8c070"), ShadeSide::Bottom, 0.3);
+        p.Flat(Polygon({{63, 8}, {77, 8}, {77, 13}, {82, 13}, {82, 17}, {77, 17}, {77, 22}, {63, 22}, {63, 17}, {58, 17}, {58, 13}, {63, 13}}),
+               Color::Hex("#4a9a3a"));
+    }
+    catalogue.AddSprite("Props/ShopSpot", spot, {"spot", {70, 52}, {}, ""});
 }
 
 }  // namespace grim::art
