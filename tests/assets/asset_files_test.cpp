@@ -60,17 +60,20 @@ double Attribute(const std::string& text, const std::string& name) {
 
 uint32_t U32(const std::string& b, size_t at) {
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
-           static_cast<uint8_t>(b[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
+           static_cast<uint8_t>(b[at + 2]) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
 }
 
 uint16_t U16(const std::string& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1])
+                                                                   << 8);
 }
 
 std::map<std::string, std::string> AllFiles(const fs::path& root) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = GeneratedTree::ReadFile(e.path());
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), root).string()] = GeneratedTree::ReadFile(e.path());
     return files;
 }
 
@@ -91,24 +94,29 @@ TEST(AssetFiles, EverySvgIsWellFormedAndSized) {
             EXPECT_EQ(Attribute(text, "height"), s["height"].get<double>());
             EXPECT_GT(s["width"].get<double>(), 0);
             EXPECT_GT(s["height"].get<double>(), 0);
-            const bool drawsSomething = text.find("<path") != std::string::npos || text.find("<rect") != std::string::npos ||
-                                        text.find("<circle") != std::string::npos || text.find("<ellipse") != std::string::npos;
+            const bool drawsSomething = text.find("<path") != std::string::npos ||
+                                        text.find("<rect") != std::string::npos ||
+                                        text.find("<circle") != std::string::npos ||
+                                        text.find("<ellipse") != std::string::npos;
             EXPECT_TRUE(drawsSomething) << "a picture with nothing drawn";
             ++count;
         }
     }
     EXPECT_GT(count, 1000u);
     // The game's SVG loader ignores these; a picture relying on them would draw wrongly.
-    for (const char* unsupported : {"text", "clipPath", "mask", "filter", "use", "pattern", "image"})
+    for (const char* unsupported :
+         {"text", "clipPath", "mask", "filter", "use", "pattern", "image"})
         EXPECT_EQ(elements.count(unsupported), 0u) << unsupported;
 }
 
 TEST(AssetFiles, EveryClipTheGamePlaysIsAValidWav) {
     const std::vector<std::string> clips = {
-        "shot1", "shot2", "shot3", "noAmmo", "reloadClip", "exp", "shoot", "shootClip", "hit", "groar",
-        "zombieDeath", "ironClip", "land", "run", "playerHitClip", "defendHitClip", "gameOverClip",
-        "success", "end", "chaChing", "error", "overaud", "foom", "coinClip", "click", "levelUpClip",
-        "giftOpen", "clickaud", "appl", "dupliAud", "raceAud", "winClip", "dianaS", "menuMusic"};
+        "shot1",   "shot2",       "shot3",         "noAmmo",        "reloadClip",   "exp",
+        "shoot",   "shootClip",   "hit",           "groar",         "zombieDeath",  "ironClip",
+        "land",    "run",         "playerHitClip", "defendHitClip", "gameOverClip", "success",
+        "end",     "chaChing",    "error",         "overaud",       "foom",         "coinClip",
+        "click",   "levelUpClip", "giftOpen",      "clickaud",      "appl",         "dupliAud",
+        "raceAud", "winClip",     "dianaS",        "menuMusic"};
     const fs::path& root = GeneratedTree::Root();
     const auto& sounds = GeneratedTree::Index()["sounds"];
     EXPECT_EQ(sounds.size(), clips.size());
@@ -120,8 +128,8 @@ TEST(AssetFiles, EveryClipTheGamePlaysIsAValidWav) {
         EXPECT_EQ(b.substr(0, 4), "RIFF");
         EXPECT_EQ(U32(b, 4), b.size() - 8);
         EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
-        EXPECT_EQ(U16(b, 20), 1);      // PCM
-        EXPECT_EQ(U16(b, 22), 1);      // mono
+        EXPECT_EQ(U16(b, 20), 1);  // PCM
+        EXPECT_EQ(U16(b, 22), 1);  // mono
         EXPECT_EQ(U32(b, 24), 44100u);
         EXPECT_EQ(U16(b, 34), 16);
         EXPECT_EQ(b.substr(36, 4), "data");
@@ -162,7 +170,8 @@ TEST(AssetFiles, RegeneratingReplacesOnlyTheGeneratorsOwnFolders) {
     { std::ofstream(dir / "Guns/Clock/99_stale.svg") << "<svg/>"; }
     { std::ofstream(dir / "keep.txt") << "not ours"; }
     ASSERT_TRUE(art::AssetGenerator::Run(dir));
-    EXPECT_FALSE(fs::exists(dir / "Guns/Clock/99_stale.svg")) << "a stale picture would load with the folder";
+    EXPECT_FALSE(fs::exists(dir / "Guns/Clock/99_stale.svg"))
+        << "a stale picture would load with the folder";
     EXPECT_TRUE(fs::exists(dir / "keep.txt"));
     EXPECT_TRUE(fs::exists(dir / "catalogue.json"));
 }

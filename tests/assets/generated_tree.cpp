@@ -20,7 +20,7 @@ std::filesystem::path ProcessFolder() {
 
 // Removes the process's folder when the test program ends.
 class Cleanup : public ::testing::Environment {
-public:
+  public:
     void TearDown() override {
         std::error_code ec;
         std::filesystem::remove_all(ProcessFolder(), ec);

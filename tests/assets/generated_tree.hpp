@@ -2,14 +2,13 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace grim::test {
 
 class GeneratedTree {
-public:
+  public:
     // Generates on first use; every later call returns the same folder.
     static const std::filesystem::path& Root();
     static const nlohmann::json& Index();

@@ -8,11 +8,10 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "svg_document.hpp"
 
@@ -23,13 +22,13 @@ inline constexpr int kPixelsPerUnit = 100;
 
 struct SpriteInfo {
     std::string name;
-    Vec2 pivot;                                          // pixels from the top-left corner
+    Vec2 pivot;                                         // pixels from the top-left corner
     std::vector<std::pair<std::string, Vec2>> anchors;  // named points, same coordinates
-    std::string facing;                                  // "left", "right", "up", "down" or ""
+    std::string facing;                                 // "left", "right", "up", "down" or ""
 };
 
 class AssetCatalogue {
-public:
+  public:
     void AddSprite(const std::string& folder, const SvgDocument& picture, SpriteInfo info);
     void AddSound(const std::string& name, std::vector<float> samples, bool loop = false);
     // Free-form extra sections of the index (rigs, names), written under "info".
@@ -46,7 +45,7 @@ public:
 
     static constexpr int kSampleRate = 44100;
 
-private:
+  private:
     struct Sprite {
         SpriteInfo info;
         int width;

@@ -41,7 +41,8 @@ bool AssetGenerator::Run(const std::filesystem::path& root) {
     for (const std::string& owned : catalogue.OwnedRoots()) {
         std::filesystem::remove_all(root / owned, ec);
         if (ec) {
-            std::cerr << "asset_gen: cannot clear " << (root / owned) << ": " << ec.message() << "\n";
+            std::cerr << "asset_gen: cannot clear " << (root / owned) << ": " << ec.message()
+                      << "\n";
             return false;
         }
     }

@@ -8,7 +8,7 @@
 namespace grim::art {
 
 class AssetGenerator {
-public:
+  public:
     // Builds the whole catalogue in memory.
     static AssetCatalogue Build();
     // Replaces the generator's own folders under `root` with a fresh tree. Other files under

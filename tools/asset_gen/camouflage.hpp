@@ -16,7 +16,7 @@ struct CamoPart {
 };
 
 class Camouflage {
-public:
+  public:
     static constexpr int kCount = 24;
     static const char* Name(int camo);
 

@@ -12,15 +12,85 @@ namespace {
 using palette::kOutline;
 
 enum class Hair {
-    None, Short, Spiky, Curly, Long, Afro, Slick, Combed, Bald, Sides, Mohawk, Tuft, Cap, CapBack,
-    Cowboy, PoliceCap, Helmet, Beanie, Hood, Viking, Bandana, Antenna, Horns, Crest, Fins, Crown,
-    Crystal, Blob
+    None,
+    Short,
+    Spiky,
+    Curly,
+    Long,
+    Afro,
+    Slick,
+    Combed,
+    Bald,
+    Sides,
+    Mohawk,
+    Tuft,
+    Cap,
+    CapBack,
+    Cowboy,
+    PoliceCap,
+    Helmet,
+    Beanie,
+    Hood,
+    Viking,
+    Bandana,
+    Antenna,
+    Horns,
+    Crest,
+    Fins,
+    Crown,
+    Crystal,
+    Blob
 };
-enum class Eyes { Dots, Glasses, Sunglasses, Angry, Sleepy, Happy, Wide, Cyclops, Sockets, Visor, Stars, Slits, Mask };
-enum class Face { None, Beard, Mustache, Pacifier, Stubble, Stitches, Skull, Cracks, Gills, Scales, Fangs };
+enum class Eyes {
+    Dots,
+    Glasses,
+    Sunglasses,
+    Angry,
+    Sleepy,
+    Happy,
+    Wide,
+    Cyclops,
+    Sockets,
+    Visor,
+    Stars,
+    Slits,
+    Mask
+};
+enum class Face {
+    None,
+    Beard,
+    Mustache,
+    Pacifier,
+    Stubble,
+    Stitches,
+    Skull,
+    Cracks,
+    Gills,
+    Scales,
+    Fangs
+};
 enum class Top {
-    Plain, Stripes, Suit, Tie, Jersey, Hoodie, Plaid, Vest, Overalls, Uniform, Ribs, Tunic,
-    Spacesuit, Fur, Chain, Camo, Onesie, Tank, Disco, Torn, Armor
+    Plain,
+    Stripes,
+    Suit,
+    Tie,
+    Jersey,
+    Hoodie,
+    Plaid,
+    Vest,
+    Overalls,
+    Uniform,
+    Ribs,
+    Tunic,
+    Spacesuit,
+    Fur,
+    Chain,
+    Camo,
+    Onesie,
+    Tank,
+    Disco,
+    Torn,
+    Armor
 };
 enum class Bottom { Pants, Shorts, Bones, Boots, Torn };
 enum class Material { Skin, Metal, Crystal, Bone };
@@ -43,9 +113,12 @@ struct Look {
     Material material = Material::Skin;
 };
 
-Color H(const char* hex) { return Color::Hex(hex); }
+Color H(const char* hex) {
+    return Color::Hex(hex);
+}
 
 // Character numbers, names and folders are the game's catalogue; the looks are ours.
+// clang-format off
 const Look kLooks[CharacterArt::kCharacterCount] = {
     {"Joe", "Joe", H("#f2c49b"), Hair::Short, H("#6b4226"), Eyes::Dots, Face::None, Top::Plain, H("#3f7fd8"), H("#ffffff"), H("#34507a"), Bottom::Pants, H("#3a3a3a")},
     {"Baby", "Baby", H("#f7d1b0"), Hair::Tuft, H("#e8b84a"), Eyes::Wide, Face::Pacifier, Top::Onesie, H("#8fd0f0"), H("#ffffff"), H("#f6f6f6"), Bottom::Shorts, H("#f4a0b8")},
@@ -80,12 +153,13 @@ const Look kLooks[CharacterArt::kCharacterCount] = {
     {"Plaz", "Plaz", H("#f080c8"), Hair::Blob, H("#f8a8dc"), Eyes::Happy, Face::None, Top::Hoodie, H("#7040c0"), H("#5030a0"), H("#3a3a5a"), Bottom::Pants, H("#f0f0f0"), true},
     {"Dreko", "Dreko", H("#3a8a50"), Hair::Horns, H("#e8d8b0"), Eyes::Slits, Face::Scales, Top::Armor, H("#a82a2a"), H("#e8c040"), H("#3a2a2a"), Bottom::Boots, H("#2a1e1e"), true},
 };
+// clang-format on
 
 // Figure layout (pixels, origin on the ground between the feet, y down, facing left).
 // Each part's pivot lands on these points; the canvases below are drawn around them.
 constexpr Vec2 kHeadCentre{80, 92};  // in the head and hair canvases
 constexpr double kHeadR = 44;
-constexpr Vec2 kNeck{82, 134};        // head and hair pivot
+constexpr Vec2 kNeck{82, 134};  // head and hair pivot
 constexpr int kHeadW = 160, kHeadH = 150;
 constexpr int kTorsoW = 72, kTorsoH = 84;
 constexpr Vec2 kHip{36, 76};
@@ -98,22 +172,26 @@ constexpr int kEyesW = 60, kEyesH = 32;
 Paint MaterialPaint(SvgDocument& doc, const Look& l, Color base, Vec2 a, Vec2 b) {
     switch (l.material) {
         case Material::Metal:
-            return doc.LinearGradient(a, b, {{0, base.Lighter(0.55)}, {0.45, base}, {1, base.Darker(0.3)}});
+            return doc.LinearGradient(
+                a, b, {{0, base.Lighter(0.55)}, {0.45, base}, {1, base.Darker(0.3)}});
         case Material::Crystal:
-            return doc.LinearGradient(a, b, {{0, base.Lighter(0.7)}, {0.5, base}, {1, base.Darker(0.15)}});
+            return doc.LinearGradient(
+                a, b, {{0, base.Lighter(0.7)}, {0.5, base}, {1, base.Darker(0.15)}});
         default:
             return base;
     }
 }
 
 // Draws a part: material fill, shadow band on the back side, outline.
-void Part(Painter& p, const Look& l, const Polygon& shape, Color color, ShadeSide side = ShadeSide::Right) {
+void Part(Painter& p, const Look& l, const Polygon& shape, Color color,
+          ShadeSide side = ShadeSide::Right) {
     auto [lo, hi] = shape.Bounds();
     p.Flat(shape, MaterialPaint(p.Doc(), l, color, lo, hi));
     p.ShadeBand(shape, side, 0.3, palette::kShadow);
     if (l.material == Material::Crystal) {
         // A light facet across the upper front of every crystal part.
-        const Polygon facet({{lo.x - 1, lo.y - 1}, {(lo.x + hi.x) / 2, lo.y - 1}, {lo.x - 1, (lo.y + hi.y) / 2}});
+        const Polygon facet(
+            {{lo.x - 1, lo.y - 1}, {(lo.x + hi.x) / 2, lo.y - 1}, {lo.x - 1, (lo.y + hi.y) / 2}});
         const Polygon c = shape.ClippedTo(facet);
         if (!c.Empty()) p.Flat(c, Color(255, 255, 255, 0.45));
     }
@@ -127,7 +205,9 @@ bool Covered(Hair h) {
 
 // ---- head ---------------------------------------------------------------------------------
 
-Polygon HeadShape() { return Polygon::Ellipse(kHeadCentre.x, kHeadCentre.y, kHeadR, kHeadR - 2, 40); }
+Polygon HeadShape() {
+    return Polygon::Ellipse(kHeadCentre.x, kHeadCentre.y, kHeadR, kHeadR - 2, 40);
+}
 
 void DrawHead(SvgDocument& doc, const Look& l) {
     Painter p(doc);
@@ -147,8 +227,7 @@ void DrawHead(SvgDocument& doc, const Look& l) {
         Part(p, l, nose, l.skin, ShadeSide::Bottom);
     }
     // Cheek and mouth.
-    if (l.material == Material::Skin)
-        p.Dot({c.x - 18, c.y + 16}, 7, Color(240, 110, 110, 0.35));
+    if (l.material == Material::Skin) p.Dot({c.x - 18, c.y + 16}, 7, Color(240, 110, 110, 0.35));
     const Vec2 m{c.x - 24, c.y + 26};
     switch (l.face) {
         case Face::Beard: {
@@ -165,9 +244,12 @@ void DrawHead(SvgDocument& doc, const Look& l) {
         }
         case Face::Mustache: {
             Path must;
-            must.MoveTo(m.x - 12, m.y - 2).QuadTo(m.x - 2, m.y - 14, m.x + 6, m.y - 8)
-                .QuadTo(m.x + 14, m.y - 14, m.x + 22, m.y - 2).QuadTo(m.x + 8, m.y - 4, m.x + 6, m.y - 4)
-                .QuadTo(m.x, m.y - 4, m.x - 12, m.y - 2).Close();
+            must.MoveTo(m.x - 12, m.y - 2)
+                .QuadTo(m.x - 2, m.y - 14, m.x + 6, m.y - 8)
+                .QuadTo(m.x + 14, m.y - 14, m.x + 22, m.y - 2)
+                .QuadTo(m.x + 8, m.y - 4, m.x + 6, m.y - 4)
+                .QuadTo(m.x, m.y - 4, m.x - 12, m.y - 2)
+                .Close();
             p.Shape(must, l.hairColor);
             break;
         }
@@ -178,12 +260,14 @@ void DrawHead(SvgDocument& doc, const Look& l) {
         case Face::Stubble:
             for (int i = 0; i < 14; ++i) {
                 const double a = (200 - i * 9) * M_PI / 180.0;
-                p.Dot({c.x + 4 + 36 * std::cos(a) * -1, c.y + 16 + 20 * std::sin(-a) * -1}, 1.6, l.skin.Darker(0.45));
+                p.Dot({c.x + 4 + 36 * std::cos(a) * -1, c.y + 16 + 20 * std::sin(-a) * -1}, 1.6,
+                      l.skin.Darker(0.45));
             }
             p.Line({{m.x, m.y}, {m.x + 12, m.y + 1}}, kOutline, palette::kThinLine);
             break;
         case Face::Skull:
-            p.Flat(Polygon({{c.x - 30, c.y + 6}, {c.x - 24, c.y - 2}, {c.x - 20, c.y + 8}}), kOutline);
+            p.Flat(Polygon({{c.x - 30, c.y + 6}, {c.x - 24, c.y - 2}, {c.x - 20, c.y + 8}}),
+                   kOutline);
             for (int i = 0; i < 5; ++i)
                 p.Line({{m.x - 6 + i * 6, m.y - 4}, {m.x - 6 + i * 6, m.y + 6}}, kOutline, 2);
             p.Line({{m.x - 8, m.y + 1}, {m.x + 22, m.y + 1}}, kOutline, 2);
@@ -194,17 +278,22 @@ void DrawHead(SvgDocument& doc, const Look& l) {
                 const Vec2 s{c.x + 10 + i * 4.5, c.y - 30 + i * 7.5};
                 p.Line({{s.x - 5, s.y + 3}, {s.x + 5, s.y - 3}}, kOutline, 2);
             }
-            p.Line({{m.x - 4, m.y}, {m.x + 6, m.y + 3}, {m.x + 14, m.y - 1}}, kOutline, palette::kThinLine);
+            p.Line({{m.x - 4, m.y}, {m.x + 6, m.y + 3}, {m.x + 14, m.y - 1}}, kOutline,
+                   palette::kThinLine);
             break;
         case Face::Cracks:
-            p.Line({{c.x - 10, c.y - 40}, {c.x - 4, c.y - 26}, {c.x - 12, c.y - 16}}, l.skin.Darker(0.5), 3);
-            p.Line({{c.x + 20, c.y + 10}, {c.x + 30, c.y + 20}, {c.x + 26, c.y + 32}}, l.skin.Darker(0.5), 3);
+            p.Line({{c.x - 10, c.y - 40}, {c.x - 4, c.y - 26}, {c.x - 12, c.y - 16}},
+                   l.skin.Darker(0.5), 3);
+            p.Line({{c.x + 20, c.y + 10}, {c.x + 30, c.y + 20}, {c.x + 26, c.y + 32}},
+                   l.skin.Darker(0.5), 3);
             p.Line({{m.x - 2, m.y}, {m.x + 14, m.y - 2}}, kOutline, 3);
             break;
         case Face::Gills:
             for (int i = 0; i < 3; ++i)
-                p.Line({{c.x + 16 + i * 6, c.y + 12}, {c.x + 12 + i * 6, c.y + 26}}, l.skin.Darker(0.35), 2.5);
-            p.Line({{m.x - 2, m.y}, {m.x + 6, m.y + 4}, {m.x + 14, m.y}}, kOutline, palette::kThinLine);
+                p.Line({{c.x + 16 + i * 6, c.y + 12}, {c.x + 12 + i * 6, c.y + 26}},
+                       l.skin.Darker(0.35), 2.5);
+            p.Line({{m.x - 2, m.y}, {m.x + 6, m.y + 4}, {m.x + 14, m.y}}, kOutline,
+                   palette::kThinLine);
             break;
         case Face::Scales:
             for (int i = 0; i < 6; ++i) {
@@ -217,7 +306,8 @@ void DrawHead(SvgDocument& doc, const Look& l) {
         case Face::Fangs:
             p.Line({{m.x - 6, m.y}, {m.x + 16, m.y}}, kOutline, palette::kThinLine);
             p.Flat(Polygon({{m.x - 2, m.y}, {m.x + 4, m.y}, {m.x + 1, m.y + 7}}), palette::kWhite);
-            p.Flat(Polygon({{m.x + 8, m.y}, {m.x + 14, m.y}, {m.x + 11, m.y + 7}}), palette::kWhite);
+            p.Flat(Polygon({{m.x + 8, m.y}, {m.x + 14, m.y}, {m.x + 11, m.y + 7}}),
+                   palette::kWhite);
             break;
         case Face::None:
             doc.Draw(Path().MoveTo(m.x - 4, m.y - 2).QuadTo(m.x + 5, m.y + 6, m.x + 14, m.y - 1),
@@ -243,8 +333,10 @@ void DrawEyes(SvgDocument& doc, const Look& l) {
             break;
         case Eyes::Glasses: {
             Path frames;
-            frames.AddPolygon(Polygon::Circle(a.x, a.y, 11, 28)).AddPolygon(Polygon::Circle(a.x, a.y, 8, 28));
-            frames.AddPolygon(Polygon::Circle(b.x, b.y, 11, 28)).AddPolygon(Polygon::Circle(b.x, b.y, 8, 28));
+            frames.AddPolygon(Polygon::Circle(a.x, a.y, 11, 28))
+                .AddPolygon(Polygon::Circle(a.x, a.y, 8, 28));
+            frames.AddPolygon(Polygon::Circle(b.x, b.y, 11, 28))
+                .AddPolygon(Polygon::Circle(b.x, b.y, 8, 28));
             doc.Draw(frames, Style::Fill(ink).EvenOdd());
             doc.Rect(a.x + 10, a.y - 2, b.x - a.x - 20, 3, 0, Style::Fill(ink));
             doc.Circle(a, 3.5, Style::Fill(ink));
@@ -253,30 +345,47 @@ void DrawEyes(SvgDocument& doc, const Look& l) {
         }
         case Eyes::Sunglasses: {
             Path shades;
-            shades.MoveTo(4, 8).LineTo(54, 8).LineTo(54, 12).QuadTo(50, 26, 42, 25).QuadTo(32, 24, 31, 12)
-                .LineTo(27, 12).QuadTo(26, 26, 15, 25).QuadTo(5, 24, 4, 12).Close();
+            shades.MoveTo(4, 8)
+                .LineTo(54, 8)
+                .LineTo(54, 12)
+                .QuadTo(50, 26, 42, 25)
+                .QuadTo(32, 24, 31, 12)
+                .LineTo(27, 12)
+                .QuadTo(26, 26, 15, 25)
+                .QuadTo(5, 24, 4, 12)
+                .Close();
             doc.Draw(shades, Style::Fill(ink));
             break;
         }
         case Eyes::Angry:
             doc.Ellipse({a.x, a.y + 2}, 5, 6, Style::Fill(ink));
             doc.Ellipse({b.x, b.y + 2}, 5, 6, Style::Fill(ink));
-            doc.Draw(Polygon({{a.x - 9, a.y - 10}, {a.x + 8, a.y - 3}, {a.x + 7, a.y}, {a.x - 9, a.y - 6}}), Style::Fill(ink));
-            doc.Draw(Polygon({{b.x + 9, b.y - 10}, {b.x - 8, b.y - 3}, {b.x - 7, b.y}, {b.x + 9, b.y - 6}}), Style::Fill(ink));
+            doc.Draw(
+                Polygon(
+                    {{a.x - 9, a.y - 10}, {a.x + 8, a.y - 3}, {a.x + 7, a.y}, {a.x - 9, a.y - 6}}),
+                Style::Fill(ink));
+            doc.Draw(
+                Polygon(
+                    {{b.x + 9, b.y - 10}, {b.x - 8, b.y - 3}, {b.x - 7, b.y}, {b.x + 9, b.y - 6}}),
+                Style::Fill(ink));
             break;
         case Eyes::Sleepy:
             for (Vec2 e : {a, b})
-                doc.Draw(Path().MoveTo(e.x - 7, e.y).QuadTo(e.x, e.y + 7, e.x + 7, e.y).Close(), Style::Fill(ink));
-            for (Vec2 e : {a, b}) doc.Line({e.x - 8, e.y - 1}, {e.x + 8, e.y - 1}, Style::Stroke(ink, 3));
+                doc.Draw(Path().MoveTo(e.x - 7, e.y).QuadTo(e.x, e.y + 7, e.x + 7, e.y).Close(),
+                         Style::Fill(ink));
+            for (Vec2 e : {a, b})
+                doc.Line({e.x - 8, e.y - 1}, {e.x + 8, e.y - 1}, Style::Stroke(ink, 3));
             break;
         case Eyes::Happy:
             for (Vec2 e : {a, b})
-                doc.Draw(Path().MoveTo(e.x - 7, e.y + 3).QuadTo(e.x, e.y - 9, e.x + 7, e.y + 3), Style::Stroke(ink, 4));
+                doc.Draw(Path().MoveTo(e.x - 7, e.y + 3).QuadTo(e.x, e.y - 9, e.x + 7, e.y + 3),
+                         Style::Stroke(ink, 4));
             break;
         case Eyes::Cyclops: {
             const Vec2 c{29, 15};
             Path eye;
-            eye.AddPolygon(Polygon::Circle(c.x, c.y, 13, 32)).AddPolygon(Polygon::Circle(c.x - 2, c.y, 7, 24));
+            eye.AddPolygon(Polygon::Circle(c.x, c.y, 13, 32))
+                .AddPolygon(Polygon::Circle(c.x - 2, c.y, 7, 24));
             doc.Draw(eye, Style::Fill(ink).EvenOdd());
             doc.Circle({c.x - 3, c.y}, 4, Style::Fill(ink));
             break;
@@ -290,7 +399,8 @@ void DrawEyes(SvgDocument& doc, const Look& l) {
             break;
         case Eyes::Stars: {
             Path stars;
-            stars.AddPolygon(Polygon::Star(a.x, a.y, 12, 5, 5)).AddPolygon(Polygon::Star(b.x, b.y, 12, 5, 5));
+            stars.AddPolygon(Polygon::Star(a.x, a.y, 12, 5, 5))
+                .AddPolygon(Polygon::Star(b.x, b.y, 12, 5, 5));
             doc.Draw(stars, Style::Fill(ink));
             doc.Rect(a.x + 8, a.y - 2, b.x - a.x - 16, 3, 0, Style::Fill(ink));
             break;
@@ -307,7 +417,8 @@ void DrawEyes(SvgDocument& doc, const Look& l) {
         case Eyes::Mask: {
             Path mask;
             mask.MoveTo(0, 8).QuadTo(29, 3, 58, 8).LineTo(58, 24).QuadTo(29, 20, 0, 24).Close();
-            mask.AddPolygon(Polygon::Ellipse(a.x, a.y, 6, 4, 16)).AddPolygon(Polygon::Ellipse(b.x, b.y, 6, 4, 16));
+            mask.AddPolygon(Polygon::Ellipse(a.x, a.y, 6, 4, 16))
+                .AddPolygon(Polygon::Ellipse(b.x, b.y, 6, 4, 16));
             doc.Draw(mask, Style::Fill(ink).EvenOdd());
             doc.Circle(a, 2.5, Style::Fill(ink));
             doc.Circle(b, 2.5, Style::Fill(ink));
@@ -322,7 +433,10 @@ void DrawEyes(SvgDocument& doc, const Look& l) {
 // front, lower at the back of the head).
 Polygon HairCap(double grow, double frontY, double backY) {
     const Vec2 c = kHeadCentre;
-    const Polygon region({{c.x - 80, c.y - 90}, {c.x + 80, c.y - 90}, {c.x + 80, c.y + backY}, {c.x - 80, c.y + frontY}});
+    const Polygon region({{c.x - 80, c.y - 90},
+                          {c.x + 80, c.y - 90},
+                          {c.x + 80, c.y + backY},
+                          {c.x - 80, c.y + frontY}});
     return Polygon::Circle(c.x + 2, c.y - 2, kHeadR + grow, 40).ClippedTo(region);
 }
 
@@ -339,13 +453,21 @@ void DrawHair(SvgDocument& doc, const Look& l) {
     switch (l.hair) {
         case Hair::None:
             // Nothing grows here: a crack across the crown instead.
-            p.Line({{c.x - 6, c.y - 44}, {c.x + 2, c.y - 32}, {c.x - 4, c.y - 22}, {c.x + 6, c.y - 14}}, kOutline, 3);
+            p.Line({{c.x - 6, c.y - 44},
+                    {c.x + 2, c.y - 32},
+                    {c.x - 4, c.y - 22},
+                    {c.x + 6, c.y - 14}},
+                   kOutline, 3);
             p.Line({{c.x + 2, c.y - 32}, {c.x + 12, c.y - 30}}, kOutline, 2.5);
             break;
         case Hair::Short: {
             const Polygon cap = HairCap(4, -22, 18);
             p.Shape(cap, hc, ShadeSide::Right);
-            p.Shape(Polygon({{c.x - 47, c.y - 20}, {c.x - 24, c.y - 46}, {c.x - 18, c.y - 28}, {c.x - 30, c.y - 16}}), hc, ShadeSide::None);
+            p.Shape(Polygon({{c.x - 47, c.y - 20},
+                             {c.x - 24, c.y - 46},
+                             {c.x - 18, c.y - 28},
+                             {c.x - 30, c.y - 16}}),
+                    hc, ShadeSide::None);
             break;
         }
         case Hair::Spiky: {
@@ -353,7 +475,8 @@ void DrawHair(SvgDocument& doc, const Look& l) {
                 const double a = (-170 + i * 32) * M_PI / 180.0;
                 const Vec2 base{c.x + 40 * std::cos(a), c.y - 4 + 40 * std::sin(a)};
                 const Vec2 tip{c.x + 66 * std::cos(a + 0.25), c.y - 4 + 62 * std::sin(a + 0.25)};
-                p.Shape(Polygon({base.Rotated(0) + Vec2{-10, 4}, tip, base + Vec2{12, 6}}), hc, ShadeSide::None);
+                p.Shape(Polygon({base.Rotated(0) + Vec2{-10, 4}, tip, base + Vec2{12, 6}}), hc,
+                        ShadeSide::None);
             }
             p.Shape(HairCap(3, -20, 14), hc, ShadeSide::Right);
             break;
@@ -361,7 +484,8 @@ void DrawHair(SvgDocument& doc, const Look& l) {
         case Hair::Curly: {
             for (int i = 0; i < 9; ++i) {
                 const double a = (-190 + i * 25) * M_PI / 180.0;
-                p.Shape(Polygon::Circle(c.x + 44 * std::cos(a), c.y - 4 + 42 * std::sin(a), 14, 20), hc, ShadeSide::None);
+                p.Shape(Polygon::Circle(c.x + 44 * std::cos(a), c.y - 4 + 42 * std::sin(a), 14, 20),
+                        hc, ShadeSide::None);
             }
             p.Flat(HairCap(2, -16, 16), hc);
             break;
@@ -382,15 +506,20 @@ void DrawHair(SvgDocument& doc, const Look& l) {
             p.Shape(afro, hc);
             for (int i = 0; i < 7; ++i) {
                 const double a = (-160 + i * 30) * M_PI / 180.0;
-                p.Dot({c.x + 10 + 46 * std::cos(a), c.y - 14 + 44 * std::sin(a)}, 3, hc.Lighter(0.2));
+                p.Dot({c.x + 10 + 46 * std::cos(a), c.y - 14 + 44 * std::sin(a)}, 3,
+                      hc.Lighter(0.2));
             }
             break;
         }
         case Hair::Slick: {
             Path slick;
-            slick.MoveTo(c.x - 46, c.y - 10).QuadTo(c.x - 40, c.y - 58, c.x + 6, c.y - 50)
-                .QuadTo(c.x + 52, c.y - 42, c.x + 48, c.y + 10).LineTo(c.x + 36, c.y + 12)
-                .QuadTo(c.x + 30, c.y - 24, c.x - 2, c.y - 28).QuadTo(c.x - 30, c.y - 30, c.x - 46, c.y - 10).Close();
+            slick.MoveTo(c.x - 46, c.y - 10)
+                .QuadTo(c.x - 40, c.y - 58, c.x + 6, c.y - 50)
+                .QuadTo(c.x + 52, c.y - 42, c.x + 48, c.y + 10)
+                .LineTo(c.x + 36, c.y + 12)
+                .QuadTo(c.x + 30, c.y - 24, c.x - 2, c.y - 28)
+                .QuadTo(c.x - 30, c.y - 30, c.x - 46, c.y - 10)
+                .Close();
             p.Shape(slick, hc);
             p.Line({{c.x - 20, c.y - 42}, {c.x + 24, c.y - 36}}, hc.Lighter(0.3), 3);
             break;
@@ -398,7 +527,8 @@ void DrawHair(SvgDocument& doc, const Look& l) {
         case Hair::Combed: {
             p.Shape(HairCap(4, -18, 16), hc, ShadeSide::Right);
             p.Line({{c.x - 10, c.y - 48}, {c.x - 14, c.y - 26}}, hc.Lighter(0.35), 3);
-            p.Shape(Polygon({{c.x - 48, c.y - 22}, {c.x - 10, c.y - 48}, {c.x - 14, c.y - 26}}), hc, ShadeSide::None);
+            p.Shape(Polygon({{c.x - 48, c.y - 22}, {c.x - 10, c.y - 48}, {c.x - 14, c.y - 26}}), hc,
+                    ShadeSide::None);
             break;
         }
         case Hair::Bald:
@@ -420,8 +550,11 @@ void DrawHair(SvgDocument& doc, const Look& l) {
         }
         case Hair::Tuft: {
             Path curl;
-            curl.MoveTo(c.x - 4, c.y - 42).QuadTo(c.x - 18, c.y - 66, c.x + 2, c.y - 68)
-                .QuadTo(c.x + 16, c.y - 66, c.x + 8, c.y - 54).QuadTo(c.x + 2, c.y - 60, c.x + 2, c.y - 50).Close();
+            curl.MoveTo(c.x - 4, c.y - 42)
+                .QuadTo(c.x - 18, c.y - 66, c.x + 2, c.y - 68)
+                .QuadTo(c.x + 16, c.y - 66, c.x + 8, c.y - 54)
+                .QuadTo(c.x + 2, c.y - 60, c.x + 2, c.y - 50)
+                .Close();
             p.Shape(curl, hc);
             break;
         }
@@ -431,10 +564,14 @@ void DrawHair(SvgDocument& doc, const Look& l) {
             p.Shape(HairCap(5, -12, -8), hc, ShadeSide::Right);
             const double dir = back ? 1 : -1;
             const Vec2 root{c.x + dir * 36, c.y - 16};
-            Polygon brim({root, {root.x + dir * 40, root.y + 6}, {root.x + dir * 38, root.y + 14}, {root.x - dir * 4, root.y + 10}});
+            Polygon brim({root,
+                          {root.x + dir * 40, root.y + 6},
+                          {root.x + dir * 38, root.y + 14},
+                          {root.x - dir * 4, root.y + 10}});
             p.Shape(brim, hc.Darker(0.15), ShadeSide::None);
             p.Dot({c.x + 4, c.y - 48}, 5, hc.Darker(0.2), true);
-            p.Flat(Polygon::Circle(c.x - 8, c.y - 28, 9, 20).ClippedTo(HairCap(5, -12, -8)), palette::kWhite);
+            p.Flat(Polygon::Circle(c.x - 8, c.y - 28, 9, 20).ClippedTo(HairCap(5, -12, -8)),
+                   palette::kWhite);
             if (back) Brows(p, Color::Hex("#5a3a20"));
             break;
         }
@@ -443,71 +580,102 @@ void DrawHair(SvgDocument& doc, const Look& l) {
             p.Shape(crown, hc);
             p.Flat(Polygon::Rect(c.x - 30, c.y - 40, 64, 9), hc.Darker(0.4));
             Path brim;
-            brim.MoveTo(c.x - 66, c.y - 34).QuadTo(c.x, c.y - 14, c.x + 66, c.y - 40)
-                .QuadTo(c.x + 60, c.y - 24, c.x, c.y - 20).QuadTo(c.x - 56, c.y - 18, c.x - 66, c.y - 34).Close();
+            brim.MoveTo(c.x - 66, c.y - 34)
+                .QuadTo(c.x, c.y - 14, c.x + 66, c.y - 40)
+                .QuadTo(c.x + 60, c.y - 24, c.x, c.y - 20)
+                .QuadTo(c.x - 56, c.y - 18, c.x - 66, c.y - 34)
+                .Close();
             p.Shape(brim, hc.Darker(0.1));
             break;
         }
         case Hair::PoliceCap: {
-            const Polygon top = Polygon::Trapezoid(c.x - 48, c.x + 46, c.y - 64, c.x - 40, c.x + 42, c.y - 28);
+            const Polygon top =
+                Polygon::Trapezoid(c.x - 48, c.x + 46, c.y - 64, c.x - 40, c.x + 42, c.y - 28);
             p.Shape(top, hc);
-            p.Shape(Polygon::Rect(c.x - 42, c.y - 32, 86, 12), Color::Hex("#151515"), ShadeSide::None);
-            p.Shape(Polygon({{c.x - 42, c.y - 22}, {c.x - 12, c.y - 22}, {c.x - 20, c.y - 12}, {c.x - 60, c.y - 14}}), Color::Hex("#101010"), ShadeSide::None);
+            p.Shape(Polygon::Rect(c.x - 42, c.y - 32, 86, 12), Color::Hex("#151515"),
+                    ShadeSide::None);
+            p.Shape(Polygon({{c.x - 42, c.y - 22},
+                             {c.x - 12, c.y - 22},
+                             {c.x - 20, c.y - 12},
+                             {c.x - 60, c.y - 14}}),
+                    Color::Hex("#101010"), ShadeSide::None);
             p.Shape(Polygon::Star(c.x - 16, c.y - 46, 9, 4.5, 5), palette::kGold, ShadeSide::None);
             break;
         }
         case Hair::Helmet: {
-            const Polygon dome = Polygon::Circle(c.x + 2, c.y - 8, kHeadR + 8, 40).ClippedTo(Polygon::Rect(c.x - 70, c.y - 80, 140, 68));
+            const Polygon dome = Polygon::Circle(c.x + 2, c.y - 8, kHeadR + 8, 40)
+                                     .ClippedTo(Polygon::Rect(c.x - 70, c.y - 80, 140, 68));
             p.Shape(dome, hc, ShadeSide::Right);
-            p.Shape(Polygon::RoundRect(c.x - 58, c.y - 20, 118, 10, 5), hc.Darker(0.2), ShadeSide::None);
-            for (int i = 0; i < 4; ++i) p.Dot({c.x - 20 + i * 14, c.y - 40 + (i % 2) * 10}, 5, hc.Darker(0.25));
+            p.Shape(Polygon::RoundRect(c.x - 58, c.y - 20, 118, 10, 5), hc.Darker(0.2),
+                    ShadeSide::None);
+            for (int i = 0; i < 4; ++i)
+                p.Dot({c.x - 20 + i * 14, c.y - 40 + (i % 2) * 10}, 5, hc.Darker(0.25));
             p.Line({{c.x + 30, c.y - 10}, {c.x + 20, c.y + 36}}, Color::Hex("#3a3020"), 4);
             break;
         }
         case Hair::Beanie: {
-            const Polygon dome = Polygon::Circle(c.x + 2, c.y - 14, kHeadR + 4, 40).ClippedTo(Polygon::Rect(c.x - 70, c.y - 90, 140, 72));
+            const Polygon dome = Polygon::Circle(c.x + 2, c.y - 14, kHeadR + 4, 40)
+                                     .ClippedTo(Polygon::Rect(c.x - 70, c.y - 90, 140, 72));
             p.Shape(dome, hc, ShadeSide::Right);
-            p.Shape(Polygon::RoundRect(c.x - 50, c.y - 30, 102, 18, 8), hc.Darker(0.15), ShadeSide::None);
-            for (int i = 0; i < 7; ++i) p.Line({{c.x - 40 + i * 14, c.y - 28}, {c.x - 40 + i * 14, c.y - 14}}, hc.Darker(0.35), 2);
+            p.Shape(Polygon::RoundRect(c.x - 50, c.y - 30, 102, 18, 8), hc.Darker(0.15),
+                    ShadeSide::None);
+            for (int i = 0; i < 7; ++i)
+                p.Line({{c.x - 40 + i * 14, c.y - 28}, {c.x - 40 + i * 14, c.y - 14}},
+                       hc.Darker(0.35), 2);
             p.Dot({c.x + 2, c.y - 64}, 11, palette::kWhite, true);
             break;
         }
         case Hair::Hood: {
             Path hood;
-            hood.MoveTo(c.x - 40, c.y + 40).QuadTo(c.x - 62, c.y - 58, c.x + 4, c.y - 60)
-                .QuadTo(c.x + 80, c.y - 60, c.x + 70, c.y + 10).QuadTo(c.x + 66, c.y + 44, c.x + 30, c.y + 44)
-                .LineTo(c.x + 20, c.y + 30).QuadTo(c.x + 30, c.y - 30, c.x - 10, c.y - 34)
-                .QuadTo(c.x - 40, c.y - 34, c.x - 32, c.y + 36).Close();
+            hood.MoveTo(c.x - 40, c.y + 40)
+                .QuadTo(c.x - 62, c.y - 58, c.x + 4, c.y - 60)
+                .QuadTo(c.x + 80, c.y - 60, c.x + 70, c.y + 10)
+                .QuadTo(c.x + 66, c.y + 44, c.x + 30, c.y + 44)
+                .LineTo(c.x + 20, c.y + 30)
+                .QuadTo(c.x + 30, c.y - 30, c.x - 10, c.y - 34)
+                .QuadTo(c.x - 40, c.y - 34, c.x - 32, c.y + 36)
+                .Close();
             p.Shape(hood, hc);
             p.Line({{c.x + 56, c.y - 52}, {c.x + 80, c.y - 90}}, Color::Hex("#e04030"), 5);
-            p.Shape(Polygon({{c.x + 52, c.y - 50}, {c.x + 86, c.y - 96}, {c.x + 66, c.y - 46}}), Color::Hex("#e04030"), ShadeSide::None);
+            p.Shape(Polygon({{c.x + 52, c.y - 50}, {c.x + 86, c.y - 96}, {c.x + 66, c.y - 46}}),
+                    Color::Hex("#e04030"), ShadeSide::None);
             break;
         }
         case Hair::Viking: {
             for (double dir : {-1.0, 1.0}) {
                 Path horn;
                 const Vec2 b{c.x + dir * 34, c.y - 34};
-                horn.MoveTo(b.x - 8, b.y).QuadTo(b.x + dir * 36, b.y - 6, b.x + dir * 34, b.y - 44)
-                    .QuadTo(b.x + dir * 22, b.y - 16, b.x + 8 * dir, b.y + 6).Close();
+                horn.MoveTo(b.x - 8, b.y)
+                    .QuadTo(b.x + dir * 36, b.y - 6, b.x + dir * 34, b.y - 44)
+                    .QuadTo(b.x + dir * 22, b.y - 16, b.x + 8 * dir, b.y + 6)
+                    .Close();
                 p.Shape(horn, Color::Hex("#f2ead0"));
             }
-            const Polygon dome = Polygon::Circle(c.x + 2, c.y - 8, kHeadR + 6, 40).ClippedTo(Polygon::Rect(c.x - 70, c.y - 80, 140, 64));
+            const Polygon dome = Polygon::Circle(c.x + 2, c.y - 8, kHeadR + 6, 40)
+                                     .ClippedTo(Polygon::Rect(c.x - 70, c.y - 80, 140, 64));
             p.Shape(dome, hc, ShadeSide::Right);
-            p.Shape(Polygon::RoundRect(c.x - 52, c.y - 24, 108, 10, 5), hc.Darker(0.25), ShadeSide::None);
+            p.Shape(Polygon::RoundRect(c.x - 52, c.y - 24, 108, 10, 5), hc.Darker(0.25),
+                    ShadeSide::None);
             p.Shape(Polygon::Rect(c.x - 6, c.y - 54, 10, 30), hc.Darker(0.25), ShadeSide::None);
             break;
         }
         case Hair::Bandana: {
             p.Shape(HairCap(4, -16, 0), hc, ShadeSide::Right);
-            p.Shape(Polygon({{c.x + 40, c.y - 14}, {c.x + 66, c.y - 2}, {c.x + 58, c.y + 12}, {c.x + 40, c.y}}), hc.Darker(0.1), ShadeSide::None);
-            for (int i = 0; i < 5; ++i) p.Dot({c.x - 26 + i * 16, c.y - 32 + (i % 2) * 6}, 3, palette::kWhite);
+            p.Shape(Polygon({{c.x + 40, c.y - 14},
+                             {c.x + 66, c.y - 2},
+                             {c.x + 58, c.y + 12},
+                             {c.x + 40, c.y}}),
+                    hc.Darker(0.1), ShadeSide::None);
+            for (int i = 0; i < 5; ++i)
+                p.Dot({c.x - 26 + i * 16, c.y - 32 + (i % 2) * 6}, 3, palette::kWhite);
             break;
         }
         case Hair::Antenna: {
             for (double dx : {-14.0, 14.0}) {
                 p.Line({{c.x + dx, c.y - 38}, {c.x + dx * 2, c.y - 72}}, kOutline, 7);
                 p.Line({{c.x + dx, c.y - 38}, {c.x + dx * 2, c.y - 72}}, hc, 3);
-                p.Dot({c.x + dx * 2, c.y - 74}, 8, l.accent.Css() == "#ffffff" ? hc.Lighter(0.4) : l.accent, true);
+                p.Dot({c.x + dx * 2, c.y - 74}, 8,
+                      l.accent.Css() == "#ffffff" ? hc.Lighter(0.4) : l.accent, true);
             }
             break;
         }
@@ -515,8 +683,10 @@ void DrawHair(SvgDocument& doc, const Look& l) {
             for (double dir : {-1.0, 1.0}) {
                 Path horn;
                 const Vec2 b{c.x + dir * 20, c.y - 38};
-                horn.MoveTo(b.x - 9, b.y + 4).QuadTo(b.x + dir * 6, b.y - 40, b.x + dir * 26, b.y - 44)
-                    .QuadTo(b.x + dir * 12, b.y - 22, b.x + 9, b.y + 6).Close();
+                horn.MoveTo(b.x - 9, b.y + 4)
+                    .QuadTo(b.x + dir * 6, b.y - 40, b.x + dir * 26, b.y - 44)
+                    .QuadTo(b.x + dir * 12, b.y - 22, b.x + 9, b.y + 6)
+                    .Close();
                 p.Shape(horn, hc);
             }
             Brows(p, l.skin.Darker(0.5));
@@ -524,25 +694,40 @@ void DrawHair(SvgDocument& doc, const Look& l) {
         }
         case Hair::Crest: {
             Path crest;
-            crest.MoveTo(c.x - 30, c.y - 36).QuadTo(c.x - 10, c.y - 80, c.x + 30, c.y - 70)
-                .QuadTo(c.x + 70, c.y - 60, c.x + 66, c.y - 4).QuadTo(c.x + 50, c.y - 40, c.x + 20, c.y - 42)
-                .QuadTo(c.x - 4, c.y - 42, c.x - 30, c.y - 36).Close();
+            crest.MoveTo(c.x - 30, c.y - 36)
+                .QuadTo(c.x - 10, c.y - 80, c.x + 30, c.y - 70)
+                .QuadTo(c.x + 70, c.y - 60, c.x + 66, c.y - 4)
+                .QuadTo(c.x + 50, c.y - 40, c.x + 20, c.y - 42)
+                .QuadTo(c.x - 4, c.y - 42, c.x - 30, c.y - 36)
+                .Close();
             p.Shape(crest, hc);
-            for (int i = 0; i < 3; ++i) p.Line({{c.x + 4 + i * 16, c.y - 60 + i * 6}, {c.x + 8 + i * 16, c.y - 44 + i * 4}}, hc.Darker(0.3), 3);
+            for (int i = 0; i < 3; ++i)
+                p.Line({{c.x + 4 + i * 16, c.y - 60 + i * 6}, {c.x + 8 + i * 16, c.y - 44 + i * 4}},
+                       hc.Darker(0.3), 3);
             break;
         }
         case Hair::Fins: {
             Path fin;
-            fin.MoveTo(c.x - 20, c.y - 40).QuadTo(c.x + 10, c.y - 84, c.x + 60, c.y - 60)
-                .QuadTo(c.x + 40, c.y - 40, c.x + 40, c.y - 24).Close();
+            fin.MoveTo(c.x - 20, c.y - 40)
+                .QuadTo(c.x + 10, c.y - 84, c.x + 60, c.y - 60)
+                .QuadTo(c.x + 40, c.y - 40, c.x + 40, c.y - 24)
+                .Close();
             p.Shape(fin, hc);
-            for (int i = 0; i < 3; ++i) p.Line({{c.x - 4 + i * 16, c.y - 44}, {c.x + 10 + i * 18, c.y - 64}}, hc.Darker(0.3), 2.5);
-            p.Shape(Polygon({{c.x + 40, c.y}, {c.x + 68, c.y - 12}, {c.x + 62, c.y + 18}}), hc, ShadeSide::None);
+            for (int i = 0; i < 3; ++i)
+                p.Line({{c.x - 4 + i * 16, c.y - 44}, {c.x + 10 + i * 18, c.y - 64}},
+                       hc.Darker(0.3), 2.5);
+            p.Shape(Polygon({{c.x + 40, c.y}, {c.x + 68, c.y - 12}, {c.x + 62, c.y + 18}}), hc,
+                    ShadeSide::None);
             break;
         }
         case Hair::Crown: {
-            Polygon crown({{c.x - 34, c.y - 36}, {c.x - 38, c.y - 74}, {c.x - 18, c.y - 56}, {c.x, c.y - 84},
-                           {c.x + 18, c.y - 56}, {c.x + 38, c.y - 74}, {c.x + 34, c.y - 36}});
+            Polygon crown({{c.x - 34, c.y - 36},
+                           {c.x - 38, c.y - 74},
+                           {c.x - 18, c.y - 56},
+                           {c.x, c.y - 84},
+                           {c.x + 18, c.y - 56},
+                           {c.x + 38, c.y - 74},
+                           {c.x + 34, c.y - 36}});
             Part(p, l, crown, hc, ShadeSide::Bottom);
             p.Dot({c.x, c.y - 48}, 6, palette::kRed, true);
             p.Dot({c.x - 24, c.y - 44}, 4, palette::kBlue, true);
@@ -554,15 +739,21 @@ void DrawHair(SvgDocument& doc, const Look& l) {
                 const double a = (-150 + i * 28) * M_PI / 180.0;
                 const Vec2 b{c.x + 36 * std::cos(a), c.y + 36 * std::sin(a)};
                 const Vec2 t{c.x + 66 * std::cos(a), c.y + 66 * std::sin(a)};
-                Part(p, l, Polygon({b + Vec2{-9, 3}, t + Vec2{-4, 0}, t + Vec2{4, 2}, b + Vec2{9, 3}}), i % 2 ? hc : l.skin, ShadeSide::Right);
+                Part(p, l,
+                     Polygon({b + Vec2{-9, 3}, t + Vec2{-4, 0}, t + Vec2{4, 2}, b + Vec2{9, 3}}),
+                     i % 2 ? hc : l.skin, ShadeSide::Right);
             }
             break;
         }
         case Hair::Blob: {
             Path blob;
-            blob.MoveTo(c.x - 40, c.y - 20).QuadTo(c.x - 30, c.y - 66, c.x + 10, c.y - 62)
-                .QuadTo(c.x + 34, c.y - 86, c.x + 40, c.y - 58).QuadTo(c.x + 60, c.y - 40, c.x + 44, c.y - 10)
-                .QuadTo(c.x + 20, c.y - 36, c.x - 10, c.y - 30).QuadTo(c.x - 30, c.y - 28, c.x - 40, c.y - 20).Close();
+            blob.MoveTo(c.x - 40, c.y - 20)
+                .QuadTo(c.x - 30, c.y - 66, c.x + 10, c.y - 62)
+                .QuadTo(c.x + 34, c.y - 86, c.x + 40, c.y - 58)
+                .QuadTo(c.x + 60, c.y - 40, c.x + 44, c.y - 10)
+                .QuadTo(c.x + 20, c.y - 36, c.x - 10, c.y - 30)
+                .QuadTo(c.x - 30, c.y - 28, c.x - 40, c.y - 20)
+                .Close();
             p.Shape(blob, hc);
             p.Dot({c.x - 4, c.y - 50}, 5, palette::kHighlight);
             break;
@@ -599,7 +790,8 @@ void DrawTorso(SvgDocument& doc, const Look& l) {
                 insideBody(Polygon({{22, 0}, {50, 0}, {42, 40}, {30, 40}}), l.accent);
                 insideBody(Polygon({{22, 0}, {32, 0}, {34, 36}, {20, 18}}), l.shirt.Lighter(0.12));
                 insideBody(Polygon({{50, 0}, {40, 0}, {38, 36}, {52, 18}}), l.shirt.Lighter(0.12));
-                insideBody(Polygon({{33, 8}, {39, 8}, {41, 34}, {36, 40}, {31, 34}}), Color::Hex("#151515"));
+                insideBody(Polygon({{33, 8}, {39, 8}, {41, 34}, {36, 40}, {31, 34}}),
+                           Color::Hex("#151515"));
             } else {
                 insideBody(Polygon({{33, 8}, {39, 8}, {42, 50}, {36, 58}, {30, 50}}), l.accent);
                 insideBody(Polygon({{24, 2}, {36, 10}, {30, 16}}), l.shirt.Darker(0.12));
@@ -620,8 +812,10 @@ void DrawTorso(SvgDocument& doc, const Look& l) {
             insideBody(Polygon::Ellipse(36, 4, 26, 10), l.accent);
             break;
         case Top::Plaid:
-            for (int i = 0; i < 5; ++i) insideBody(Polygon::Rect(4 + i * 15, 0, 5, 84), l.accent.WithAlpha(0.55));
-            for (int i = 0; i < 5; ++i) insideBody(Polygon::Rect(0, 8 + i * 16, 72, 5), l.accent.WithAlpha(0.55));
+            for (int i = 0; i < 5; ++i)
+                insideBody(Polygon::Rect(4 + i * 15, 0, 5, 84), l.accent.WithAlpha(0.55));
+            for (int i = 0; i < 5; ++i)
+                insideBody(Polygon::Rect(0, 8 + i * 16, 72, 5), l.accent.WithAlpha(0.55));
             break;
         case Top::Vest:
             insideBody(Polygon::Rect(24, 0, 24, 84), l.accent);
@@ -657,7 +851,16 @@ void DrawTorso(SvgDocument& doc, const Look& l) {
             insideBody(Polygon::Rect(0, 56, 72, 9), l.accent);
             insideBody(Polygon::RoundRect(30, 54, 12, 13, 2), palette::kGold);
             insideBody(Polygon({{20, 0}, {36, 22}, {52, 0}}), l.shirt.Darker(0.2));
-            insideBody(Polygon({{0, 70}, {12, 84}, {24, 70}, {36, 84}, {48, 70}, {60, 84}, {72, 70}, {72, 90}, {0, 90}}), l.shirt.Darker(0.18));
+            insideBody(Polygon({{0, 70},
+                                {12, 84},
+                                {24, 70},
+                                {36, 84},
+                                {48, 70},
+                                {60, 84},
+                                {72, 70},
+                                {72, 90},
+                                {0, 90}}),
+                       l.shirt.Darker(0.18));
             break;
         case Top::Spacesuit:
             insideBody(Polygon::RoundRect(18, 20, 36, 26, 5), l.accent);
@@ -667,7 +870,8 @@ void DrawTorso(SvgDocument& doc, const Look& l) {
             insideBody(Polygon::Ellipse(36, 2, 30, 10), l.shirt.Darker(0.12));
             break;
         case Top::Fur:
-            for (int i = 0; i < 9; ++i) insideBody(Polygon::Circle(8 + i * 7.5, 8 + (i % 2) * 4, 8, 12), l.accent);
+            for (int i = 0; i < 9; ++i)
+                insideBody(Polygon::Circle(8 + i * 7.5, 8 + (i % 2) * 4, 8, 12), l.accent);
             insideBody(Polygon::Rect(0, 60, 72, 7), Color::Hex("#4a3020"));
             p.Dot({36, 63}, 5, palette::kMetal, true);
             break;
@@ -679,7 +883,9 @@ void DrawTorso(SvgDocument& doc, const Look& l) {
         case Top::Camo: {
             Random rng(std::string("camo-") + l.name);
             for (int i = 0; i < 10; ++i)
-                insideBody(Polygon::Ellipse(rng.Real(0, 72), rng.Real(0, 84), rng.Real(7, 13), rng.Real(5, 9), 14).Wobbled(0.2, i),
+                insideBody(Polygon::Ellipse(rng.Real(0, 72), rng.Real(0, 84), rng.Real(7, 13),
+                                            rng.Real(5, 9), 14)
+                               .Wobbled(0.2, i),
                            i % 2 ? l.accent : l.shirt.Lighter(0.2));
             insideBody(Polygon::Rect(0, 62, 72, 7), Color::Hex("#2a2a1a"));
             break;
@@ -698,17 +904,21 @@ void DrawTorso(SvgDocument& doc, const Look& l) {
             insideBody(Polygon({{20, 0}, {4, 26}, {30, 14}}), l.accent);
             insideBody(Polygon({{52, 0}, {68, 26}, {42, 14}}), l.accent);
             insideBody(Polygon({{26, 0}, {36, 30}, {46, 0}}), l.skin);
-            for (int i = 0; i < 6; ++i) p.Dot({14.0 + (i % 3) * 20, 44.0 + (i / 3) * 18}, 4, l.accent);
+            for (int i = 0; i < 6; ++i)
+                p.Dot({14.0 + (i % 3) * 20, 44.0 + (i / 3) * 18}, 4, l.accent);
             break;
         case Top::Torn:
-            insideBody(Polygon({{8, 84}, {16, 60}, {24, 78}, {34, 56}, {44, 80}, {54, 62}, {66, 84}}), l.skin);
+            insideBody(
+                Polygon({{8, 84}, {16, 60}, {24, 78}, {34, 56}, {44, 80}, {54, 62}, {66, 84}}),
+                l.skin);
             insideBody(Polygon::Ellipse(22, 30, 8, 6), l.skin);
             p.Dot({48, 40}, 5, Color::Hex("#8a2020"));
             break;
         case Top::Armor:
             insideBody(Polygon::RoundRect(12, 10, 48, 40, 10), l.shirt.Lighter(0.12));
             insideBody(Polygon::Rect(0, 54, 72, 8), l.accent);
-            for (int i = 0; i < 3; ++i) insideBody(Polygon::Rect(8 + i * 20, 66, 16, 14), l.shirt.Darker(0.1));
+            for (int i = 0; i < 3; ++i)
+                insideBody(Polygon::Rect(8 + i * 20, 66, 16, 14), l.shirt.Darker(0.1));
             p.Dot({36, 30}, 6, l.accent, true);
             break;
     }
@@ -733,7 +943,9 @@ void DrawArm(SvgDocument& doc, const Look& look, bool back) {
     const bool bare = l.material == Material::Bone;
     const bool longSleeve = l.longSleeves || l.material != Material::Skin;
     const Color sleeve = (l.top == Top::Tank || l.top == Top::Ribs) ? l.skin
-                         : (l.top == Top::Overalls) ? l.shirt : l.top == Top::Vest ? l.accent : l.shirt;
+                         : (l.top == Top::Overalls)                 ? l.shirt
+                         : l.top == Top::Vest                       ? l.accent
+                                                                    : l.shirt;
     if (bare) {
         const Polygon bone = Polygon::Capsule({s.x, s.y}, wrist, 5, 5);
         Part(p, l, bone, l.skin);
@@ -741,8 +953,9 @@ void DrawArm(SvgDocument& doc, const Look& look, bool back) {
     } else {
         const Polygon arm = Polygon::Capsule({s.x, s.y}, wrist, 10, 8.5);
         Part(p, l, arm, l.skin);
-        const Polygon sleeveShape = longSleeve ? Polygon::Capsule({s.x, s.y}, {s.x, 42}, 11, 9.5)
-                                               : Polygon::Capsule({s.x, s.y}, {s.x, 22}, 11.5, 10.5);
+        const Polygon sleeveShape = longSleeve
+                                        ? Polygon::Capsule({s.x, s.y}, {s.x, 42}, 11, 9.5)
+                                        : Polygon::Capsule({s.x, s.y}, {s.x, 22}, 11.5, 10.5);
         Part(p, l, sleeveShape, sleeve);
         if (l.top == Top::Camo || l.top == Top::Plaid || l.top == Top::Stripes) {
             const Color mark = l.top == Top::Camo ? l.accent : l.accent.WithAlpha(0.55);
@@ -769,16 +982,26 @@ void DrawLeg(SvgDocument& doc, const Look& l) {
     const bool shorts = l.bottom == Bottom::Shorts;
     if (shorts) {
         Part(p, l, Polygon::Capsule({hip.x, 20}, {hip.x, 48}, 8, 7.5), l.skin);
-        Part(p, l, Polygon::Rect(hip.x - 8, 36, 16, 12), l.top == Top::Onesie ? palette::kWhite : l.accent, ShadeSide::None);
+        Part(p, l, Polygon::Rect(hip.x - 8, 36, 16, 12),
+             l.top == Top::Onesie ? palette::kWhite : l.accent, ShadeSide::None);
     }
-    const Polygon pants = shorts ? Polygon::RoundRect(hip.x - 12, 0, 24, 26, 6) : Polygon::RoundRect(hip.x - 11.5, 0, 23, 50, 7);
+    const Polygon pants = shorts ? Polygon::RoundRect(hip.x - 12, 0, 24, 26, 6)
+                                 : Polygon::RoundRect(hip.x - 11.5, 0, 23, 50, 7);
     Part(p, l, pants, l.pants);
     if (l.bottom == Bottom::Torn)
-        p.Inside(pants, Polygon({{hip.x - 12, 50}, {hip.x - 6, 38}, {hip.x, 46}, {hip.x + 6, 36}, {hip.x + 12, 50}}), l.skin);
+        p.Inside(pants,
+                 Polygon({{hip.x - 12, 50},
+                          {hip.x - 6, 38},
+                          {hip.x, 46},
+                          {hip.x + 6, 36},
+                          {hip.x + 12, 50}}),
+                 l.skin);
     if (l.top == Top::Camo || l.pants.Css() == "#5a6a30") {
         Random rng(std::string("leg-") + l.name);
         for (int i = 0; i < 4; ++i)
-            p.Inside(pants, Polygon::Ellipse(rng.Real(4, 36), rng.Real(4, 46), 7, 5, 12).Wobbled(0.2, i), l.pants.Darker(0.3));
+            p.Inside(pants,
+                     Polygon::Ellipse(rng.Real(4, 36), rng.Real(4, 46), 7, 5, 12).Wobbled(0.2, i),
+                     l.pants.Darker(0.3));
         p.Outline(pants);
     }
     // Shoe, toe to the front (left).
@@ -824,7 +1047,9 @@ void CharacterArt::GenerateCharacter(AssetCatalogue& catalogue, int character) c
     for (bool back : {true, false}) {
         SvgDocument doc(kArmW, kArmH);
         DrawArm(doc, l, back);
-        catalogue.AddSprite(folder, doc, {back ? "arm_back" : "arm_front", kShoulder, {{"hand", {17, 54}}}, "left"});
+        catalogue.AddSprite(
+            folder, doc,
+            {back ? "arm_back" : "arm_front", kShoulder, {{"hand", {17, 54}}}, "left"});
     }
     {
         SvgDocument doc(kHeadW, kHeadH);
@@ -837,7 +1062,9 @@ void CharacterArt::Generate(AssetCatalogue& catalogue) const {
     nlohmann::ordered_json names = nlohmann::ordered_json::array();
     for (int i = 0; i < kCharacterCount; ++i) {
         GenerateCharacter(catalogue, i);
-        names.push_back({{"number", i}, {"name", kLooks[i].name}, {"folder", std::string("Players/") + kLooks[i].folder}});
+        names.push_back({{"number", i},
+                         {"name", kLooks[i].name},
+                         {"folder", std::string("Players/") + kLooks[i].folder}});
     }
     catalogue.SetInfo("characters", names);
     // The eyes every character shows while an ability colours them: white, so the tint shows,
@@ -852,7 +1079,9 @@ void CharacterArt::Generate(AssetCatalogue& catalogue) const {
 
 nlohmann::ordered_json CharacterArt::Rig() {
     // Pivot positions on the standing figure in world units (y up, origin on the ground).
-    auto at = [](double x, double y) { return nlohmann::ordered_json::array({x / kPixelsPerUnit, -y / kPixelsPerUnit}); };
+    auto at = [](double x, double y) {
+        return nlohmann::ordered_json::array({x / kPixelsPerUnit, -y / kPixelsPerUnit});
+    };
     nlohmann::ordered_json parts = nlohmann::ordered_json::array();
     auto part = [&](const char* role, int sprite, double x, double y, int order) {
         parts.push_back({{"role", role}, {"sprite", sprite}, {"at", at(x, y)}, {"order", order}});

@@ -10,7 +10,7 @@
 namespace grim::art {
 
 class CharacterArt {
-public:
+  public:
     static constexpr int kCharacterCount = 32;
     static const char* Folder(int character);
     static const char* DisplayName(int character);
@@ -19,7 +19,7 @@ public:
     // Where each part sits on the standing figure, for the templates and the contact sheet.
     static nlohmann::ordered_json Rig();
 
-private:
+  private:
     void GenerateCharacter(AssetCatalogue& catalogue, int character) const;
 };
 

@@ -16,7 +16,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-int Clamp255(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+int Clamp255(double v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
 
 }  // namespace
 
@@ -39,12 +41,25 @@ Color Color::Hsv(double h, double s, double v) {
     const double x = c * (1 - std::fabs(std::fmod(h / 60.0, 2.0) - 1));
     const double m = v - c;
     double r = 0, g = 0, b = 0;
-    if (h < 60) { r = c; g = x; }
-    else if (h < 120) { r = x; g = c; }
-    else if (h < 180) { g = c; b = x; }
-    else if (h < 240) { g = x; b = c; }
-    else if (h < 300) { r = x; b = c; }
-    else { r = c; b = x; }
+    if (h < 60) {
+        r = c;
+        g = x;
+    } else if (h < 120) {
+        r = x;
+        g = c;
+    } else if (h < 180) {
+        g = c;
+        b = x;
+    } else if (h < 240) {
+        g = x;
+        b = c;
+    } else if (h < 300) {
+        r = x;
+        b = c;
+    } else {
+        r = c;
+        b = x;
+    }
     return Color(Clamp255((r + m) * 255), Clamp255((g + m) * 255), Clamp255((b + m) * 255));
 }
 
@@ -60,9 +75,12 @@ Color Color::HueShift(double degrees) const {
     const double d = mx - mn;
     double h = 0;
     if (d > 1e-9) {
-        if (mx == r) h = 60 * std::fmod((g - b) / d, 6.0);
-        else if (mx == g) h = 60 * ((b - r) / d + 2);
-        else h = 60 * ((r - g) / d + 4);
+        if (mx == r)
+            h = 60 * std::fmod((g - b) / d, 6.0);
+        else if (mx == g)
+            h = 60 * ((b - r) / d + 2);
+        else
+            h = 60 * ((r - g) / d + 4);
     }
     const double s = mx <= 0 ? 0 : d / mx;
     Color out = Hsv(h + degrees, s, mx);

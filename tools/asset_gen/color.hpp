@@ -7,7 +7,7 @@
 namespace grim::art {
 
 class Color {
-public:
+  public:
     constexpr Color() = default;
     constexpr Color(int r, int g, int b, double a = 1.0) : r_(r), g_(g), b_(b), a_(a) {}
 
@@ -31,7 +31,7 @@ public:
     // "#rrggbb"; alpha is written separately as an opacity attribute.
     std::string Css() const;
 
-private:
+  private:
     int r_ = 0;
     int g_ = 0;
     int b_ = 0;

@@ -14,7 +14,9 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) { return Color::Hex(hex); }
+Color H(const char* hex) {
+    return Color::Hex(hex);
+}
 
 const Color kPlank = H("#b07a46");
 const Color kSteel = H("#9aa2ae");
@@ -30,9 +32,16 @@ Polygon Plank(double x, double w, double top, bool pointed, bool broken, Random&
     const double bottom = kFenceH - 4;
     if (broken) {
         const double t = top + rng.Real(20, 55);
-        return Polygon({{x, bottom}, {x, t + rng.Real(0, 8)}, {x + w * 0.35, t - 8}, {x + w * 0.6, t + 6}, {x + w, t - 4}, {x + w, bottom}});
+        return Polygon({{x, bottom},
+                        {x, t + rng.Real(0, 8)},
+                        {x + w * 0.35, t - 8},
+                        {x + w * 0.6, t + 6},
+                        {x + w, t - 4},
+                        {x + w, bottom}});
     }
-    if (pointed) return Polygon({{x, bottom}, {x, top + 12}, {x + w / 2, top}, {x + w, top + 12}, {x + w, bottom}});
+    if (pointed)
+        return Polygon(
+            {{x, bottom}, {x, top + 12}, {x + w / 2, top}, {x + w, top + 12}, {x + w, bottom}});
     return Polygon::Rect(x, top, w, bottom - top);
 }
 
@@ -43,26 +52,32 @@ void DrawFence(SvgDocument& doc, int design, bool broken) {
         for (int i = 0; i < 4; ++i) {
             const bool gone = broken && i == 2;
             if (gone) continue;
-            const Polygon pl = Plank(12 + i * 30, 24, 26 + (i % 2) * 6, true, broken && i == 1, rng);
+            const Polygon pl =
+                Plank(12 + i * 30, 24, 26 + (i % 2) * 6, true, broken && i == 1, rng);
             p.Shape(pl, kPlank.Darker(i % 2 ? 0.06 : 0), ShadeSide::Right, 0.3);
             p.Dot({24 + i * 30.0, 64}, 2.5, H("#5a3a1e"));
             p.Dot({24 + i * 30.0, 114}, 2.5, H("#5a3a1e"));
         }
         p.Shape(Polygon::Rect(4, 56, 132, 14), kPlank.Darker(0.15), ShadeSide::Bottom);
         if (broken)
-            p.Shape(Polygon({{4, 106}, {70, 104}, {76, 120}, {8, 122}}).Rotated(8, {4, 106}), kPlank.Darker(0.15), ShadeSide::Bottom);
+            p.Shape(Polygon({{4, 106}, {70, 104}, {76, 120}, {8, 122}}).Rotated(8, {4, 106}),
+                    kPlank.Darker(0.15), ShadeSide::Bottom);
         else
             p.Shape(Polygon::Rect(4, 106, 132, 14), kPlank.Darker(0.15), ShadeSide::Bottom);
     } else if (design == 1) {
         for (int i = 0; i < 5; ++i) {
-            const Polygon pl = Plank(6 + i * 26, 24, 18 + (i % 2) * 4, false, broken && (i == 1 || i == 3), rng);
+            const Polygon pl =
+                Plank(6 + i * 26, 24, 18 + (i % 2) * 4, false, broken && (i == 1 || i == 3), rng);
             p.Shape(pl, kPlank.Darker(0.1 + (i % 2) * 0.06), ShadeSide::Right, 0.3);
         }
         if (!broken) {
-            p.Shape(Polygon::Capsule({14, 40}, {126, 128}, 7, 7, 6), kPlank.Darker(0.25), ShadeSide::None);
-            p.Shape(Polygon::Capsule({126, 40}, {14, 128}, 7, 7, 6), kPlank.Darker(0.25), ShadeSide::None);
+            p.Shape(Polygon::Capsule({14, 40}, {126, 128}, 7, 7, 6), kPlank.Darker(0.25),
+                    ShadeSide::None);
+            p.Shape(Polygon::Capsule({126, 40}, {14, 128}, 7, 7, 6), kPlank.Darker(0.25),
+                    ShadeSide::None);
         } else {
-            p.Shape(Polygon::Capsule({14, 40}, {60, 80}, 7, 7, 6), kPlank.Darker(0.25), ShadeSide::None);
+            p.Shape(Polygon::Capsule({14, 40}, {60, 80}, 7, 7, 6), kPlank.Darker(0.25),
+                    ShadeSide::None);
         }
         for (double y : {34.0, 118.0}) {
             const Polygon band = Polygon::Rect(2, y, 136, 10);
@@ -72,7 +87,9 @@ void DrawFence(SvgDocument& doc, int design, bool broken) {
     } else {
         for (int i = 0; i < 3; ++i) {
             Polygon plate = Polygon::Rect(4 + i * 44, 36, 44, kFenceH - 40);
-            if (broken && i == 1) plate = Polygon({{48, kFenceH - 4}, {48, 70}, {62, 58}, {76, 74}, {92, 60}, {92, kFenceH - 4}});
+            if (broken && i == 1)
+                plate = Polygon(
+                    {{48, kFenceH - 4}, {48, 70}, {62, 58}, {76, 74}, {92, 60}, {92, kFenceH - 4}});
             p.Shape(plate, kSteel.Darker(i % 2 ? 0.08 : 0), ShadeSide::Right, 0.3);
             for (double y : {46.0, 132.0})
                 if (!(broken && i == 1 && y < 80)) {
@@ -83,13 +100,20 @@ void DrawFence(SvgDocument& doc, int design, bool broken) {
         // Hazard stripes and spikes on top.
         const Polygon stripe = Polygon::Rect(4, 96, 132, 14);
         p.Flat(stripe, H("#f0c030"));
-        for (int i = 0; i < 7; ++i) p.Inside(stripe, Polygon({{i * 22.0, 110}, {i * 22.0 + 10, 110}, {i * 22.0 + 24, 96}, {i * 22.0 + 14, 96}}), H("#2a2a2a"));
+        for (int i = 0; i < 7; ++i)
+            p.Inside(stripe,
+                     Polygon({{i * 22.0, 110},
+                              {i * 22.0 + 10, 110},
+                              {i * 22.0 + 24, 96},
+                              {i * 22.0 + 14, 96}}),
+                     H("#2a2a2a"));
         p.Outline(stripe);
         for (int i = 0; i < 6; ++i) {
             if (broken && (i == 2 || i == 3)) continue;
             const double x = 8 + i * 22.0;
             const double lean = broken && i == 4 ? 14 : 0;
-            p.Shape(Polygon({{x, 38}, {x + 8 + lean, 6}, {x + 16, 38}}), H("#c8ced8"), ShadeSide::Right);
+            p.Shape(Polygon({{x, 38}, {x + 8 + lean, 6}, {x + 16, 38}}), H("#c8ced8"),
+                    ShadeSide::Right);
         }
         if (broken) {
             p.Dot({30, 70}, 7, H("#2a2a30"));
@@ -99,7 +123,8 @@ void DrawFence(SvgDocument& doc, int design, bool broken) {
     if (broken) {
         for (int i = 0; i < 3; ++i) {
             const double x = rng.Real(20, 120), y = rng.Real(60, 130);
-            p.Line({{x, y}, {x + rng.Real(-8, 8), y + 10}, {x + rng.Real(-6, 6), y + 18}}, H("#3a2416"), 2.5);
+            p.Line({{x, y}, {x + rng.Real(-8, 8), y + 10}, {x + rng.Real(-6, 6), y + 18}},
+                   H("#3a2416"), 2.5);
         }
     }
 }
@@ -122,14 +147,20 @@ void DrawSpikes(SvgDocument& doc, int design, bool broken) {
             lean = rng.Real(-10, 10);
         }
         const Color c = design == 0 ? H("#c08a54") : design == 1 ? H("#b8c0cc") : H("#d0d6de");
-        const Polygon spike({{x, kSpikeH - 18}, {x + step / 2 + lean, tipY}, {x + step, kSpikeH - 18}});
+        const Polygon spike(
+            {{x, kSpikeH - 18}, {x + step / 2 + lean, tipY}, {x + step, kSpikeH - 18}});
         p.Shape(spike, c, ShadeSide::Right, 0.4);
-        if (design == 2 && !broken) p.Flat(Polygon({{x + step / 2 - 3, tipY + 8}, {x + step / 2, tipY}, {x + step / 2 + 3, tipY + 8}}), H("#a82020"));
+        if (design == 2 && !broken)
+            p.Flat(Polygon({{x + step / 2 - 3, tipY + 8},
+                            {x + step / 2, tipY},
+                            {x + step / 2 + 3, tipY + 8}}),
+                   H("#a82020"));
         if (broken && i % 2 == 1)
             p.Line({{x + 4, tipY + 2}, {x + step - 4, tipY + 6}}, kOutline, 3);
     }
     const Color base = design == 0 ? H("#8a5a30") : design == 1 ? H("#a8703e") : H("#6a7280");
-    const Polygon plate = Polygon::RoundRect(2, kSpikeH - 22, kSpikeW - 4, 20, design == 0 ? 10 : 4);
+    const Polygon plate =
+        Polygon::RoundRect(2, kSpikeH - 22, kSpikeW - 4, 20, design == 0 ? 10 : 4);
     p.Shape(plate, base, ShadeSide::Bottom, 0.4);
     if (design == 0)
         for (int i = 0; i < 4; ++i) p.Dot({24 + i * 38.0, kSpikeH - 12}, 4, base.Darker(0.3));
@@ -140,13 +171,17 @@ void DrawSpikes(SvgDocument& doc, int design, bool broken) {
 
 // ---- turret (faces right) -----------------------------------------------------------------
 
-Polygon TurretDome() { return Polygon::RoundRect(10, 20, 90, 58, 26); }
+Polygon TurretDome() {
+    return Polygon::RoundRect(10, 20, 90, 58, 26);
+}
 
 void DrawTurretBody(SvgDocument& doc, bool damaged) {
     Painter p(doc);
-    const Polygon barrel = damaged ? Polygon::RoundRect(88, 34, 46, 12, 3).Rotated(8, {88, 40}) : Polygon::RoundRect(88, 32, 50, 14, 3);
+    const Polygon barrel = damaged ? Polygon::RoundRect(88, 34, 46, 12, 3).Rotated(8, {88, 40})
+                                   : Polygon::RoundRect(88, 32, 50, 14, 3);
     p.Shape(barrel, kLightDetail, ShadeSide::Bottom);
-    p.Shape(Polygon::RoundRect(124, damaged ? 36 : 29, 14, 20, 3), kLightDetail.Darker(0.2), ShadeSide::Bottom);
+    p.Shape(Polygon::RoundRect(124, damaged ? 36 : 29, 14, 20, 3), kLightDetail.Darker(0.2),
+            ShadeSide::Bottom);
     const Polygon dome = TurretDome();
     p.Flat(dome, kLight);
     p.Inside(dome, Polygon::Rect(0, 62, 140, 20), kLightDetail);
@@ -193,7 +228,9 @@ void DrawEmblem(SvgDocument& doc, int kind) {
             p.Line({c - d, c + d}, palette::kIce, 4);
             for (double s : {1.0, -1.0}) {
                 const Vec2 a = c + d * (0.55 * s);
-                p.Line({a + (d * 0.35).Rotated(45 * s) * -1, a, a + (d * 0.35).Rotated(-45 * s) * -1}, palette::kIce, 3);
+                p.Line(
+                    {a + (d * 0.35).Rotated(45 * s) * -1, a, a + (d * 0.35).Rotated(-45 * s) * -1},
+                    palette::kIce, 3);
             }
         }
     } else if (kind == 1) {  // fire: flame
@@ -212,20 +249,30 @@ void DrawEmblem(SvgDocument& doc, int kind) {
 
 void DrawLauncher(SvgDocument& doc, double k, bool upgraded) {
     Painter p(doc, palette::kOutlineWidth * (upgraded ? 2.0 : 1.0));
-    auto R = [&](double x, double y, double w, double h, double r) { return Polygon::RoundRect(x * k, y * k, w * k, h * k, r * k); };
+    auto R = [&](double x, double y, double w, double h, double r) {
+        return Polygon::RoundRect(x * k, y * k, w * k, h * k, r * k);
+    };
     const int rockets = upgraded ? 4 : 3;
     const double pitch = 36.0 / rockets;
     for (int i = 0; i < rockets; ++i) {
         const double y = 4 + i * pitch;
-        p.Shape(Polygon({{2 * k, (y + pitch / 2) * k}, {14 * k, y * k + 1}, {14 * k, (y + pitch) * k - 1}}), palette::kRed, ShadeSide::None);
+        p.Shape(
+            Polygon(
+                {{2 * k, (y + pitch / 2) * k}, {14 * k, y * k + 1}, {14 * k, (y + pitch) * k - 1}}),
+            palette::kRed, ShadeSide::None);
     }
     const Polygon pod = R(12, 2, upgraded ? 88 : 84, 40, 6);
     p.Shape(pod, kLight, ShadeSide::Bottom, 0.3);
     p.Shape(R(12, 2, 8, 40, 2), kLightDetail, ShadeSide::None);
-    for (int i = 1; i < rockets; ++i) p.Line({{20 * k, (2 + i * 40.0 / rockets) * k}, {94 * k, (2 + i * 40.0 / rockets) * k}}, kLightDetail, 2 * k);
+    for (int i = 1; i < rockets; ++i)
+        p.Line({{20 * k, (2 + i * 40.0 / rockets) * k}, {94 * k, (2 + i * 40.0 / rockets) * k}},
+               kLightDetail, 2 * k);
     if (upgraded) {
-        p.Shape(Polygon({{70 * k, 2 * k}, {100 * k, -0.0}, {106 * k, 10 * k}, {96 * k, 12 * k}}).Translated({0, 2 * k}), kLightDetail, ShadeSide::None);
-        p.Shape(Polygon({{70 * k, 42 * k}, {100 * k, 44 * k}, {106 * k, 34 * k}, {96 * k, 32 * k}}), kLightDetail, ShadeSide::None);
+        p.Shape(Polygon({{70 * k, 2 * k}, {100 * k, -0.0}, {106 * k, 10 * k}, {96 * k, 12 * k}})
+                    .Translated({0, 2 * k}),
+                kLightDetail, ShadeSide::None);
+        p.Shape(Polygon({{70 * k, 42 * k}, {100 * k, 44 * k}, {106 * k, 34 * k}, {96 * k, 32 * k}}),
+                kLightDetail, ShadeSide::None);
         p.Flat(Polygon::Rect(40 * k, 10 * k, 6 * k, 26 * k), H("#f0c030"));
         p.Flat(Polygon::Rect(52 * k, 10 * k, 6 * k, 26 * k), H("#f0c030"));
     } else {
@@ -233,11 +280,15 @@ void DrawLauncher(SvgDocument& doc, double k, bool upgraded) {
     }
 }
 
-Polygon TowerArmour() { return Polygon::Trapezoid(20, 140, 36, 12, 148, 92); }
+Polygon TowerArmour() {
+    return Polygon::Trapezoid(20, 140, 36, 12, 148, 92);
+}
 
 void DrawTowerBase(SvgDocument& doc) {
     Painter p(doc);
-    for (double x : {26.0, 120.0}) p.Shape(Polygon::Trapezoid(x, x + 14, 86, x - 6, x + 20, 116), kLightDetail, ShadeSide::Right);
+    for (double x : {26.0, 120.0})
+        p.Shape(Polygon::Trapezoid(x, x + 14, 86, x - 6, x + 20, 116), kLightDetail,
+                ShadeSide::Right);
     const Polygon armour = TowerArmour();
     p.Shape(armour, kLight, ShadeSide::Bottom, 0.3);
     p.Shape(Polygon::RoundRect(36, 24, 88, 16, 6), kLightDetail, ShadeSide::Bottom);
@@ -290,23 +341,36 @@ void DefenceArt::Generate(AssetCatalogue& catalogue) const {
         for (bool broken : {false, true}) {
             SvgDocument doc(kFenceW, kFenceH);
             DrawFence(doc, d, broken);
-            catalogue.AddSprite("Defences/Fence", doc, {std::string(fenceNames[d]) + (broken ? "_broken" : ""), {kFenceW / 2.0, kFenceH - 4.0}, {}, ""});
+            catalogue.AddSprite("Defences/Fence", doc,
+                                {std::string(fenceNames[d]) + (broken ? "_broken" : ""),
+                                 {kFenceW / 2.0, kFenceH - 4.0},
+                                 {},
+                                 ""});
         }
     for (int d = 0; d < 3; ++d)
         for (bool broken : {false, true}) {
             SvgDocument doc(kSpikeW, kSpikeH);
             DrawSpikes(doc, d, broken);
-            catalogue.AddSprite("Defences/Spikes", doc, {"spikes" + std::to_string(d + 1) + (broken ? "_broken" : ""), {kSpikeW / 2.0, kSpikeH - 2.0}, {}, ""});
+            catalogue.AddSprite("Defences/Spikes", doc,
+                                {"spikes" + std::to_string(d + 1) + (broken ? "_broken" : ""),
+                                 {kSpikeW / 2.0, kSpikeH - 2.0},
+                                 {},
+                                 ""});
         }
     for (bool damaged : {false, true}) {
         SvgDocument doc(140, 90);
         DrawTurretBody(doc, damaged);
-        catalogue.AddSprite("Defences/Turret", doc, {damaged ? "body_damaged" : "body", {55, 78}, {{"muzzle", {138, 39}}, {"symbol", {56, 48}}}, "right"});
+        catalogue.AddSprite("Defences/Turret", doc,
+                            {damaged ? "body_damaged" : "body",
+                             {55, 78},
+                             {{"muzzle", {138, 39}}, {"symbol", {56, 48}}},
+                             "right"});
     }
     {
         SvgDocument doc(110, 70);
         DrawTurretFoot(doc);
-        catalogue.AddSprite("Defences/Turret", doc, {"foot", {55, 68}, {{"body", {55, 2}}}, "right"});
+        catalogue.AddSprite("Defences/Turret", doc,
+                            {"foot", {55, 68}, {{"body", {55, 2}}}, "right"});
     }
     {
         SvgDocument doc(140, 90);
@@ -322,18 +386,22 @@ void DefenceArt::Generate(AssetCatalogue& catalogue) const {
     {
         SvgDocument doc(110, 44);
         DrawLauncher(doc, 1.0, false);
-        catalogue.AddSprite("Defences/MissileTower", doc, {"launcher", {64, 22}, {{"muzzle", {2, 22}}}, "left"});
+        catalogue.AddSprite("Defences/MissileTower", doc,
+                            {"launcher", {64, 22}, {{"muzzle", {2, 22}}}, "left"});
     }
     {
         // Drawn at twice the size: the tower shows it on launchers scaled by one half.
         SvgDocument doc(220, 88);
         DrawLauncher(doc, 2.0, true);
-        catalogue.AddSprite("Defences/MissileTower", doc, {"launcher_upgraded", {128, 44}, {{"muzzle", {4, 44}}}, "left"});
+        catalogue.AddSprite("Defences/MissileTower", doc,
+                            {"launcher_upgraded", {128, 44}, {{"muzzle", {4, 44}}}, "left"});
     }
     {
         SvgDocument doc(160, 120);
         DrawTowerBase(doc);
-        catalogue.AddSprite("Defences/MissileTower", doc, {"base", {80, 118}, {{"launcher1", {58, 20}}, {"launcher2", {106, 20}}}, "left"});
+        catalogue.AddSprite(
+            "Defences/MissileTower", doc,
+            {"base", {80, 118}, {{"launcher1", {58, 20}}, {"launcher2", {106, 20}}}, "left"});
     }
     {
         SvgDocument doc(160, 120);

@@ -10,7 +10,7 @@
 namespace grim::art {
 
 class DefenceArt {
-public:
+  public:
     void Generate(AssetCatalogue& catalogue) const;
 };
 

@@ -11,7 +11,7 @@
 namespace grim::art {
 
 class IconArt {
-public:
+  public:
     void Generate(AssetCatalogue& catalogue) const;
 };
 

@@ -13,11 +13,15 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) { return Color::Hex(hex); }
+Color H(const char* hex) {
+    return Color::Hex(hex);
+}
 
-void Add(AssetCatalogue& c, const std::string& folder, const SvgDocument& doc, const std::string& name,
-         const std::string& facing = "", std::vector<std::pair<std::string, Vec2>> anchors = {}) {
-    c.AddSprite(folder, doc, {name, {doc.Width() / 2.0, doc.Height() / 2.0}, std::move(anchors), facing});
+void Add(AssetCatalogue& c, const std::string& folder, const SvgDocument& doc,
+         const std::string& name, const std::string& facing = "",
+         std::vector<std::pair<std::string, Vec2>> anchors = {}) {
+    c.AddSprite(folder, doc,
+                {name, {doc.Width() / 2.0, doc.Height() / 2.0}, std::move(anchors), facing});
 }
 
 // ---- projectiles ------------------------------------------------------------------------------
@@ -30,13 +34,15 @@ void Bullet(SvgDocument& doc) {
 
 void Nail(SvgDocument& doc) {
     Painter p(doc, 2.5);
-    p.Shape(Polygon({{8, 4.5}, {36, 4.5}, {43, 6}, {36, 7.5}, {8, 7.5}}), H("#c8ced8"), ShadeSide::Bottom, 0.4);
+    p.Shape(Polygon({{8, 4.5}, {36, 4.5}, {43, 6}, {36, 7.5}, {8, 7.5}}), H("#c8ced8"),
+            ShadeSide::Bottom, 0.4);
     p.Shape(Polygon::RoundRect(2, 1, 7, 10, 2), H("#9aa2ae"), ShadeSide::Right);
 }
 
 void Rocket(SvgDocument& doc) {  // faces left
     Painter p(doc, 3);
-    p.Shape(Polygon({{52, 4}, {68, 0}, {66, 12}, {68, 24}, {52, 20}}), H("#4a5060"), ShadeSide::Bottom);
+    p.Shape(Polygon({{52, 4}, {68, 0}, {66, 12}, {68, 24}, {52, 20}}), H("#4a5060"),
+            ShadeSide::Bottom);
     p.Shape(Polygon::RoundRect(18, 5, 40, 14, 4), H("#6a7a40"), ShadeSide::Bottom, 0.35);
     p.Shape(Polygon({{4, 12}, {20, 4}, {20, 20}}), palette::kRed, ShadeSide::Bottom);
     p.Flat(Polygon::Rect(40, 5, 4, 14), H("#f0c030"));
@@ -62,14 +68,16 @@ void TowerBullet(SvgDocument& doc) {
     p.Shape(Polygon::Circle(21, 8, 6.5, 20), palette::kWhite, ShadeSide::Bottom, 0.35);
 }
 
-// ---- effects --------------------------------------------------------------------------------------
+// ---- effects
+// --------------------------------------------------------------------------------------
 
 void Blast(SvgDocument& doc, bool burning) {
     Painter p(doc, 4);
     const Vec2 c{100, 100};
     const Color outer = burning ? H("#e83a1a") : H("#ff8a1a");
     p.Shape(Polygon::Star(c.x, c.y, 96, 62, 11, -90).Wobbled(0.05, 2), outer, ShadeSide::None);
-    p.Flat(Polygon::Star(c.x, c.y, 72, 46, 9, -70).Wobbled(0.06, 5), burning ? H("#ff7a1a") : H("#ffc030"));
+    p.Flat(Polygon::Star(c.x, c.y, 72, 46, 9, -70).Wobbled(0.06, 5),
+           burning ? H("#ff7a1a") : H("#ffc030"));
     p.Flat(Polygon::Circle(c.x, c.y, 34, 24).Wobbled(0.08, 1), H("#fff4b0"));
     if (burning)
         for (int i = 0; i < 6; ++i) {
@@ -88,7 +96,8 @@ void Smoke(SvgDocument& doc) {
     Painter p(doc, 3);
     const Color grey = H("#8a8e98");
     for (Vec2 c : {Vec2{28, 44}, Vec2{52, 42}, Vec2{40, 26}})
-        p.Shape(Polygon::Circle(c.x, c.y, 20, 24).Wobbled(0.06, static_cast<unsigned>(c.x)), grey, ShadeSide::Bottom, 0.3);
+        p.Shape(Polygon::Circle(c.x, c.y, 20, 24).Wobbled(0.06, static_cast<unsigned>(c.x)), grey,
+                ShadeSide::Bottom, 0.3);
     p.Flat(Polygon::Circle(34, 24, 7, 14), Color(255, 255, 255, 0.3));
 }
 
@@ -96,8 +105,11 @@ void Flame(SvgDocument& doc) {
     Painter p(doc, 3);
     auto tongue = [&](double x, double h, double w, Color col) {
         Path f;
-        f.MoveTo(x, 78 - h).QuadTo(x + w, 78 - h * 0.45, x + w * 0.6, 74).QuadTo(x, 80, x - w * 0.6, 74)
-            .QuadTo(x - w, 78 - h * 0.45, x, 78 - h).Close();
+        f.MoveTo(x, 78 - h)
+            .QuadTo(x + w, 78 - h * 0.45, x + w * 0.6, 74)
+            .QuadTo(x, 80, x - w * 0.6, 74)
+            .QuadTo(x - w, 78 - h * 0.45, x, 78 - h)
+            .Close();
         p.Shape(f, col);
     };
     tongue(30, 76, 26, H("#ff5a1a"));
@@ -108,10 +120,12 @@ void Flame(SvgDocument& doc) {
 
 void ShockWave(SvgDocument& doc) {
     Path ring;
-    ring.AddPolygon(Polygon::Circle(150, 150, 146, 64)).AddPolygon(Polygon::Circle(150, 150, 118, 64));
+    ring.AddPolygon(Polygon::Circle(150, 150, 146, 64))
+        .AddPolygon(Polygon::Circle(150, 150, 118, 64));
     doc.Draw(ring, Style::Fill(Color(200, 240, 255, 0.7)).EvenOdd());
     Path inner;
-    inner.AddPolygon(Polygon::Circle(150, 150, 116, 64)).AddPolygon(Polygon::Circle(150, 150, 100, 64));
+    inner.AddPolygon(Polygon::Circle(150, 150, 116, 64))
+        .AddPolygon(Polygon::Circle(150, 150, 100, 64));
     doc.Draw(inner, Style::Fill(Color(255, 255, 255, 0.55)).EvenOdd());
     doc.Circle({150, 150}, 146, Style::Stroke(Color(120, 200, 255, 0.9), 4));
 }
@@ -137,12 +151,14 @@ void Aura(SvgDocument& doc) {
     }
 }
 
-// ---- pickups -----------------------------------------------------------------------------------------
+// ---- pickups
+// -----------------------------------------------------------------------------------------
 
 void Coin(SvgDocument& doc) {
     Painter p(doc, 3);
     const Polygon rim = Polygon::Circle(24, 24, 21, 36);
-    p.Flat(rim, doc.LinearGradient({6, 6}, {42, 42}, {{0, H("#ffe680")}, {0.6, palette::kGold}, {1, H("#d09a1a")}}));
+    p.Flat(rim, doc.LinearGradient({6, 6}, {42, 42},
+                                   {{0, H("#ffe680")}, {0.6, palette::kGold}, {1, H("#d09a1a")}}));
     p.Outline(rim);
     doc.Circle({24, 24}, 14, Style::Stroke(H("#c8901a"), 3));
     p.Flat(Polygon::Star(24, 24, 9, 4, 5), H("#fff2b0"));
@@ -201,7 +217,10 @@ void Gift(SvgDocument& doc, bool open) {
     if (!open) {
         p.Inside(lid, Polygon::Rect(42, 28, 12, 22), ribbon);
         p.Outline(lid);
-        for (double dir : {-1.0, 1.0}) p.Shape(Polygon::Ellipse(48 + dir * 14, 22, 14, 9, 20).Rotated(dir * 20, {48 + dir * 14, 22}), ribbon, ShadeSide::None);
+        for (double dir : {-1.0, 1.0})
+            p.Shape(Polygon::Ellipse(48 + dir * 14, 22, 14, 9, 20)
+                        .Rotated(dir * 20, {48 + dir * 14, 22}),
+                    ribbon, ShadeSide::None);
         p.Dot({48, 26}, 6, ribbon.Darker(0.1), true);
     } else {
         for (int i = 0; i < 5; ++i) {
@@ -211,7 +230,8 @@ void Gift(SvgDocument& doc, bool open) {
     }
 }
 
-// ---- chests -------------------------------------------------------------------------------------------
+// ---- chests
+// -------------------------------------------------------------------------------------------
 
 struct ChestLook {
     const char* name;
@@ -229,7 +249,8 @@ void Chest(SvgDocument& doc, const ChestLook& c, bool open) {
         for (int i = 0; i < 7; ++i) {
             const Vec2 d = Vec2{54, 0}.Rotated(-160 + i * 23.3);
             const Vec2 side = Vec2{-d.y, d.x} * 0.1;
-            doc.Draw(Polygon({{65, 60}, Vec2{65, 60} + d + side, Vec2{65, 60} + d - side}), Style::Fill(c.glow.WithAlpha(0.75)));
+            doc.Draw(Polygon({{65, 60}, Vec2{65, 60} + d + side, Vec2{65, 60} + d - side}),
+                     Style::Fill(c.glow.WithAlpha(0.75)));
         }
         p.Flat(Polygon::Ellipse(65, 58, 46, 10, 24), c.glow);
     }
@@ -254,37 +275,123 @@ void Chest(SvgDocument& doc, const ChestLook& c, bool open) {
     p.Shape(Polygon::RoundRect(54, open ? 58 : 48, 22, 24, 4), c.band, ShadeSide::Bottom);
     p.Dot({65, open ? 68.0 : 58.0}, 4, palette::kBlack);
     if (std::string(c.name) == "epic")
-        for (Vec2 g : {Vec2{44, 80}, Vec2{86, 80}}) p.Shape(Polygon({{g.x, g.y - 7}, {g.x + 6, g.y}, {g.x, g.y + 7}, {g.x - 6, g.y}}), H("#ff5a9a"), ShadeSide::None);
+        for (Vec2 g : {Vec2{44, 80}, Vec2{86, 80}})
+            p.Shape(Polygon({{g.x, g.y - 7}, {g.x + 6, g.y}, {g.x, g.y + 7}, {g.x - 6, g.y}}),
+                    H("#ff5a9a"), ShadeSide::None);
 }
 
 }  // namespace
 
 void ItemArt::Generate(AssetCatalogue& c) const {
     const std::string proj = "Items/Projectiles";
-    { SvgDocument d(40, 14); Bullet(d); Add(c, proj, d, "bullet", "right"); }
-    { SvgDocument d(46, 12); Nail(d); Add(c, proj, d, "nail", "right"); }
-    { SvgDocument d(70, 24); Rocket(d); Add(c, proj, d, "rocket", "left"); }
-    { SvgDocument d(16, 10); Shell(d); Add(c, proj, d, "shell"); }
-    { SvgDocument d(30, 80); Missile(d); Add(c, proj, d, "missile", "down"); }
-    { SvgDocument d(30, 16); TowerBullet(d); Add(c, proj, d, "tower_bullet", "right"); }
+    {
+        SvgDocument d(40, 14);
+        Bullet(d);
+        Add(c, proj, d, "bullet", "right");
+    }
+    {
+        SvgDocument d(46, 12);
+        Nail(d);
+        Add(c, proj, d, "nail", "right");
+    }
+    {
+        SvgDocument d(70, 24);
+        Rocket(d);
+        Add(c, proj, d, "rocket", "left");
+    }
+    {
+        SvgDocument d(16, 10);
+        Shell(d);
+        Add(c, proj, d, "shell");
+    }
+    {
+        SvgDocument d(30, 80);
+        Missile(d);
+        Add(c, proj, d, "missile", "down");
+    }
+    {
+        SvgDocument d(30, 16);
+        TowerBullet(d);
+        Add(c, proj, d, "tower_bullet", "right");
+    }
 
-    { SvgDocument d(200, 200); Blast(d, false); Add(c, "Effects", d, "blast"); }
-    { SvgDocument d(200, 200); Blast(d, true); Add(c, "Effects", d, "blast_burning"); }
-    { SvgDocument d(40, 40); Spark(d); Add(c, "Effects", d, "spark"); }
-    { SvgDocument d(80, 70); Smoke(d); Add(c, "Effects", d, "smoke"); }
-    { SvgDocument d(60, 82); Flame(d); c.AddSprite("Effects", d, {"flame", {30, 78}, {}, ""}); }
-    { SvgDocument d(300, 300); ShockWave(d); Add(c, "Effects", d, "shock_wave"); }
-    { SvgDocument d(120, 120); Burst(d); Add(c, "Effects", d, "death_burst"); }
-    { SvgDocument d(160, 220); Aura(d); c.AddSprite("Effects", d, {"aura", {80, 210}, {}, ""}); }
+    {
+        SvgDocument d(200, 200);
+        Blast(d, false);
+        Add(c, "Effects", d, "blast");
+    }
+    {
+        SvgDocument d(200, 200);
+        Blast(d, true);
+        Add(c, "Effects", d, "blast_burning");
+    }
+    {
+        SvgDocument d(40, 40);
+        Spark(d);
+        Add(c, "Effects", d, "spark");
+    }
+    {
+        SvgDocument d(80, 70);
+        Smoke(d);
+        Add(c, "Effects", d, "smoke");
+    }
+    {
+        SvgDocument d(60, 82);
+        Flame(d);
+        c.AddSprite("Effects", d, {"flame", {30, 78}, {}, ""});
+    }
+    {
+        SvgDocument d(300, 300);
+        ShockWave(d);
+        Add(c, "Effects", d, "shock_wave");
+    }
+    {
+        SvgDocument d(120, 120);
+        Burst(d);
+        Add(c, "Effects", d, "death_burst");
+    }
+    {
+        SvgDocument d(160, 220);
+        Aura(d);
+        c.AddSprite("Effects", d, {"aura", {80, 210}, {}, ""});
+    }
 
     const std::string pick = "Items/Pickups";
-    { SvgDocument d(48, 48); Coin(d); Add(c, pick, d, "coin"); }
-    { SvgDocument d(48, 48); Gem(d); Add(c, pick, d, "gem"); }
-    { SvgDocument d(56, 50); Heart(d); Add(c, pick, d, "heart"); }
-    { SvgDocument d(80, 60); AmmoBox(d); c.AddSprite(pick, d, {"ammo_box", {40, 58}, {}, ""}); }
-    { SvgDocument d(90, 90); Target(d); c.AddSprite(pick, d, {"target", {45, 88}, {}, ""}); }
-    { SvgDocument d(96, 96); Gift(d, false); Add(c, pick, d, "gift"); }
-    { SvgDocument d(96, 96); Gift(d, true); Add(c, pick, d, "gift_open"); }
+    {
+        SvgDocument d(48, 48);
+        Coin(d);
+        Add(c, pick, d, "coin");
+    }
+    {
+        SvgDocument d(48, 48);
+        Gem(d);
+        Add(c, pick, d, "gem");
+    }
+    {
+        SvgDocument d(56, 50);
+        Heart(d);
+        Add(c, pick, d, "heart");
+    }
+    {
+        SvgDocument d(80, 60);
+        AmmoBox(d);
+        c.AddSprite(pick, d, {"ammo_box", {40, 58}, {}, ""});
+    }
+    {
+        SvgDocument d(90, 90);
+        Target(d);
+        c.AddSprite(pick, d, {"target", {45, 88}, {}, ""});
+    }
+    {
+        SvgDocument d(96, 96);
+        Gift(d, false);
+        Add(c, pick, d, "gift");
+    }
+    {
+        SvgDocument d(96, 96);
+        Gift(d, true);
+        Add(c, pick, d, "gift_open");
+    }
 
     const ChestLook chests[3] = {{"normal", H("#a8703e"), H("#6a7280"), H("#fff0a0")},
                                  {"rare", H("#3a7ad8"), H("#d8dee8"), H("#a0e8ff")},
@@ -293,7 +400,8 @@ void ItemArt::Generate(AssetCatalogue& c) const {
         for (bool open : {false, true}) {
             SvgDocument d(130, 110);
             Chest(d, k, open);
-            c.AddSprite("Items/Chests", d, {std::string(k.name) + (open ? "_open" : "_closed"), {65, 106}, {}, ""});
+            c.AddSprite("Items/Chests", d,
+                        {std::string(k.name) + (open ? "_open" : "_closed"), {65, 106}, {}, ""});
         }
 }
 

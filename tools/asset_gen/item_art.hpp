@@ -9,7 +9,7 @@
 namespace grim::art {
 
 class ItemArt {
-public:
+  public:
     void Generate(AssetCatalogue& catalogue) const;
 };
 

@@ -8,7 +8,7 @@
 namespace grim::art {
 
 class MapArt {
-public:
+  public:
     static constexpr int kMaps = 8;
     void Generate(AssetCatalogue& catalogue) const;
 };

@@ -9,8 +9,8 @@
 namespace grim::art {
 
 class Paint {
-public:
-    Paint() = default;  // none
+  public:
+    Paint() = default;                                // none
     Paint(Color c) : css_(c.Css()), alpha_(c.A()) {}  // NOLINT: colours convert on purpose
     static Paint Reference(const std::string& id) {
         Paint p;
@@ -22,7 +22,7 @@ public:
     std::string Css() const { return None() ? "none" : css_; }
     double Alpha() const { return alpha_; }
 
-private:
+  private:
     std::string css_;
     double alpha_ = 1.0;
 };

@@ -12,7 +12,7 @@ namespace grim::art {
 enum class ShadeSide { Bottom, Right, Left, Top, None };
 
 class Painter {
-public:
+  public:
     explicit Painter(SvgDocument& doc, double outline = palette::kOutlineWidth)
         : doc_(doc), outline_(outline) {}
 
@@ -36,7 +36,7 @@ public:
     void Line(const std::vector<Vec2>& points, Paint color, double width);
     void Dot(Vec2 c, double r, Paint color, bool outlined = false);
 
-private:
+  private:
     SvgDocument& doc_;
     double outline_;
 };

@@ -9,7 +9,7 @@
 namespace grim::art {
 
 class Path {
-public:
+  public:
     Path& MoveTo(double x, double y);
     Path& LineTo(double x, double y);
     Path& QuadTo(double cx, double cy, double x, double y);
@@ -28,7 +28,7 @@ public:
     const std::string& Data() const { return d_; }
     bool Empty() const { return d_.empty(); }
 
-private:
+  private:
     void Command(char c);
     void Number(double v);
 

@@ -14,8 +14,8 @@ Polygon Polygon::RoundRect(double x, double y, double w, double h, double r, int
     r = std::min({r, w / 2, h / 2});
     if (r <= 0) return Rect(x, y, w, h);
     Polygon p;
-    const Vec2 centres[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r},
-                             {x + r, y + r}};
+    const Vec2 centres[4] = {
+        {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
     for (int c = 0; c < 4; ++c) {
         const double start = -90 + 90 * c;
         for (int i = 0; i <= steps; ++i) {

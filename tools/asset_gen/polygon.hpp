@@ -9,7 +9,7 @@
 namespace grim::art {
 
 class Polygon {
-public:
+  public:
     Polygon() = default;
     explicit Polygon(std::vector<Vec2> points) : points_(std::move(points)) {}
 
@@ -45,7 +45,7 @@ public:
     // Sutherland-Hodgman: the part of this polygon inside the convex polygon `clip`.
     Polygon ClippedTo(const Polygon& clip) const;
 
-private:
+  private:
     std::vector<Vec2> points_;
 };
 

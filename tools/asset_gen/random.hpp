@@ -8,7 +8,7 @@
 namespace grim::art {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : state_(seed) {}
     explicit Random(std::string_view key) : state_(Hash(key)) {}
 
@@ -21,7 +21,7 @@ public:
     double Real(double lo, double hi);
     bool Chance(double p) { return Real(0, 1) < p; }
 
-private:
+  private:
     uint64_t state_;
 };
 

@@ -37,8 +37,12 @@ Path ShapeLibrary::Drop(Vec2 c, double s) {
 }
 
 Polygon ShapeLibrary::Lightning(Vec2 c, double s) {
-    return Polygon({{c.x + 6 * s, c.y - 30 * s}, {c.x - 16 * s, c.y + 4 * s}, {c.x - 1 * s, c.y + 4 * s},
-                    {c.x - 8 * s, c.y + 30 * s}, {c.x + 16 * s, c.y - 6 * s}, {c.x + 1 * s, c.y - 6 * s}});
+    return Polygon({{c.x + 6 * s, c.y - 30 * s},
+                    {c.x - 16 * s, c.y + 4 * s},
+                    {c.x - 1 * s, c.y + 4 * s},
+                    {c.x - 8 * s, c.y + 30 * s},
+                    {c.x + 16 * s, c.y - 6 * s},
+                    {c.x + 1 * s, c.y - 6 * s}});
 }
 
 Polygon ShapeLibrary::Snowflake(Vec2 c, double s, double arm) {
@@ -52,8 +56,8 @@ Polygon ShapeLibrary::Arrow(Vec2 from, Vec2 to, double width) {
     const Vec2 u = d * (1.0 / len), n{-u.y, u.x};
     const double head = std::min(len * 0.5, width * 1.6);
     const Vec2 neck = to - u * head;
-    return Polygon({from + n * (width / 2), neck + n * (width / 2), neck + n * width, to, neck - n * width,
-                    neck - n * (width / 2), from - n * (width / 2)});
+    return Polygon({from + n * (width / 2), neck + n * (width / 2), neck + n * width, to,
+                    neck - n * width, neck - n * (width / 2), from - n * (width / 2)});
 }
 
 Polygon ShapeLibrary::Gear(Vec2 c, double r, int teeth) {
@@ -79,16 +83,31 @@ Path ShapeLibrary::Shield(Vec2 c, double s) {
 
 Polygon ShapeLibrary::Plus(Vec2 c, double size, double t) {
     const double a = size / 2, b = t / 2;
-    return Polygon({{c.x - b, c.y - a}, {c.x + b, c.y - a}, {c.x + b, c.y - b}, {c.x + a, c.y - b},
-                    {c.x + a, c.y + b}, {c.x + b, c.y + b}, {c.x + b, c.y + a}, {c.x - b, c.y + a},
-                    {c.x - b, c.y + b}, {c.x - a, c.y + b}, {c.x - a, c.y - b}, {c.x - b, c.y - b}});
+    return Polygon({{c.x - b, c.y - a},
+                    {c.x + b, c.y - a},
+                    {c.x + b, c.y - b},
+                    {c.x + a, c.y - b},
+                    {c.x + a, c.y + b},
+                    {c.x + b, c.y + b},
+                    {c.x + b, c.y + a},
+                    {c.x - b, c.y + a},
+                    {c.x - b, c.y + b},
+                    {c.x - a, c.y + b},
+                    {c.x - a, c.y - b},
+                    {c.x - b, c.y - b}});
 }
 
-Polygon ShapeLibrary::Cross(Vec2 c, double size, double t) { return Plus(c, size, t).Rotated(45, c); }
+Polygon ShapeLibrary::Cross(Vec2 c, double size, double t) {
+    return Plus(c, size, t).Rotated(45, c);
+}
 
 Polygon ShapeLibrary::Chevron(Vec2 c, double w, double h, double t) {
-    return Polygon({{c.x - w / 2, c.y + h / 2}, {c.x, c.y - h / 2}, {c.x + w / 2, c.y + h / 2},
-                    {c.x + w / 2 - t, c.y + h / 2}, {c.x, c.y - h / 2 + t * 1.2}, {c.x - w / 2 + t, c.y + h / 2}});
+    return Polygon({{c.x - w / 2, c.y + h / 2},
+                    {c.x, c.y - h / 2},
+                    {c.x + w / 2, c.y + h / 2},
+                    {c.x + w / 2 - t, c.y + h / 2},
+                    {c.x, c.y - h / 2 + t * 1.2},
+                    {c.x - w / 2 + t, c.y + h / 2}});
 }
 
 Polygon ShapeLibrary::BulletShape(Vec2 c, double s) {
@@ -106,31 +125,50 @@ Polygon ShapeLibrary::BulletShape(Vec2 c, double s) {
 
 Path ShapeLibrary::Ring(Vec2 c, double outer, double inner) {
     Path r;
-    r.AddPolygon(Polygon::Circle(c.x, c.y, outer, 40)).AddPolygon(Polygon::Circle(c.x, c.y, inner, 40));
+    r.AddPolygon(Polygon::Circle(c.x, c.y, outer, 40))
+        .AddPolygon(Polygon::Circle(c.x, c.y, inner, 40));
     return r;
 }
 
 Polygon ShapeLibrary::Hourglass(Vec2 c, double s) {
-    return Polygon({{c.x - 18 * s, c.y - 28 * s}, {c.x + 18 * s, c.y - 28 * s}, {c.x + 3 * s, c.y},
-                    {c.x + 18 * s, c.y + 28 * s}, {c.x - 18 * s, c.y + 28 * s}, {c.x - 3 * s, c.y}});
+    return Polygon({{c.x - 18 * s, c.y - 28 * s},
+                    {c.x + 18 * s, c.y - 28 * s},
+                    {c.x + 3 * s, c.y},
+                    {c.x + 18 * s, c.y + 28 * s},
+                    {c.x - 18 * s, c.y + 28 * s},
+                    {c.x - 3 * s, c.y}});
 }
 
 Polygon ShapeLibrary::Wrench(Vec2 c, double s) {
-    Polygon w({{c.x - 5 * s, c.y - 8 * s}, {c.x - 14 * s, c.y - 18 * s}, {c.x - 8 * s, c.y - 28 * s},
-               {c.x - 2 * s, c.y - 20 * s}, {c.x + 4 * s, c.y - 20 * s}, {c.x + 8 * s, c.y - 28 * s},
-               {c.x + 14 * s, c.y - 18 * s}, {c.x + 5 * s, c.y - 8 * s}, {c.x + 5 * s, c.y + 26 * s},
+    Polygon w({{c.x - 5 * s, c.y - 8 * s},
+               {c.x - 14 * s, c.y - 18 * s},
+               {c.x - 8 * s, c.y - 28 * s},
+               {c.x - 2 * s, c.y - 20 * s},
+               {c.x + 4 * s, c.y - 20 * s},
+               {c.x + 8 * s, c.y - 28 * s},
+               {c.x + 14 * s, c.y - 18 * s},
+               {c.x + 5 * s, c.y - 8 * s},
+               {c.x + 5 * s, c.y + 26 * s},
                {c.x - 5 * s, c.y + 26 * s}});
     return w.Rotated(-40, c);
 }
 
 Polygon ShapeLibrary::Tag(Vec2 c, double s) {
-    return Polygon({{c.x - 26 * s, c.y - 14 * s}, {c.x + 10 * s, c.y - 14 * s}, {c.x + 28 * s, c.y},
-                    {c.x + 10 * s, c.y + 14 * s}, {c.x - 26 * s, c.y + 14 * s}}).Rotated(-30, c);
+    return Polygon({{c.x - 26 * s, c.y - 14 * s},
+                    {c.x + 10 * s, c.y - 14 * s},
+                    {c.x + 28 * s, c.y},
+                    {c.x + 10 * s, c.y + 14 * s},
+                    {c.x - 26 * s, c.y + 14 * s}})
+        .Rotated(-30, c);
 }
 
 Polygon ShapeLibrary::Knife(Vec2 c, double s) {
-    return Polygon({{c.x - 4 * s, c.y + 4 * s}, {c.x - 4 * s, c.y - 22 * s}, {c.x + 2 * s, c.y - 30 * s},
-                    {c.x + 6 * s, c.y - 20 * s}, {c.x + 6 * s, c.y + 4 * s}}).Rotated(35, c);
+    return Polygon({{c.x - 4 * s, c.y + 4 * s},
+                    {c.x - 4 * s, c.y - 22 * s},
+                    {c.x + 2 * s, c.y - 30 * s},
+                    {c.x + 6 * s, c.y - 20 * s},
+                    {c.x + 6 * s, c.y + 4 * s}})
+        .Rotated(35, c);
 }
 
 }  // namespace grim::art

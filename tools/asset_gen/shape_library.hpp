@@ -8,7 +8,7 @@
 namespace grim::art {
 
 class ShapeLibrary {
-public:
+  public:
     static Path Heart(Vec2 c, double s);
     static Path Flame(Vec2 c, double s);
     static Path Drop(Vec2 c, double s);
@@ -21,7 +21,7 @@ public:
     static Polygon Plus(Vec2 c, double size, double thickness);
     static Polygon Cross(Vec2 c, double size, double thickness);
     static Polygon Chevron(Vec2 c, double w, double h, double thickness);
-    static Polygon BulletShape(Vec2 c, double s);  // pointing up
+    static Polygon BulletShape(Vec2 c, double s);          // pointing up
     static Path Ring(Vec2 c, double outer, double inner);  // fill with even-odd
     static Polygon Hourglass(Vec2 c, double s);
     static Polygon Wrench(Vec2 c, double s);

@@ -14,10 +14,16 @@ namespace {
 using W = Waveform;
 
 // MIDI note number to Hz.
-double N(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double N(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
-Envelope Hit(double release, double curve = 3) { return {0.002, 0, release, curve}; }
-Envelope Note(double hold, double release, double attack = 0.01) { return {attack, hold, release, 2}; }
+Envelope Hit(double release, double curve = 3) {
+    return {0.002, 0, release, curve};
+}
+Envelope Note(double hold, double release, double attack = 0.01) {
+    return {attack, hold, release, 2};
+}
 
 SoundBuffer Shot1() {  // the bullet weapons' shot
     SoundBuffer s(0.32);
@@ -158,7 +164,8 @@ SoundBuffer TotemHit() {  // a knock on carved wood
     return s;
 }
 
-SoundBuffer Melody(const std::vector<std::pair<int, double>>& notes, double step, W wave, double tail, double gain = 0.5) {
+SoundBuffer Melody(const std::vector<std::pair<int, double>>& notes, double step, W wave,
+                   double tail, double gain = 0.5) {
     double total = 0;
     for (const auto& n : notes) total += n.second;
     SoundBuffer s(total * step + tail + 0.05);
@@ -166,7 +173,8 @@ SoundBuffer Melody(const std::vector<std::pair<int, double>>& notes, double step
     for (const auto& [note, beats] : notes) {
         if (note > 0) {
             s.Tone(t, N(note), N(note), wave, gain, Note(beats * step * 0.7, tail));
-            s.Tone(t, N(note + 12), N(note + 12), W::Sine, gain * 0.25, Note(beats * step * 0.5, tail * 0.7));
+            s.Tone(t, N(note + 12), N(note + 12), W::Sine, gain * 0.25,
+                   Note(beats * step * 0.5, tail * 0.7));
         }
         t += beats * step;
     }
@@ -180,14 +188,15 @@ SoundBuffer GameOver() {
     return s;
 }
 
-SoundBuffer Success() { return Melody({{72, 1}, {76, 1}, {79, 1}, {84, 3}}, 0.1, W::Triangle, 0.4); }
+SoundBuffer Success() {
+    return Melody({{72, 1}, {76, 1}, {79, 1}, {84, 3}}, 0.1, W::Triangle, 0.4);
+}
 
 SoundBuffer WaveStart() {  // "end": drum and horn
     SoundBuffer s(1.0);
     s.Tone(0, 120, 45, W::Sine, 1.0, Hit(0.35, 2));
     s.Noise(0, 0.4, Hit(0.2, 3), 300, 120, 1, 151);
-    for (int n : {45, 52, 57})
-        s.Tone(0.05, N(n), N(n), W::Saw, 0.25, {0.08, 0.35, 0.4, 2}, 0.15);
+    for (int n : {45, 52, 57}) s.Tone(0.05, N(n), N(n), W::Saw, 0.25, {0.08, 0.35, 0.4, 2}, 0.15);
     s.LowPass(1800);
     s.Drive(1.5);
     return s;
@@ -241,7 +250,8 @@ SoundBuffer Click() {
 }
 
 SoundBuffer LevelUp() {
-    SoundBuffer s = Melody({{72, 1}, {76, 1}, {79, 1}, {84, 1}, {0, 0.5}, {79, 0.5}, {84, 3}}, 0.11, W::Triangle, 0.5);
+    SoundBuffer s = Melody({{72, 1}, {76, 1}, {79, 1}, {84, 1}, {0, 0.5}, {79, 0.5}, {84, 3}}, 0.11,
+                           W::Triangle, 0.5);
     for (int n : {72, 76, 79}) s.Tone(0.55, N(n), N(n), W::Square, 0.08, Note(0.4, 0.4));
     return s;
 }
@@ -283,14 +293,16 @@ SoundBuffer Duplicate() {  // two falling "wah" notes
 
 SoundBuffer RaceStart() {  // three beeps and the go
     SoundBuffer s(2.1);
-    for (int i = 0; i < 3; ++i) s.Tone(i * 0.5, N(69), N(69), W::Square, 0.3, Note(0.12, 0.05, 0.003));
+    for (int i = 0; i < 3; ++i)
+        s.Tone(i * 0.5, N(69), N(69), W::Square, 0.3, Note(0.12, 0.05, 0.003));
     s.Tone(1.5, N(81), N(81), W::Square, 0.35, Note(0.35, 0.2, 0.003));
     s.LowPass(4000);
     return s;
 }
 
 SoundBuffer Win() {
-    SoundBuffer s = Melody({{67, 1}, {72, 1}, {76, 1}, {79, 2}, {76, 1}, {79, 4}}, 0.1, W::Square, 0.4, 0.3);
+    SoundBuffer s =
+        Melody({{67, 1}, {72, 1}, {76, 1}, {79, 2}, {76, 1}, {79, 4}}, 0.1, W::Square, 0.4, 0.3);
     s.Tone(0, 100, 45, W::Sine, 0.7, Hit(0.3, 2));
     s.Tone(0.5, 100, 45, W::Sine, 0.7, Hit(0.3, 2));
     s.LowPass(4500);
@@ -315,19 +327,25 @@ SoundBuffer MenuMusic() {
         const double t0 = b * bar;
         for (int e = 0; e < 8; ++e) {  // bass in eighths, octave jump on the off-beats
             const int note = roots[b] + (e % 2 ? 12 : 0);
-            s.Tone(t0 + e * beat / 2, N(note - 12), N(note - 12), W::Triangle, 0.5, Note(0.14, 0.08));
+            s.Tone(t0 + e * beat / 2, N(note - 12), N(note - 12), W::Triangle, 0.5,
+                   Note(0.14, 0.08));
         }
-        for (int k = 0; k < 3; ++k) s.Tone(t0, N(chords[b][k]), N(chords[b][k]), W::Square, 0.05, {0.05, bar - 0.15, 0.3, 1.5});
+        for (int k = 0; k < 3; ++k)
+            s.Tone(t0, N(chords[b][k]), N(chords[b][k]), W::Square, 0.05,
+                   {0.05, bar - 0.15, 0.3, 1.5});
         for (int q = 0; q < 4; ++q) {  // drums
             const double t = t0 + q * beat;
-            if (q % 2 == 0) s.Tone(t, 110, 40, W::Sine, 0.7, Hit(0.18, 2));
-            else s.Noise(t, 0.25, Hit(0.12, 3), 1800, 1200, 0.8, 400 + b * 4 + q);
+            if (q % 2 == 0)
+                s.Tone(t, 110, 40, W::Sine, 0.7, Hit(0.18, 2));
+            else
+                s.Noise(t, 0.25, Hit(0.12, 3), 1800, 1200, 0.8, 400 + b * 4 + q);
             s.Noise(t + beat / 2, 0.1, Hit(0.04, 3), 7000, 7000, 1.5, 500 + b * 4 + q);
         }
     }
     // A spooky little tune over it.
-    const std::pair<int, double> tune[] = {{69, 1}, {72, 1}, {76, 1.5}, {74, 0.5}, {72, 1}, {69, 1}, {72, 1}, {77, 1},
-                                           {76, 1.5}, {72, 0.5}, {74, 2}, {71, 1}, {74, 1}, {79, 1}, {76, 1}};
+    const std::pair<int, double> tune[] = {{69, 1}, {72, 1}, {76, 1.5}, {74, 0.5}, {72, 1},
+                                           {69, 1}, {72, 1}, {77, 1},   {76, 1.5}, {72, 0.5},
+                                           {74, 2}, {71, 1}, {74, 1},   {79, 1},   {76, 1}};
     double t = 0;
     for (const auto& [note, beats] : tune) {
         s.Tone(t, N(note), N(note), W::Triangle, 0.22, Note(beats * beat * 0.6, 0.2), 0.1);
@@ -346,17 +364,39 @@ struct Clip {
 
 const std::vector<Clip>& Clips() {
     static const std::vector<Clip> clips = {
-        {"shot1", Shot1, false},         {"shot2", Shot2, false},           {"shot3", Shot3, false},
-        {"noAmmo", NoAmmo, false},       {"reloadClip", Reload, false},     {"exp", Explosion, false},
-        {"shoot", TurretShot, false},    {"shootClip", MissileLaunch, false},       {"hit", ZombieHit, false},
-        {"groar", Growl, false},         {"zombieDeath", ZombieDeath, false}, {"ironClip", IronClang, false},
-        {"land", Land, false},           {"run", Run, false},               {"playerHitClip", PlayerHit, false},
-        {"defendHitClip", TotemHit, false}, {"gameOverClip", GameOver, false}, {"success", Success, false},
-        {"end", WaveStart, false},       {"chaChing", ChaChing, false},     {"error", Error, false},
-        {"overaud", ChestPickup, false}, {"foom", Foom, false},             {"coinClip", Coin, false},
-        {"click", Click, false},         {"levelUpClip", LevelUp, false},   {"giftOpen", GiftOpen, false},
-        {"clickaud", ChestTap, false},   {"appl", Applause, false},         {"dupliAud", Duplicate, false},
-        {"raceAud", RaceStart, false},   {"winClip", Win, false},           {"dianaS", TargetHit, false},
+        {"shot1", Shot1, false},
+        {"shot2", Shot2, false},
+        {"shot3", Shot3, false},
+        {"noAmmo", NoAmmo, false},
+        {"reloadClip", Reload, false},
+        {"exp", Explosion, false},
+        {"shoot", TurretShot, false},
+        {"shootClip", MissileLaunch, false},
+        {"hit", ZombieHit, false},
+        {"groar", Growl, false},
+        {"zombieDeath", ZombieDeath, false},
+        {"ironClip", IronClang, false},
+        {"land", Land, false},
+        {"run", Run, false},
+        {"playerHitClip", PlayerHit, false},
+        {"defendHitClip", TotemHit, false},
+        {"gameOverClip", GameOver, false},
+        {"success", Success, false},
+        {"end", WaveStart, false},
+        {"chaChing", ChaChing, false},
+        {"error", Error, false},
+        {"overaud", ChestPickup, false},
+        {"foom", Foom, false},
+        {"coinClip", Coin, false},
+        {"click", Click, false},
+        {"levelUpClip", LevelUp, false},
+        {"giftOpen", GiftOpen, false},
+        {"clickaud", ChestTap, false},
+        {"appl", Applause, false},
+        {"dupliAud", Duplicate, false},
+        {"raceAud", RaceStart, false},
+        {"winClip", Win, false},
+        {"dianaS", TargetHit, false},
         {"menuMusic", MenuMusic, true},
     };
     return clips;

@@ -11,7 +11,7 @@
 namespace grim::art {
 
 class SoundBank {
-public:
+  public:
     static std::vector<std::string> ClipNames();
     void Generate(AssetCatalogue& catalogue) const;
 };

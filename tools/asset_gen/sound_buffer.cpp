@@ -12,10 +12,14 @@ namespace {
 double Oscillator(Waveform w, double phase) {
     const double f = phase - std::floor(phase);
     switch (w) {
-        case Waveform::Sine: return std::sin(2 * M_PI * f);
-        case Waveform::Square: return f < 0.5 ? 1.0 : -1.0;
-        case Waveform::Saw: return 2 * f - 1;
-        case Waveform::Triangle: return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
+        case Waveform::Sine:
+            return std::sin(2 * M_PI * f);
+        case Waveform::Square:
+            return f < 0.5 ? 1.0 : -1.0;
+        case Waveform::Saw:
+            return 2 * f - 1;
+        case Waveform::Triangle:
+            return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
     }
     return 0;
 }
@@ -36,7 +40,8 @@ double SoundBuffer::Envelope01(const Envelope& e, double t) {
     return std::pow(x, e.curve);
 }
 
-void SoundBuffer::Tone(double start, double f0, double f1, Waveform wave, double gain, Envelope env, double vibrato) {
+void SoundBuffer::Tone(double start, double f0, double f1, Waveform wave, double gain, Envelope env,
+                       double vibrato) {
     const double length = env.attack + env.hold + env.release;
     const size_t first = static_cast<size_t>(std::max(0.0, start) * kRate);
     const size_t count = static_cast<size_t>(length * kRate);
@@ -46,11 +51,13 @@ void SoundBuffer::Tone(double start, double f0, double f1, Waveform wave, double
         double f = f0 * std::pow(f1 / f0, t / length);
         if (vibrato > 0) f *= std::pow(2.0, vibrato * std::sin(2 * M_PI * 6 * t) / 12);
         phase += f / kRate;
-        samples_[first + i] += static_cast<float>(gain * Envelope01(env, t) * Oscillator(wave, phase));
+        samples_[first + i] +=
+            static_cast<float>(gain * Envelope01(env, t) * Oscillator(wave, phase));
     }
 }
 
-void SoundBuffer::Noise(double start, double gain, Envelope env, double c0, double c1, double q, uint64_t seed) {
+void SoundBuffer::Noise(double start, double gain, Envelope env, double c0, double c1, double q,
+                        uint64_t seed) {
     Random rng(seed);
     const double length = env.attack + env.hold + env.release;
     const size_t first = static_cast<size_t>(std::max(0.0, start) * kRate);
@@ -73,10 +80,12 @@ void SoundBuffer::Noise(double start, double gain, Envelope env, double c0, doub
     }
 }
 
-void SoundBuffer::Bell(double start, double fundamental, double gain, double decay, const std::vector<double>& ratios) {
+void SoundBuffer::Bell(double start, double fundamental, double gain, double decay,
+                       const std::vector<double>& ratios) {
     for (size_t k = 0; k < ratios.size(); ++k) {
         const double f = fundamental * ratios[k];
-        Tone(start, f, f, Waveform::Sine, gain / (1 + k * 0.6), {0.002, 0, decay / (1 + k * 0.35), 4});
+        Tone(start, f, f, Waveform::Sine, gain / (1 + k * 0.6),
+             {0.002, 0, decay / (1 + k * 0.35), 4});
     }
 }
 
@@ -104,7 +113,8 @@ void SoundBuffer::Drive(double amount) {
 
 void SoundBuffer::Echo(double delay, double feedback) {
     const size_t d = static_cast<size_t>(delay * kRate);
-    for (size_t i = d; i < samples_.size(); ++i) samples_[i] += static_cast<float>(samples_[i - d] * feedback);
+    for (size_t i = d; i < samples_.size(); ++i)
+        samples_[i] += static_cast<float>(samples_[i - d] * feedback);
 }
 
 void SoundBuffer::Normalize(double peak) {

@@ -19,7 +19,7 @@ struct Envelope {
 };
 
 class SoundBuffer {
-public:
+  public:
     static constexpr int kRate = 44100;
 
     explicit SoundBuffer(double seconds);
@@ -29,11 +29,14 @@ public:
 
     // A tone starting at `start` s whose pitch glides exponentially from f0 to f1 Hz over
     // its length; `vibrato` is a depth in semitones at 6 Hz.
-    void Tone(double start, double f0, double f1, Waveform wave, double gain, Envelope env, double vibrato = 0);
+    void Tone(double start, double f0, double f1, Waveform wave, double gain, Envelope env,
+              double vibrato = 0);
     // Noise through a resonant band filter whose centre glides from c0 to c1 Hz (0 = no filter).
-    void Noise(double start, double gain, Envelope env, double c0, double c1, double q, uint64_t seed);
+    void Noise(double start, double gain, Envelope env, double c0, double c1, double q,
+               uint64_t seed);
     // A bell or metal strike: inharmonic partials with their own decays.
-    void Bell(double start, double fundamental, double gain, double decay, const std::vector<double>& ratios);
+    void Bell(double start, double fundamental, double gain, double decay,
+              const std::vector<double>& ratios);
 
     void LowPass(double cutoff);
     void HighPass(double cutoff);
@@ -44,7 +47,7 @@ public:
     // For loops: moves whatever rings past `length` seconds back onto the start.
     void FoldTail(double length);
 
-private:
+  private:
     static double Envelope01(const Envelope& e, double t);
     std::vector<float> samples_;
 };

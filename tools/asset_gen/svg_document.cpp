@@ -40,7 +40,9 @@ std::string Stops(const GradientStops& stops) {
 
 }  // namespace
 
-std::string SvgDocument::NextId() { return "g" + std::to_string(nextId_++); }
+std::string SvgDocument::NextId() {
+    return "g" + std::to_string(nextId_++);
+}
 
 Paint SvgDocument::LinearGradient(Vec2 from, Vec2 to, const GradientStops& stops) {
     const std::string id = NextId();
@@ -53,8 +55,8 @@ Paint SvgDocument::LinearGradient(Vec2 from, Vec2 to, const GradientStops& stops
 Paint SvgDocument::RadialGradient(Vec2 centre, double radius, const GradientStops& stops) {
     const std::string id = NextId();
     defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\"" +
-             Attr("cx", centre.x) + Attr("cy", centre.y) + Attr("r", radius) + ">" +
-             Stops(stops) + "</radialGradient>\n";
+             Attr("cx", centre.x) + Attr("cy", centre.y) + Attr("r", radius) + ">" + Stops(stops) +
+             "</radialGradient>\n";
     return Paint::Reference(id);
 }
 
@@ -85,8 +87,7 @@ void SvgDocument::Circle(Vec2 c, double r, const Style& style) {
 }
 
 void SvgDocument::Ellipse(Vec2 c, double rx, double ry, const Style& style) {
-    Element("ellipse", Attr("cx", c.x) + Attr("cy", c.y) + Attr("rx", rx) + Attr("ry", ry),
-            style);
+    Element("ellipse", Attr("cx", c.x) + Attr("cy", c.y) + Attr("rx", rx) + Attr("ry", ry), style);
 }
 
 void SvgDocument::Line(Vec2 a, Vec2 b, const Style& style) {

@@ -16,7 +16,7 @@ namespace grim::art {
 using GradientStops = std::vector<std::pair<double, Color>>;
 
 class SvgDocument {
-public:
+  public:
     SvgDocument(int width, int height) : width_(width), height_(height) {}
 
     int Width() const { return width_; }
@@ -44,7 +44,7 @@ public:
     // The finished document text.
     std::string Text() const;
 
-private:
+  private:
     void Element(const std::string& tag, const std::string& attributes, const Style& style);
     std::string NextId();
 

@@ -10,14 +10,16 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) { return Color::Hex(hex); }
+Color H(const char* hex) {
+    return Color::Hex(hex);
+}
 
 struct TotemLook {
     const char* name;
-    Color wood;     // the carved body
-    Color paint;    // painted features
-    Color accent;   // crest, wings, gems
-    int crest;      // 0 leaves, 1 stone ears, 2 wings, 3 horns
+    Color wood;    // the carved body
+    Color paint;   // painted features
+    Color accent;  // crest, wings, gems
+    int crest;     // 0 leaves, 1 stone ears, 2 wings, 3 horns
 };
 
 const TotemLook kTotemLooks[TotemArt::kTotems] = {
@@ -44,7 +46,9 @@ void Face(Painter& p, const TotemLook& t, double top, double h, int style) {
                 p.Dot({cx + dx, ey + 2}, 6, palette::kBlack);
             }
             p.Shape(Polygon::RoundRect(cx - 28, top + h * 0.62, 56, h * 0.22, 8), t.paint);
-            for (int i = 0; i < 5; ++i) p.Line({{cx - 22 + i * 11.0, top + h * 0.62}, {cx - 22 + i * 11.0, top + h * 0.84}}, kOutline, 2.5);
+            for (int i = 0; i < 5; ++i)
+                p.Line({{cx - 22 + i * 11.0, top + h * 0.62}, {cx - 22 + i * 11.0, top + h * 0.84}},
+                       kOutline, 2.5);
             break;
         case 1:  // angry brows, square mouth
             for (double dx : {-20.0, 20.0}) {
@@ -58,8 +62,11 @@ void Face(Painter& p, const TotemLook& t, double top, double h, int style) {
             break;
         case 2:  // sleepy, round mouth, long nose
             for (double dx : {-20.0, 20.0})
-                p.Doc().Draw(Path().MoveTo(cx + dx - 11, ey).QuadTo(cx + dx, ey + 10, cx + dx + 11, ey), Style::Stroke(kOutline, 4));
-            p.Shape(Polygon::RoundRect(cx - 7, ey - 4, 14, h * 0.36, 6), t.wood.Lighter(0.1), ShadeSide::Right);
+                p.Doc().Draw(
+                    Path().MoveTo(cx + dx - 11, ey).QuadTo(cx + dx, ey + 10, cx + dx + 11, ey),
+                    Style::Stroke(kOutline, 4));
+            p.Shape(Polygon::RoundRect(cx - 7, ey - 4, 14, h * 0.36, 6), t.wood.Lighter(0.1),
+                    ShadeSide::Right);
             p.Shape(Polygon::Ellipse(cx, top + h * 0.8, 13, 9, 20), t.paint);
             break;
     }
@@ -74,25 +81,36 @@ void DrawTotem(SvgDocument& doc, const TotemLook& t) {
             for (int i = 0; i < 5; ++i) {
                 const double a = (-150 + i * 30) * M_PI / 180.0;
                 const Vec2 tip{cx + 62 * std::cos(a), 66 + 62 * std::sin(a)};
-                p.Shape(Polygon::Capsule({cx, 62}, tip, 4, 12, 8), i % 2 ? t.accent : t.accent.Darker(0.2), ShadeSide::None);
+                p.Shape(Polygon::Capsule({cx, 62}, tip, 4, 12, 8),
+                        i % 2 ? t.accent : t.accent.Darker(0.2), ShadeSide::None);
             }
             break;
         case 1:
             for (double dir : {-1.0, 1.0})
-                p.Shape(Polygon::RoundRect(cx + dir * 44 - 14, 30, 28, 56, 12), t.wood.Darker(0.1), ShadeSide::Right);
+                p.Shape(Polygon::RoundRect(cx + dir * 44 - 14, 30, 28, 56, 12), t.wood.Darker(0.1),
+                        ShadeSide::Right);
             break;
         case 2:
             for (double dir : {-1.0, 1.0}) {
-                Polygon wing({{cx + dir * 36, 100}, {cx + dir * 70, 60}, {cx + dir * 68, 100}, {cx + dir * 62, 130}, {cx + dir * 40, 132}});
+                Polygon wing({{cx + dir * 36, 100},
+                              {cx + dir * 70, 60},
+                              {cx + dir * 68, 100},
+                              {cx + dir * 62, 130},
+                              {cx + dir * 40, 132}});
                 p.Shape(wing, t.accent, ShadeSide::Bottom);
-                for (int i = 0; i < 2; ++i) p.Line({{cx + dir * 44, 108 + i * 10.0}, {cx + dir * (62 + i * 2), 80 + i * 18.0}}, t.accent.Darker(0.3), 2.5);
+                for (int i = 0; i < 2; ++i)
+                    p.Line(
+                        {{cx + dir * 44, 108 + i * 10.0}, {cx + dir * (62 + i * 2), 80 + i * 18.0}},
+                        t.accent.Darker(0.3), 2.5);
             }
             break;
         case 3:
             for (double dir : {-1.0, 1.0}) {
                 Path horn;
-                horn.MoveTo(cx + dir * 28, 40).QuadTo(cx + dir * 66, 30, cx + dir * 60, 0)
-                    .QuadTo(cx + dir * 50, 22, cx + dir * 20, 22).Close();
+                horn.MoveTo(cx + dir * 28, 40)
+                    .QuadTo(cx + dir * 66, 30, cx + dir * 60, 0)
+                    .QuadTo(cx + dir * 50, 22, cx + dir * 20, 22)
+                    .Close();
                 p.Shape(horn, t.accent);
             }
             break;
@@ -137,10 +155,23 @@ void TotemArt::Generate(AssetCatalogue& catalogue) const {
     SvgDocument spot(140, 60);
     {
         Painter p(spot);
-        p.Shape(Polygon::Ellipse(70, 44, 64, 12, 32), Color::Hex("#7a5a3a"), ShadeSide::Bottom, 0.4);
+        p.Shape(Polygon::Ellipse(70, 44, 64, 12, 32), Color::Hex("#7a5a3a"), ShadeSide::Bottom,
+                0.4);
         p.Shape(Polygon::Rect(64, 4, 12, 40), palette::kWood, ShadeSide::Right);
-        p.Shape(Polygon::RoundRect(40, 2, 60, 26, 5), Color::Hex("#e8c070"), ShadeSide::Bottom, 0.3);
-        p.Flat(Polygon({{63, 8}, {77, 8}, {77, 13}, {82, 13}, {82, 17}, {77, 17}, {77, 22}, {63, 22}, {63, 17}, {58, 17}, {58, 13}, {63, 13}}),
+        p.Shape(Polygon::RoundRect(40, 2, 60, 26, 5), Color::Hex("#e8c070"), ShadeSide::Bottom,
+                0.3);
+        p.Flat(Polygon({{63, 8},
+                        {77, 8},
+                        {77, 13},
+                        {82, 13},
+                        {82, 17},
+                        {77, 17},
+                        {77, 22},
+                        {63, 22},
+                        {63, 17},
+                        {58, 17},
+                        {58, 13},
+                        {63, 13}}),
                Color::Hex("#4a9a3a"));
     }
     catalogue.AddSprite("Props/ShopSpot", spot, {"spot", {70, 52}, {}, ""});

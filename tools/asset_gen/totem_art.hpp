@@ -8,7 +8,7 @@
 namespace grim::art {
 
 class TotemArt {
-public:
+  public:
     static constexpr int kTotems = 4;
     void Generate(AssetCatalogue& catalogue) const;
 };

@@ -10,7 +10,7 @@
 namespace grim::art {
 
 class UiArt {
-public:
+  public:
     void Generate(AssetCatalogue& catalogue) const;
 };
 

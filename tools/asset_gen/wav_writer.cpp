@@ -26,9 +26,9 @@ std::string WavWriter::Encode(const std::vector<float>& samples, int sampleRate)
     out += "RIFF";
     Put32(out, 36 + dataBytes);
     out += "WAVEfmt ";
-    Put32(out, 16);                                     // PCM format chunk size
-    Put16(out, 1);                                      // PCM
-    Put16(out, 1);                                      // mono
+    Put32(out, 16);  // PCM format chunk size
+    Put16(out, 1);   // PCM
+    Put16(out, 1);   // mono
     Put32(out, static_cast<uint32_t>(sampleRate));
     Put32(out, static_cast<uint32_t>(sampleRate * 2));  // byte rate
     Put16(out, 2);                                      // block align

@@ -7,7 +7,7 @@
 namespace grim::art {
 
 class WavWriter {
-public:
+  public:
     // Samples in -1..1 (clipped beyond); returns the complete file contents.
     static std::string Encode(const std::vector<float>& samples, int sampleRate);
 };

@@ -13,7 +13,9 @@ namespace {
 using palette::kDarkMetal;
 using palette::kOutline;
 
-Color H(const char* hex) { return Color::Hex(hex); }
+Color H(const char* hex) {
+    return Color::Hex(hex);
+}
 
 struct WeaponShape {
     const char* name;
@@ -30,7 +32,9 @@ const Color kSteel = H("#4a4e58");
 const Color kWoodStd = H("#a0643a");
 const Color kPolymer = H("#3a3e46");
 
-Polygon R(double x, double y, double w, double h, double r = 3) { return Polygon::RoundRect(x, y, w, h, r); }
+Polygon R(double x, double y, double w, double h, double r = 3) {
+    return Polygon::RoundRect(x, y, w, h, r);
+}
 
 WeaponShape Clock() {
     WeaponShape s{"clock", "Guns/Clock", 110, 78, {40, 50}, {110, 18}, {}, {}, {}, {}};
@@ -40,7 +44,8 @@ WeaponShape Clock() {
               {R(12, 8, 92, 22, 4), kSteel}};
     s.details = [](Painter& p) {
         for (int i = 0; i < 4; ++i) p.Line({{20.0 + i * 5, 12}, {20.0 + i * 5, 24}}, kOutline, 2);
-        p.Doc().Draw(Path().MoveTo(50, 38).QuadTo(52, 52, 64, 52).QuadTo(70, 50, 70, 38), Style::Stroke(kOutline, 4));
+        p.Doc().Draw(Path().MoveTo(50, 38).QuadTo(52, 52, 64, 52).QuadTo(70, 50, 70, 38),
+                     Style::Stroke(kOutline, 4));
         p.Line({{56, 38}, {58, 46}}, kOutline, 3);
         p.Dot({96, 8}, 3, kDarkMetal, true);
     };
@@ -69,7 +74,8 @@ WeaponShape Ak17() {
               {R(140, 18, 56, 16, 4), kWoodStd}};
     s.front = {Polygon({{100, 38}, {122, 38}, {132, 70}, {110, 73}})};
     s.details = [](Painter& p) {
-        for (int i = 0; i < 4; ++i) p.Line({{148.0 + i * 12, 22}, {148.0 + i * 12, 30}}, kOutline, 2);
+        for (int i = 0; i < 4; ++i)
+            p.Line({{148.0 + i * 12, 22}, {148.0 + i * 12, 30}}, kOutline, 2);
         p.Line({{70, 24}, {132, 24}}, Color(0, 0, 0, 0.3), 3);
         p.Doc().Draw(Path().MoveTo(90, 40).QuadTo(92, 52, 100, 52), Style::Stroke(kOutline, 3.5));
     };
@@ -98,8 +104,10 @@ WeaponShape Revolver() {
               {R(56, 10, 56, 16, 3), kSteel},
               {R(38, 6, 28, 28, 6), kSteel.Lighter(0.15)}};
     s.details = [](Painter& p) {
-        for (int i = 0; i < 3; ++i) p.Line({{44.0 + i * 8, 10}, {44.0 + i * 8, 30}}, Color(0, 0, 0, 0.35), 2.5);
-        p.Doc().Draw(Path().MoveTo(40, 38).QuadTo(42, 52, 56, 50).QuadTo(60, 46, 58, 38), Style::Stroke(kOutline, 4));
+        for (int i = 0; i < 3; ++i)
+            p.Line({{44.0 + i * 8, 10}, {44.0 + i * 8, 30}}, Color(0, 0, 0, 0.35), 2.5);
+        p.Doc().Draw(Path().MoveTo(40, 38).QuadTo(42, 52, 56, 50).QuadTo(60, 46, 58, 38),
+                     Style::Stroke(kOutline, 4));
         p.Line({{60, 8}, {110, 8}}, kOutline, 3);
         p.Dot({22, 54}, 2.5, palette::kBrass);
     };
@@ -123,7 +131,8 @@ WeaponShape Ma2() {
 
 WeaponShape Sniper() {
     WeaponShape s{"sniper", "Guns/Sniper", 252, 59, {80, 26}, {250, 26}, {}, {}, {}, {}};
-    s.back = {R(168, 22, 74, 8, 2), R(238, 18, 12, 16, 2), R(118, 32, 16, 16, 2), R(110, 12, 8, 8, 1), R(140, 12, 8, 8, 1)};
+    s.back = {R(168, 22, 74, 8, 2), R(238, 18, 12, 16, 2), R(118, 32, 16, 16, 2),
+              R(110, 12, 8, 8, 1), R(140, 12, 8, 8, 1)};
     s.camo = {{Polygon({{2, 22}, {70, 18}, {72, 38}, {4, 52}}), H("#5a6a3a")},
               {Polygon({{84, 32}, {100, 32}, {96, 56}, {80, 54}}), H("#5a6a3a")},
               {R(66, 16, 106, 20, 4), H("#5a6a3a").Lighter(0.1)}};
@@ -136,10 +145,13 @@ WeaponShape Sniper() {
 }
 
 WeaponShape Bazooka(bool loaded) {
-    WeaponShape s{loaded ? "loaded" : "empty", "Guns/Baz", 205, 48, {90, 20}, {180, 20}, {}, {}, {}, {}};
-    s.back = {Polygon({{72, 30}, {88, 30}, {86, 46}, {70, 46}}), Polygon({{124, 30}, {138, 30}, {136, 42}, {122, 42}})};
+    WeaponShape s{
+        loaded ? "loaded" : "empty", "Guns/Baz", 205, 48, {90, 20}, {180, 20}, {}, {}, {}, {}};
+    s.back = {Polygon({{72, 30}, {88, 30}, {86, 46}, {70, 46}}),
+              Polygon({{124, 30}, {138, 30}, {136, 42}, {122, 42}})};
     s.camo = {{R(6, 8, 166, 24, 5), H("#5a6a3a")}};
-    s.front = {Polygon({{0, 4}, {16, 8}, {16, 32}, {0, 36}}), R(166, 5, 14, 30, 3), R(104, 0, 18, 9, 2)};
+    s.front = {Polygon({{0, 4}, {16, 8}, {16, 32}, {0, 36}}), R(166, 5, 14, 30, 3),
+               R(104, 0, 18, 9, 2)};
     s.details = [loaded](Painter& p) {
         p.Line({{30, 14}, {150, 14}}, Color(255, 255, 255, 0.25), 3);
         p.Flat(Polygon::Rect(60, 8, 6, 24), H("#e0c030"));
@@ -178,7 +190,8 @@ WeaponShape Nailgun() {
               {R(12, 4, 72, 28, 10), H("#e8a020")}};
     s.front = {R(10, 62, 40, 14, 3)};
     s.details = [](Painter& p) {
-        for (int i = 0; i < 4; ++i) p.Line({{54.0 + i * 6, 32}, {54.0 + i * 6, 40}}, palette::kMetal, 2);
+        for (int i = 0; i < 4; ++i)
+            p.Line({{54.0 + i * 6, 32}, {54.0 + i * 6, 40}}, palette::kMetal, 2);
         p.Flat(R(20, 10, 30, 8, 4), Color(0, 0, 0, 0.25));
         p.Flat(R(14, 66, 8, 6, 1), H("#50e070"));
     };
@@ -200,16 +213,26 @@ void DrawWeapon(SvgDocument& doc, const WeaponShape& s, int camo) {
 
 WeaponShape Shape(int weapon, bool loaded) {
     switch (weapon) {
-        case 1: return Uzi();
-        case 2: return Ak17();
-        case 3: return Shotgun();
-        case 4: return Revolver();
-        case 5: return Ma2();
-        case 6: return Sniper();
-        case 7: return Bazooka(loaded);
-        case 8: return Rk7();
-        case 9: return Nailgun();
-        default: return Clock();
+        case 1:
+            return Uzi();
+        case 2:
+            return Ak17();
+        case 3:
+            return Shotgun();
+        case 4:
+            return Revolver();
+        case 5:
+            return Ma2();
+        case 6:
+            return Sniper();
+        case 7:
+            return Bazooka(loaded);
+        case 8:
+            return Rk7();
+        case 9:
+            return Nailgun();
+        default:
+            return Clock();
     }
 }
 
@@ -224,12 +247,14 @@ void DrawSwatch(SvgDocument& doc, int camo) {
 }  // namespace
 
 const char* WeaponArt::Folder(int weapon) {
-    static const char* folders[kWeapons] = {"Guns/Clock", "Guns/Uzi", "Guns/Ak17", "Guns/Shotgun", "Guns/Revolver",
-                                            "Guns/MA2", "Guns/Sniper", "Guns/Baz", "Guns/Rk7", "Guns/Nailgun"};
+    static const char* folders[kWeapons] = {
+        "Guns/Clock", "Guns/Uzi",    "Guns/Ak17", "Guns/Shotgun", "Guns/Revolver",
+        "Guns/MA2",   "Guns/Sniper", "Guns/Baz",  "Guns/Rk7",     "Guns/Nailgun"};
     return weapon >= 0 && weapon < kWeapons ? folders[weapon] : "";
 }
 
-void WeaponArt::DrawInto(SvgDocument& doc, int weapon, Vec2 centre, double maxW, double maxH, int camo) {
+void WeaponArt::DrawInto(SvgDocument& doc, int weapon, Vec2 centre, double maxW, double maxH,
+                         int camo) {
     if (weapon < 0 || weapon >= kWeapons) weapon = 0;
     const WeaponShape s = Shape(weapon, true);
     const double k = std::min(maxW / s.w, maxH / s.h);
@@ -250,7 +275,8 @@ void WeaponArt::Generate(AssetCatalogue& catalogue) const {
                 DrawWeapon(doc, s, c);
                 std::string name = std::string(Camouflage::Name(c));
                 if (bazooka) name += std::string("_") + s.name;
-                catalogue.AddSprite(s.folder, doc, {name, s.pivot, {{"muzzle", s.muzzle}}, "right"});
+                catalogue.AddSprite(s.folder, doc,
+                                    {name, s.pivot, {{"muzzle", s.muzzle}}, "right"});
             }
         }
     }

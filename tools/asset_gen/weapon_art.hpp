@@ -9,14 +9,15 @@
 namespace grim::art {
 
 class WeaponArt {
-public:
+  public:
     static constexpr int kWeapons = 10;
     static const char* Folder(int weapon);  // "Guns/Clock" ...
 
     void Generate(AssetCatalogue& catalogue) const;
     // Draws weapon `weapon` (loaded, for the bazooka) fitted into a box of maxW x maxH centred
     // on `centre` of another picture: upgrade and level-up icons show the weapon.
-    static void DrawInto(SvgDocument& doc, int weapon, Vec2 centre, double maxW, double maxH, int camo = 0);
+    static void DrawInto(SvgDocument& doc, int weapon, Vec2 centre, double maxW, double maxH,
+                         int camo = 0);
 };
 
 }  // namespace grim::art

@@ -11,7 +11,7 @@
 namespace grim::art {
 
 class ZombieArt {
-public:
+  public:
     static constexpr int kThemes = 3;
     static constexpr int kHeads = 9;
     static constexpr int kBodySets = 12;

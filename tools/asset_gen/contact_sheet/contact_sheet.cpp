@@ -18,11 +18,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -49,7 +48,8 @@ SDL_Surface* LoadSprite(const Options& o, const Json& sprite, double scale) {
         return nullptr;
     }
     const int w = std::max(1, static_cast<int>(std::lround(sprite["width"].get<double>() * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(sprite["height"].get<double>() * scale)));
+    const int h =
+        std::max(1, static_cast<int>(std::lround(sprite["height"].get<double>() * scale)));
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     if (s == nullptr) std::cerr << "contact_sheet: " << path << ": " << IMG_GetError() << "\n";
@@ -70,12 +70,14 @@ void Checker(SDL_Surface* sheet, int x, int y, int size, Uint32 bg) {
             const int d = dark ? 0 : 14;
             SDL_Rect rect{x + i, y + j, std::min(16, size - i), std::min(16, size - j)};
             SDL_FillRect(sheet, &rect,
-                         SDL_MapRGB(sheet->format, std::max(0, r - d), std::max(0, g - d), std::max(0, b - d)));
+                         SDL_MapRGB(sheet->format, std::max(0, r - d), std::max(0, g - d),
+                                    std::max(0, b - d)));
         }
 }
 
 SDL_Surface* NewSheet(int cols, int rows, int cell) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 60, 60, 70));
     return s;
 }
@@ -93,7 +95,8 @@ SDL_Surface* FolderSheet(const Options& o, const Json& index) {
         const Json& list = index["folders"][path];
         std::vector<const Json*> chosen;
         for (size_t i = 0; i < list.size(); ++i)
-            if (pick.empty() || std::find(pick.begin(), pick.end(), static_cast<int>(i)) != pick.end())
+            if (pick.empty() ||
+                std::find(pick.begin(), pick.end(), static_cast<int>(i)) != pick.end())
                 chosen.push_back(&list[i]);
         // Each folder starts on a new row.
         while (cells.size() % o.cols != 0) cells.push_back(nullptr);
@@ -103,10 +106,12 @@ SDL_Surface* FolderSheet(const Options& o, const Json& index) {
     SDL_Surface* sheet = NewSheet(o.cols, std::max(rows, 1), o.cell);
     for (size_t i = 0; i < cells.size(); ++i) {
         if (cells[i] == nullptr) continue;
-        const int x = static_cast<int>(i % o.cols) * o.cell, y = static_cast<int>(i / o.cols) * o.cell;
+        const int x = static_cast<int>(i % o.cols) * o.cell,
+                  y = static_cast<int>(i / o.cols) * o.cell;
         Checker(sheet, x + 2, y + 2, o.cell - 4, o.bg);
         const Json& s = *cells[i];
-        const double fit = (o.cell - 12) / std::max(s["width"].get<double>(), s["height"].get<double>());
+        const double fit =
+            (o.cell - 12) / std::max(s["width"].get<double>(), s["height"].get<double>());
         if (SDL_Surface* pic = LoadSprite(o, s, fit)) {
             Blit(pic, sheet, x + (o.cell - pic->w) / 2, y + (o.cell - pic->h) / 2);
             SDL_FreeSurface(pic);
@@ -142,12 +147,14 @@ SDL_Surface* PlayersSheet(const Options& o, const Json& index) {
     SDL_Surface* sheet = NewSheet(o.cols, rows, o.cell);
     const double ppu = o.cell / 2.6;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const int x = static_cast<int>(i % o.cols) * o.cell, y = static_cast<int>(i / o.cols) * o.cell;
+        const int x = static_cast<int>(i % o.cols) * o.cell,
+                  y = static_cast<int>(i / o.cols) * o.cell;
         Checker(sheet, x + 2, y + 2, o.cell - 4, o.bg);
         const Json& set = index["folders"][chars[i]["folder"].get<std::string>()];
         std::vector<Placement> parts;
         for (const Json& part : rig["parts"])
-            parts.push_back({&set[part["sprite"].get<int>()], part["at"][0].get<double>(), part["at"][1].get<double>(), 1});
+            parts.push_back({&set[part["sprite"].get<int>()], part["at"][0].get<double>(),
+                             part["at"][1].get<double>(), 1});
         DrawFigure(o, sheet, x + o.cell / 2, y + o.cell - 10, ppu, parts);
     }
     return sheet;
@@ -166,7 +173,8 @@ SDL_Surface* ZombiesSheet(const Options& o, const Json& index) {
             Checker(sheet, x + 2, y + 2, o.cell - 4, o.bg);
             // The game's dressing: head 0..8, body set 1..12, torso 0..2, arms 3..6, legs 7 or 8.
             const Json& head = index["folders"][heads[theme]][pick(0, 8)];
-            const std::string bodyPath = "Zombies/Zombies" + std::to_string(theme + 1) + "-" + std::to_string(i % 12 + 1);
+            const std::string bodyPath =
+                "Zombies/Zombies" + std::to_string(theme + 1) + "-" + std::to_string(i % 12 + 1);
             const Json& body = index["folders"][bodyPath];
             const Json& eyes = index["folders"]["Zombies/ZombieEyes"][pick(0, 3)];
             const Json& mouth = index["folders"]["Zombies/ZombieMouths"][pick(0, 8)];
@@ -176,15 +184,25 @@ SDL_Surface* ZombiesSheet(const Options& o, const Json& index) {
             for (const Json& part : rig["parts"]) {
                 const std::string role = part["role"];
                 const Json* s = nullptr;
-                if (role == "head") s = &head;
-                else if (role == "eyes") s = &eyes;
-                else if (role == "mouth") s = &mouth;
-                else if (role == "torso") s = &body[torso];
-                else if (role == "arm_back") s = &body[arm1];
-                else if (role == "arm_front") s = &body[arm2];
-                else if (role == "leg_back") s = &body[leg1];
-                else if (role == "leg_front") s = &body[leg2];
-                if (s != nullptr) parts.push_back({s, part["at"][0].get<double>(), part["at"][1].get<double>(), 1});
+                if (role == "head")
+                    s = &head;
+                else if (role == "eyes")
+                    s = &eyes;
+                else if (role == "mouth")
+                    s = &mouth;
+                else if (role == "torso")
+                    s = &body[torso];
+                else if (role == "arm_back")
+                    s = &body[arm1];
+                else if (role == "arm_front")
+                    s = &body[arm2];
+                else if (role == "leg_back")
+                    s = &body[leg1];
+                else if (role == "leg_front")
+                    s = &body[leg2];
+                if (s != nullptr)
+                    parts.push_back(
+                        {s, part["at"][0].get<double>(), part["at"][1].get<double>(), 1});
             }
             DrawFigure(o, sheet, x + o.cell / 2, y + o.cell - 10, ppu, parts);
         }
@@ -196,24 +214,36 @@ SDL_Surface* ZombiesSheet(const Options& o, const Json& index) {
 SDL_Surface* MapsSheet(const Options& o, const Json& index) {
     const int w = 480, h = 270, cols = 2;
     std::vector<std::string> maps;
-    for (int i = 1; index["folders"].contains("Maps/Map" + std::to_string(i)); ++i) maps.push_back("Maps/Map" + std::to_string(i));
+    for (int i = 1; index["folders"].contains("Maps/Map" + std::to_string(i)); ++i)
+        maps.push_back("Maps/Map" + std::to_string(i));
     const int rows = static_cast<int>((maps.size() + cols - 1) / cols);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * (w + 8), std::max(1, rows) * (h + 8), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+        0, cols * (w + 8), std::max(1, rows) * (h + 8), 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 40, 40, 48));
     const double k = 0.2;  // 2400 px far layer across the cell
     for (size_t m = 0; m < maps.size(); ++m) {
         const Json& layers = index["folders"][maps[m]];
         SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         const int groundY = h - 36;
-        if (SDL_Surface* sky = LoadSprite(o, layers[0], w / layers[0]["width"].get<double>())) { Blit(sky, cell, 0, 0); SDL_FreeSurface(sky); }
+        if (SDL_Surface* sky = LoadSprite(o, layers[0], w / layers[0]["width"].get<double>())) {
+            Blit(sky, cell, 0, 0);
+            SDL_FreeSurface(sky);
+        }
         for (int l = 1; l <= 2; ++l)
-            if (SDL_Surface* pic = LoadSprite(o, layers[l], k)) { Blit(pic, cell, 0, groundY + 8 - pic->h); SDL_FreeSurface(pic); }
+            if (SDL_Surface* pic = LoadSprite(o, layers[l], k)) {
+                Blit(pic, cell, 0, groundY + 8 - pic->h);
+                SDL_FreeSurface(pic);
+            }
         if (SDL_Surface* g = LoadSprite(o, layers[3], k)) {
             for (int x = 0; x < w; x += g->w) Blit(g, cell, x, groundY - static_cast<int>(30 * k));
             SDL_FreeSurface(g);
         }
-        if (SDL_Surface* pl = LoadSprite(o, layers[4], k * 1.5)) { Blit(pl, cell, w / 2 - pl->w / 2, groundY - 90); SDL_FreeSurface(pl); }
-        Blit(cell, sheet, static_cast<int>(m % cols) * (w + 8) + 4, static_cast<int>(m / cols) * (h + 8) + 4);
+        if (SDL_Surface* pl = LoadSprite(o, layers[4], k * 1.5)) {
+            Blit(pl, cell, w / 2 - pl->w / 2, groundY - 90);
+            SDL_FreeSurface(pl);
+        }
+        Blit(cell, sheet, static_cast<int>(m % cols) * (w + 8) + 4,
+             static_cast<int>(m / cols) * (h + 8) + 4);
         SDL_FreeSurface(cell);
     }
     return sheet;
@@ -239,16 +269,26 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--assets") o.assets = next();
-        else if (a == "--out") o.out = next();
-        else if (a == "--cell") o.cell = std::max(32, std::atoi(next().c_str()));
-        else if (a == "--cols") o.cols = std::max(1, std::atoi(next().c_str()));
-        else if (a == "--bg") o.bg = static_cast<Uint32>(std::strtoul(next().c_str(), nullptr, 16));
-        else if (a == "--pick") pick = ParseList(next());
-        else if (a == "--folder") o.folders.push_back({next(), pick});
-        else if (a == "--players") o.players = true;
-        else if (a == "--zombies") o.zombies = std::max(1, std::atoi(next().c_str()));
-        else if (a == "--maps") o.maps = true;
+        if (a == "--assets")
+            o.assets = next();
+        else if (a == "--out")
+            o.out = next();
+        else if (a == "--cell")
+            o.cell = std::max(32, std::atoi(next().c_str()));
+        else if (a == "--cols")
+            o.cols = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--bg")
+            o.bg = static_cast<Uint32>(std::strtoul(next().c_str(), nullptr, 16));
+        else if (a == "--pick")
+            pick = ParseList(next());
+        else if (a == "--folder")
+            o.folders.push_back({next(), pick});
+        else if (a == "--players")
+            o.players = true;
+        else if (a == "--zombies")
+            o.zombies = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--maps")
+            o.maps = true;
         else {
             std::cerr << "contact_sheet: unknown argument " << a << "\n";
             return 2;
@@ -265,10 +305,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (IMG_Init(IMG_INIT_PNG) == 0) std::cerr << "contact_sheet: " << IMG_GetError() << "\n";
-    SDL_Surface* sheet = o.players      ? PlayersSheet(o, index)
-                         : o.maps       ? MapsSheet(o, index)
+    SDL_Surface* sheet = o.players       ? PlayersSheet(o, index)
+                         : o.maps        ? MapsSheet(o, index)
                          : o.zombies > 0 ? ZombiesSheet(o, index)
-                                        : FolderSheet(o, index);
+                                         : FolderSheet(o, index);
     const int rc = IMG_SavePNG(sheet, o.out.c_str()) == 0 ? 0 : 1;
     if (rc != 0) std::cerr << "contact_sheet: " << IMG_GetError() << "\n";
     SDL_FreeSurface(sheet);
