@@ -112,8 +112,7 @@ std::vector<Glyph> AbilityGlyphs() {
                 .CubicTo(74, 24, 98, 24, 98, 40)
                 .CubicTo(98, 56, 74, 56, 64, 40)
                 .Close();
-            p.Doc().Draw(inf, Style::Stroke(kOutline, 14));
-            p.Doc().Draw(inf, Style::Stroke(H("#ffe070"), 7));
+            p.OutlinedStroke(inf, H("#ffe070"), 7);
         },
         [](Painter& p) {  // punisher: skull
             const Polygon skull = Polygon::Circle(64, 56, 32, 32);
@@ -157,15 +156,11 @@ std::vector<Glyph> WeaponAttachmentGlyphs() {
             Up(p, {102, 36});
         },                // fire rate
         [](Painter& p) {  // reload time: circular arrows
-            p.Doc().Draw(Path().MoveTo(36, 64).ArcTo(28, 28, 0, false, true, 84, 44),
-                         Style::Stroke(kOutline, 14));
-            p.Doc().Draw(Path().MoveTo(36, 64).ArcTo(28, 28, 0, false, true, 84, 44),
-                         Style::Stroke(kWhite, 7));
+            p.OutlinedStroke(Path().MoveTo(36, 64).ArcTo(28, 28, 0, false, true, 84, 44), kWhite,
+                             7);
             Badge(p, Polygon({{96, 30}, {98, 58}, {72, 48}}), kWhite);
-            p.Doc().Draw(Path().MoveTo(92, 64).ArcTo(28, 28, 0, false, true, 44, 84),
-                         Style::Stroke(kOutline, 14));
-            p.Doc().Draw(Path().MoveTo(92, 64).ArcTo(28, 28, 0, false, true, 44, 84),
-                         Style::Stroke(kWhite, 7));
+            p.OutlinedStroke(Path().MoveTo(92, 64).ArcTo(28, 28, 0, false, true, 44, 84), kWhite,
+                             7);
             Badge(p, Polygon({{32, 98}, {30, 70}, {56, 80}}), kWhite);
         },
         [](Painter& p) {  // bullet life: a bullet flying through two targets
@@ -173,7 +168,7 @@ std::vector<Glyph> WeaponAttachmentGlyphs() {
                 Badge(p, Polygon::RoundRect(56 + i * 24.0, 30, 10, 68, 4), H("#c8a878"));
             Badge(p, SL::BulletShape({36, 64}, 0.9).Rotated(90, {36, 64}), palette::kBrass);
         },
-        [](Painter& p) { Badge(p, SL::Knife(kC, 1.5), H("#d8dce4")); },  // melee
+        [](Painter& p) { Badge(p, SL::Knife(kC, 2.3), H("#d8dce4")); },  // melee
         [](Painter& p) {                                                 // clip size: a magazine
             Badge(p, Polygon({{46, 30}, {76, 30}, {84, 98}, {56, 100}}), H("#4a4e58"));
             for (int i = 0; i < 3; ++i)
@@ -259,18 +254,12 @@ std::vector<Glyph> PlayerUpgradeGlyphs() {
     return {
         [](Painter& p) {  // empty / locked
             Badge(p, Polygon::RoundRect(42, 58, 44, 38, 6), H("#c8ccd4"));
-            p.Doc().Draw(Path()
-                             .MoveTo(50, 58)
-                             .LineTo(50, 46)
-                             .ArcTo(14, 14, 0, false, true, 78, 46)
-                             .LineTo(78, 58),
-                         Style::Stroke(kOutline, 12));
-            p.Doc().Draw(Path()
-                             .MoveTo(50, 58)
-                             .LineTo(50, 46)
-                             .ArcTo(14, 14, 0, false, true, 78, 46)
-                             .LineTo(78, 58),
-                         Style::Stroke(H("#c8ccd4"), 6));
+            p.OutlinedStroke(Path()
+                                 .MoveTo(50, 58)
+                                 .LineTo(50, 46)
+                                 .ArcTo(14, 14, 0, false, true, 78, 46)
+                                 .LineTo(78, 58),
+                             H("#c8ccd4"), 6);
             p.Dot({64, 76}, 5, kOutline);
         },
         [](Painter& p) {

@@ -75,6 +75,11 @@ void Painter::Line(const std::vector<Vec2>& points, Paint color, double width) {
     doc_.Polyline(points, Style::Stroke(color, width));
 }
 
+void Painter::OutlinedStroke(const Path& path, Paint color, double width) {
+    doc_.Draw(path, Style::Stroke(palette::kOutline, width + outline_ * 1.5));
+    doc_.Draw(path, Style::Stroke(color, width));
+}
+
 void Painter::Dot(Vec2 c, double r, Paint color, bool outlined) {
     if (outlined)
         doc_.Circle(c, r, Style::Outlined(color, palette::kOutline, outline_));

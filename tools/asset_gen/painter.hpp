@@ -34,6 +34,8 @@ class Painter {
     // A small rounded highlight near the top-left of the shape's box.
     void Shine(const Polygon& p, double size = 0.18);
     void Line(const std::vector<Vec2>& points, Paint color, double width);
+    // A line of `width` in `color` along `path`, with the dark outline around it.
+    void OutlinedStroke(const Path& path, Paint color, double width);
     void Dot(Vec2 c, double r, Paint color, bool outlined = false);
 
   private:

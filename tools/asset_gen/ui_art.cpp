@@ -77,8 +77,7 @@ void Speaker(Painter& p, Vec2 c, bool on) {
             Path arc;
             arc.MoveTo(c.x + 6 + r * std::cos(-0.8), c.y + r * std::sin(-0.8))
                 .ArcTo(r, r, 0, false, true, c.x + 6 + r * std::cos(0.8), c.y + r * std::sin(0.8));
-            p.Doc().Draw(arc, Style::Stroke(kOutline, 12));
-            p.Doc().Draw(arc, Style::Stroke(kWhite, 6));
+            p.OutlinedStroke(arc, kWhite, 6);
         }
     } else {
         G(p, SL::Cross({c.x + 22, c.y}, 30, 9), H("#ff5a4a"));
@@ -195,12 +194,11 @@ void UiArt::Generate(AssetCatalogue& c) const {
         p.Dot(v, 6, kWhite, true);
     });
     RoundButton(c, "UI/Controls", "melee", H("#f0b830"),
-                [](Painter& p, Vec2 v) { G(p, SL::Knife(v, 1.4), H("#e8ecf2")); });
+                [](Painter& p, Vec2 v) { G(p, SL::Knife(v, 2.0), H("#e8ecf2")); });
     RoundButton(c, "UI/Controls", "reload", H("#3a8ae8"), [](Painter& p, Vec2 v) {
         Path arc;
         arc.MoveTo(v.x - 26, v.y + 4).ArcTo(26, 26, 0, true, true, v.x + 4, v.y + 26);
-        p.Doc().Draw(arc, Style::Stroke(kOutline, 16));
-        p.Doc().Draw(arc, Style::Stroke(kWhite, 9));
+        p.OutlinedStroke(arc, kWhite, 9);
         G(p, Polygon({{v.x - 40, v.y - 2}, {v.x - 12, v.y - 2}, {v.x - 26, v.y + 16}}));
     });
     RoundButton(c, "UI/Controls", "switch_weapon", H("#7a4ad0"), [](Painter& p, Vec2 v) {
@@ -229,8 +227,7 @@ void UiArt::Generate(AssetCatalogue& c) const {
     RoundButton(c, "UI/Controls", "restart", H("#f0b830"), [](Painter& p, Vec2 v) {
         Path arc;
         arc.MoveTo(v.x + 26, v.y).ArcTo(26, 26, 0, true, true, v.x, v.y - 26);
-        p.Doc().Draw(arc, Style::Stroke(kOutline, 16));
-        p.Doc().Draw(arc, Style::Stroke(kWhite, 9));
+        p.OutlinedStroke(arc, kWhite, 9);
         G(p, Polygon({{v.x - 4, v.y - 42}, {v.x + 18, v.y - 26}, {v.x - 4, v.y - 10}}));
     });
     RoundButton(c, "UI/Controls", "close", H("#e0483e"),
@@ -286,8 +283,7 @@ void UiArt::Generate(AssetCatalogue& c) const {
         q.MoveTo(v.x - 18, v.y - 12)
             .ArcTo(18, 18, 0, true, true, v.x + 4, v.y + 6)
             .LineTo(v.x, v.y + 12);
-        p.Doc().Draw(q, Style::Stroke(kOutline, 16));
-        p.Doc().Draw(q, Style::Stroke(kWhite, 9));
+        p.OutlinedStroke(q, kWhite, 9);
         p.Dot({v.x, v.y + 30}, 7, kWhite, true);
     });
 
@@ -323,18 +319,12 @@ void UiArt::Generate(AssetCatalogue& c) const {
         G(p, SL::Arrow({10, 40}, {112, 40}, 30), H("#ff4a3a"));
     });
     icon("lock", 96, 110, [&](Painter& p) {
-        p.Doc().Draw(Path()
-                         .MoveTo(28, 52)
-                         .LineTo(28, 36)
-                         .ArcTo(20, 20, 0, false, true, 68, 36)
-                         .LineTo(68, 52),
-                     Style::Stroke(kOutline, 16));
-        p.Doc().Draw(Path()
-                         .MoveTo(28, 52)
-                         .LineTo(28, 36)
-                         .ArcTo(20, 20, 0, false, true, 68, 36)
-                         .LineTo(68, 52),
-                     Style::Stroke(H("#c8ccd4"), 8));
+        p.OutlinedStroke(Path()
+                             .MoveTo(28, 52)
+                             .LineTo(28, 36)
+                             .ArcTo(20, 20, 0, false, true, 68, 36)
+                             .LineTo(68, 52),
+                         H("#c8ccd4"), 8);
         p.Shape(Polygon::RoundRect(12, 48, 72, 56, 10), H("#f0b830"), ShadeSide::Bottom);
         p.Dot({48, 70}, 7, kOutline);
         p.Flat(Polygon::Rect(45, 72, 6, 16), kOutline);
