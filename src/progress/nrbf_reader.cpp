@@ -133,8 +133,10 @@ bool NrbfReader::ReadAll() {
 bool NrbfReader::ReadHeader() {
     uint8_t t = 0;
     if (!U8(t)) return false;
-    if (t != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
+    if (t != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) {
+        --pos_;
         return Fail("no serialization header");
+    }
     int32_t headerId = 0, major = 0, minor = 0;
     if (!I32(msg_.rootId) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
     if (major != 1 || minor != 0)
