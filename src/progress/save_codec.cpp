@@ -54,10 +54,18 @@ struct Member<BoolGrid<R, C>> {
 template <class T>
 constexpr bool kIsArray = Member<T>::kBinary != BinaryType::Primitive;
 
-void WriteScalar(NrbfWriter& w, int32_t v) { w.I32(v); }
-void WriteScalar(NrbfWriter& w, bool v) { w.Bool(v); }
-void WriteScalar(NrbfWriter& w, uint64_t v) { w.U64(v); }
-void WriteScalar(NrbfWriter& w, DateTime v) { w.U64(v.Bits()); }
+void WriteScalar(NrbfWriter& w, int32_t v) {
+    w.I32(v);
+}
+void WriteScalar(NrbfWriter& w, bool v) {
+    w.Bool(v);
+}
+void WriteScalar(NrbfWriter& w, uint64_t v) {
+    w.U64(v);
+}
+void WriteScalar(NrbfWriter& w, DateTime v) {
+    w.U64(v.Bits());
+}
 
 template <class E, size_t N>
 void WriteArray(NrbfWriter& w, int32_t id, const std::array<E, N>& a) {
@@ -181,20 +189,23 @@ std::vector<uint8_t> SaveCodec::Encode(const GameData& d, std::string_view libra
     w.String(kClassName);
     w.I32(GameData::kMemberCount);
     GameData::ForEachMember(d, [&](const char* name, const auto&) { w.String(name); });
-    GameData::ForEachMember(d, [&](const char*, const auto& f) {
-        w.Type(Member<std::decay_t<decltype(f)>>::kBinary);
-    });
+    GameData::ForEachMember(
+        d, [&](const char*, const auto& f) { w.Type(Member<std::decay_t<decltype(f)>>::kBinary); });
     GameData::ForEachMember(d, [&](const char*, const auto& f) {
         using M = Member<std::decay_t<decltype(f)>>;
-        if constexpr (M::kBinary == BinaryType::SystemClass) w.String(nrbf::kBoolGridTypeName);
-        else w.Type(M::kPrimitive);
+        if constexpr (M::kBinary == BinaryType::SystemClass)
+            w.String(nrbf::kBoolGridTypeName);
+        else
+            w.Type(M::kPrimitive);
     });
     w.I32(kLibraryId);
 
     int32_t nextId = kLibraryId + 1;
     GameData::ForEachMember(d, [&](const char*, const auto& f) {
-        if constexpr (kIsArray<std::decay_t<decltype(f)>>) w.Reference(nextId++);
-        else WriteScalar(w, f);
+        if constexpr (kIsArray<std::decay_t<decltype(f)>>)
+            w.Reference(nextId++);
+        else
+            WriteScalar(w, f);
     });
     nextId = kLibraryId + 1;
     GameData::ForEachMember(d, [&](const char*, const auto& f) {

@@ -10,7 +10,9 @@
 
 namespace grim {
 
-int SaveDump::Run(const std::string& file) { return Run(file, std::cout, std::cerr); }
+int SaveDump::Run(const std::string& file) {
+    return Run(file, std::cout, std::cerr);
+}
 
 int SaveDump::Run(const std::string& file, std::ostream& out, std::ostream& err) {
     std::vector<uint8_t> bytes;
@@ -21,7 +23,9 @@ int SaveDump::Run(const std::string& file, std::ostream& out, std::ostream& err)
     }
     const SaveCodec::Result r = SaveCodec::Decode(bytes);
     switch (r.status) {
-        case SaveCodec::Status::Ok: out << GameDataJson::Format(r.data); return 0;
+        case SaveCodec::Status::Ok:
+            out << GameDataJson::Format(r.data);
+            return 0;
         case SaveCodec::Status::OtherClass:
             err << "grimstake: " << file << " is not a save file: it holds " << r.detail
                 << ", not a GameData\n";

@@ -126,10 +126,10 @@ TEST_F(Experience, WeaponAndDefenceLevelsAreMarkedSavedAndBannered) {
         int bannerType;
     };
     const Case cases[] = {
-        {"weapon", [](DataController& d, int n, int x) { d.GunXp(n, x); }, &GameData::gunLevel, &GameData::gunxp,
-         &GameData::gunLevelUp, 1},
-        {"defence", [](DataController& d, int n, int x) { d.TowerXP(n, x); },
-         &GameData::towerLevel, &GameData::towerxp, &GameData::towerLevelUp, 2},
+        {"weapon", [](DataController& d, int n, int x) { d.GunXp(n, x); }, &GameData::gunLevel,
+         &GameData::gunxp, &GameData::gunLevelUp, 1},
+        {"defence", [](DataController& d, int n, int x) { d.TowerXP(n, x); }, &GameData::towerLevel,
+         &GameData::towerxp, &GameData::towerLevelUp, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

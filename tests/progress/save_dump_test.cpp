@@ -41,8 +41,8 @@ TEST_F(DumpSave, PrintsEveryMemberAsJson) {
     EXPECT_EQ((--printed.end()).key(), "towerAlert");
     EXPECT_EQ(printed["cammosB"].size(), 10u);
     EXPECT_EQ(printed["cammosB"][0].size(), 30u);
-    EXPECT_EQ(printed["shareDate"], (nlohmann::ordered_json{{"ticks", 3154792060256832832},
-                                                             {"kind", 0}}));
+    EXPECT_EQ(printed["shareDate"],
+              (nlohmann::ordered_json{{"ticks", 3154792060256832832}, {"kind", 0}}));
 }
 
 TEST_F(DumpSave, UnreadableFilesGiveOneLineAndExitCodeOne) {
