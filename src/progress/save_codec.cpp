@@ -18,38 +18,25 @@ using nrbf::RecordType;
 namespace {
 
 // What each C++ field type is in the file.
+template <BinaryType B, PrimitiveType P>
+struct MemberKind {
+    static constexpr BinaryType kBinary = B;
+    static constexpr PrimitiveType kPrimitive = P;
+};
 template <class T>
 struct Member;
 template <>
-struct Member<int32_t> {
-    static constexpr BinaryType kBinary = BinaryType::Primitive;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::Int32;
-};
+struct Member<int32_t> : MemberKind<BinaryType::Primitive, PrimitiveType::Int32> {};
 template <>
-struct Member<bool> {
-    static constexpr BinaryType kBinary = BinaryType::Primitive;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::Boolean;
-};
+struct Member<bool> : MemberKind<BinaryType::Primitive, PrimitiveType::Boolean> {};
 template <>
-struct Member<uint64_t> {
-    static constexpr BinaryType kBinary = BinaryType::Primitive;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::UInt64;
-};
+struct Member<uint64_t> : MemberKind<BinaryType::Primitive, PrimitiveType::UInt64> {};
 template <>
-struct Member<DateTime> {
-    static constexpr BinaryType kBinary = BinaryType::Primitive;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::DateTime;
-};
+struct Member<DateTime> : MemberKind<BinaryType::Primitive, PrimitiveType::DateTime> {};
 template <class E, size_t N>
-struct Member<std::array<E, N>> {
-    static constexpr BinaryType kBinary = BinaryType::PrimitiveArray;
-    static constexpr PrimitiveType kPrimitive = Member<E>::kPrimitive;
-};
+struct Member<std::array<E, N>> : MemberKind<BinaryType::PrimitiveArray, Member<E>::kPrimitive> {};
 template <size_t R, size_t C>
-struct Member<BoolGrid<R, C>> {
-    static constexpr BinaryType kBinary = BinaryType::SystemClass;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::Boolean;
-};
+struct Member<BoolGrid<R, C>> : MemberKind<BinaryType::SystemClass, PrimitiveType::Boolean> {};
 
 template <class T>
 constexpr bool kIsArray = Member<T>::kBinary != BinaryType::Primitive;
@@ -92,7 +79,7 @@ void WriteArray(NrbfWriter& w, int32_t id, const BoolGrid<R, C>& g) {
 
 // Decoding: one member value of the root into its field.
 class MemberReader {
-public:
+  public:
     MemberReader(const NrbfReader::Message& msg, std::string& error) : msg_(msg), error_(error) {}
 
     void Read(const char* name, const NrbfReader::Value& v, int32_t& out) {
@@ -129,7 +116,7 @@ public:
             for (size_t c = 0; c < cols; ++c) out[r][c] = Element<bool>(*a, r * stride + c);
     }
 
-private:
+  private:
     const NrbfReader::Value* Primitive(const char* name, const NrbfReader::Value& v,
                                        PrimitiveType want) {
         if (v.kind == NrbfReader::Value::Kind::Primitive && v.type == want) return &v;
