@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics_world.hpp"
+#include "platform/time.hpp"
+#include "support/headless.hpp"
+
+namespace grim {
+namespace {
+
+std::vector<std::string> calls;
+
+// Records every lifecycle call with its name.
+class Probe : public Component {
+public:
+    explicit Probe(std::string n) : n_(std::move(n)) {}
+    void Awake() override { calls.push_back(n_ + ".Awake"); }
+    void Start() override { calls.push_back(n_ + ".Start"); }
+    void FixedUpdate() override {
+        if (logSteps) calls.push_back(n_ + ".FixedUpdate");
+    }
+    void Update() override {
+        if (logFrames) calls.push_back(n_ + ".Update");
+        if (spawnOnUpdate) {
+            spawnOnUpdate = false;
+            scene().CreateObject("late")->AddComponent<Probe>("late")->logFrames = true;
+        }
+    }
+    void OnDestroy() override { calls.push_back(n_ + ".OnDestroy"); }
+    bool logSteps = false, logFrames = false, spawnOnUpdate = false;
+
+private:
+    std::string n_;
+};
+
+class Lifecycle : public test::Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        calls.clear();
+    }
+};
+
+TEST_F(Lifecycle, AwakeWaitsForTheWholeTemplateAndStartPrecedesTheFirstStep) {
+    Template t{"pair", [](Scene& s) {
+                   GameObject* root = s.CreateObject("root");
+                   root->AddComponent<Probe>("a");
+                   // Awake of "a" must not run before "b" exists.
+                   EXPECT_TRUE(calls.empty());
+                   s.CreateObject("child", root)->AddComponent<Probe>("b");
+                   return root;
+               }};
+    GameObject* obj = scene().Instantiate(t, Vec2{1, 2});
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "b.Awake"}));
+    EXPECT_EQ(obj->transform.position(), (Vec3{1, 2, 0}));
+    obj->GetComponent<Probe>()->logSteps = true;
+    obj->GetComponent<Probe>()->logFrames = true;
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "b.Awake", "a.Start", "b.Start",
+                                               "a.FixedUpdate", "a.Update"}));
+}
+
+TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsBeforeItsFirstUpdate) {
+    auto* p = scene().CreateObject("spawner")->AddComponent<Probe>("s");
+    p->spawnOnUpdate = true;
+    Frames(2);
+    const std::vector<std::string> want{"s.Awake", "s.Start", "late.Awake", "late.Start",
+                                        "late.Update"};
+    EXPECT_EQ(calls, want);
+}
+
+TEST_F(Lifecycle, InactiveObjectsAreWokenWhenActivatedAndGetNoUpdates) {
+    GameObject* o = scene().CreateObject("sleeper");
+    o->SetActive(false);
+    auto* p = o->AddComponent<Probe>("z");
+    p->logFrames = true;
+    Frames(3);
+    EXPECT_TRUE(calls.empty());
+    o->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"z.Awake", "z.Start", "z.Update"}));
+    calls.clear();
+    p->enabled = false;
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Lifecycle, RemovalIsDeferredAndWeakHandlesEmptyAfterIt) {
+    GameObject* parent = scene().CreateObject("parent");
+    GameObject* child = scene().CreateObject("child", parent);
+    child->AddComponent<Probe>("c");
+    Weak<GameObject> wp(parent), wc(child);
+    Weak<Probe> wprobe(child->GetComponent<Probe>());
+
+    scene().Destroy(parent);
+    // Still there until the end of the step or frame.
+    EXPECT_TRUE(wp);
+    EXPECT_TRUE(wc);
+    EXPECT_EQ(scene().Find("parent"), nullptr);  // but no longer found
+    Frames(1);
+    EXPECT_FALSE(wp);
+    EXPECT_FALSE(wc);
+    EXPECT_FALSE(wprobe);
+    EXPECT_EQ(calls.back(), "c.OnDestroy");
+    EXPECT_EQ(scene().objectCount(), 0u);
+}
+
+TEST_F(Lifecycle, DelayedRemovalCountsGameTime) {
+    Weak<GameObject> w(scene().CreateObject("temp"));
+    scene().Destroy(w.get(), 0.5f);
+    Seconds(0.48);
+    EXPECT_TRUE(w);
+    Seconds(0.04);
+    EXPECT_FALSE(w);
+}
+
+TEST_F(Lifecycle, FindByTagInListingOrderSkipsInactiveAndRemoved) {
+    GameObject* a = scene().CreateObject("a");
+    GameObject* b = scene().CreateObject("b");
+    GameObject* c = scene().CreateObject("c");
+    for (auto* o : {a, b, c}) o->tag = "Enemy";
+    b->SetActive(false);
+    EXPECT_EQ(scene().FindWithTag("Enemy"), a);
+    scene().Destroy(a);
+    EXPECT_EQ(scene().FindGameObjectsWithTag("Enemy"), (std::vector<GameObject*>{c}));
+    EXPECT_EQ(scene().FindWithTag("Boss"), nullptr);
+}
+
+TEST_F(Lifecycle, ChildLookupByPathAndTransformsCompose) {
+    GameObject* root = scene().CreateObject("Canvas");
+    GameObject* panel = scene().CreateObject("Panel", root);
+    GameObject* button = scene().CreateObject("Buy", panel);
+    EXPECT_EQ(root->Find("Panel/Buy"), button);
+    EXPECT_EQ(scene().Find("Canvas/Panel/Buy"), button);
+    EXPECT_EQ(root->Find("Panel/Sell"), nullptr);
+
+    root->transform.localPosition = {10, 0, 0};
+    root->transform.localRotation = 90;
+    root->transform.localScale = {2, 2, 1};
+    panel->transform.localPosition = {1, 0, 0};
+    const Vec3 p = panel->transform.position();
+    EXPECT_NEAR(p.x, 10, 1e-5);
+    EXPECT_NEAR(p.y, 2, 1e-5);
+    EXPECT_FLOAT_EQ(panel->transform.rotation(), 90);
+    panel->transform.SetPosition(Vec2{10, -4});
+    EXPECT_NEAR(panel->transform.localPosition.x, -2, 1e-5);
+    EXPECT_NEAR(panel->transform.localPosition.y, 0, 1e-5);
+    // Re-parenting keeps the world pose.
+    button->transform.localPosition = {1, 1, 0};
+    const Vec3 before = button->transform.position();
+    button->SetParent(nullptr);
+    EXPECT_NEAR(button->transform.position().x, before.x, 1e-4);
+    EXPECT_NEAR(button->transform.position().y, before.y, 1e-4);
+}
+
+class Holder : public Component {
+public:
+    static GlobalInstance<Holder> instance;
+    void Awake() override {
+        if (instance && instance.get() != this) {
+            scene().Destroy(gameObject);
+            return;
+        }
+        instance = this;
+        scene().DontDestroyOnLoad(gameObject);
+    }
+};
+GlobalInstance<Holder> Holder::instance;
+
+class Director : public Component {
+public:
+    static GlobalInstance<Director> instance;
+    void Awake() override { instance = this; }
+};
+GlobalInstance<Director> Director::instance;
+
+TEST_F(Lifecycle, ScenesLoadByNameKeepPersistentObjectsAndForgetOldInstances) {
+    Holder::instance.reset();
+    Director::instance.reset();
+    Scene::Register("TestBattle", [](Scene& s) {
+        s.CreateObject("holder")->AddComponent<Holder>();
+        s.CreateObject("director")->AddComponent<Director>();
+    });
+    Scene::Register("TestMenu", [](Scene& s) { s.CreateObject("holder")->AddComponent<Holder>(); });
+    engine().LoadSceneNow("TestBattle");
+    Holder* first = Holder::instance.get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(Director::instance);
+
+    scene().LoadScene("TestMenu");
+    EXPECT_EQ(scene().name(), "TestBattle");  // takes effect at the end of the frame
+    Frames(1);
+    EXPECT_EQ(scene().name(), "TestMenu");
+    EXPECT_FALSE(Director::instance);       // the battle's director is gone
+    EXPECT_EQ(Holder::instance.get(), first);  // the holder survived; the new copy removed itself
+    Frames(1);
+    int holders = 0;
+    for (const auto& o : scene().objects()) holders += o->GetComponent<Holder>() != nullptr;
+    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(scene().loadHistory(), (std::vector<std::string>{"TestBattle", "TestMenu"}));
+}
+
+}  // namespace
+}  // namespace grim

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics_world.hpp"
+#include "platform/time.hpp"
+#include "support/headless.hpp"
+
+namespace grim {
+namespace {
+
+// Counts what reaches its object.
+class Events : public Component {
+public:
+    int triggerEnter = 0, triggerExit = 0, contactEnter = 0, contactExit = 0, touched = 0;
+    std::vector<std::string> with;
+    void OnTriggerEnter2D(Collider2D* o) override {
+        ++triggerEnter;
+        with.push_back(o->gameObject->name);
+    }
+    void OnTriggerExit2D(Collider2D*) override { ++triggerExit; }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        ++contactEnter;
+        with.push_back(c.gameObject->name);
+    }
+    void OnCollisionExit2D(const Collision2D&) override { ++contactExit; }
+    void OnMouseDown() override { ++touched; }
+};
+
+class Physics : public test::Headless {
+protected:
+    GameObject* Box(const std::string& name, Vec2 at, Vec2 size, bool trigger,
+                    BodyType* body = nullptr, GameObject* parent = nullptr) {
+        GameObject* o = scene().CreateObject(name, parent);
+        o->transform.SetPosition(at);
+        if (body) o->AddComponent<Rigidbody2D>(*body);
+        auto* c = o->AddComponent<BoxCollider2D>();
+        c->size = size;
+        c->isTrigger = trigger;
+        o->AddComponent<Events>();
+        return o;
+    }
+    GameObject* Ground() { return Box("ground", {0, -0.5f}, {40, 1}, false); }
+    static Events& Ev(GameObject* o) { return *o->GetComponent<Events>(); }
+    BodyType dyn = BodyType::Dynamic, kin = BodyType::Kinematic;
+};
+
+TEST_F(Physics, TriggerReportsEnterAndExitOncePerPairAndAgainAfterReEnabling) {
+    GameObject* zone = Box("zone", {0, 3}, {4, 2}, true);
+    GameObject* ball = Box("ball", {0, 8}, {0.5f, 0.5f}, false, &dyn);
+    Seconds(3);  // falls through the zone
+    EXPECT_EQ(Ev(zone).triggerEnter, 1);
+    EXPECT_EQ(Ev(zone).triggerExit, 1);
+    EXPECT_EQ(Ev(ball).triggerEnter, 1);  // both sides hear of it
+
+    // A body resting inside: switching the trigger off reports the exit, on again the enter.
+    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    ball->transform.SetPosition(Vec2{0, 3});
+    Seconds(1);
+    EXPECT_EQ(Ev(zone).triggerEnter, 2);
+    Seconds(2);  // sleeping inside changes nothing
+    EXPECT_EQ(Ev(zone).triggerEnter, 2);
+    zone->GetComponent<BoxCollider2D>()->enabled = false;
+    Steps(1);
+    EXPECT_EQ(Ev(zone).triggerExit, 2);
+    zone->GetComponent<BoxCollider2D>()->enabled = true;
+    Steps(2);
+    EXPECT_EQ(Ev(zone).triggerEnter, 3);
+    EXPECT_EQ(Ev(zone).triggerExit, 2);
+}
+
+TEST_F(Physics, AForceActsOverOneStep) {
+    GameObject* o = Box("body", {0, 0}, {1, 1}, false, &dyn);
+    auto* rb = o->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetMass(1);
+    Steps(1);
+    rb->AddForce({0, 400});
+    Steps(1);
+    EXPECT_NEAR(rb->velocity().y, 8.0f, 1e-4);
+    Steps(3);  // no force any more
+    EXPECT_NEAR(rb->velocity().y, 8.0f, 1e-4);
+    rb->AddForce({0, -8}, ForceMode::Impulse);
+    EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-4);
+    rb->SetAngularVelocity(90);
+    EXPECT_NEAR(rb->angularVelocity(), 90, 1e-3);
+}
+
+TEST_F(Physics, KinematicSwitchAndDirectMoves) {
+    Ground();
+    GameObject* o = Box("body", {0, 5}, {1, 1}, false, &dyn);
+    auto* rb = o->GetComponent<Rigidbody2D>();
+    rb->SetKinematic(true);
+    Seconds(1);
+    EXPECT_NEAR(o->transform.position().y, 5, 1e-4);  // kinematic: no gravity
+    o->transform.SetPosition(Vec2{3, 7});
+    Steps(1);
+    EXPECT_NEAR(rb->position().x, 3, 1e-4);
+    rb->SetKinematic(false);
+    Seconds(3);
+    EXPECT_NEAR(o->transform.position().y, 0.5f, 0.05f);  // landed on the ground
+}
+
+// The pairs the battle depends on, each with one non-dynamic side.
+TEST_F(Physics, PairsTheGameNeedsReport) {
+    Ground();
+    // Static range box and a walking zombie.
+    GameObject* range = Box("range", {5, 1}, {2, 2}, true);
+    GameObject* zombie = Box("zombie", {0, 1}, {0.8f, 1.6f}, false, &dyn);
+    zombie->GetComponent<Rigidbody2D>()->SetFreezeRotation(true);
+    // The zombie's attack hand: a child trigger that reports to its own object.
+    GameObject* hand = Box("hand", {0.6f, 1}, {0.3f, 0.3f}, true, nullptr, zombie);
+    GameObject* fence = Box("fence", {8, 1}, {0.3f, 2}, false);
+    for (int i = 0; i < 250; ++i) {
+        zombie->GetComponent<Rigidbody2D>()->SetVelocity({2, 0});
+        Steps(1);
+    }
+    // Triggers meet triggers too: the range box sees the zombie and its hand.
+    EXPECT_EQ(Ev(range).with, (std::vector<std::string>{"hand", "zombie"}));
+    EXPECT_EQ(Ev(hand).with, (std::vector<std::string>{"range", "fence"}));
+    EXPECT_GE(Ev(fence).triggerEnter, 1);
+    EXPECT_EQ(Ev(zombie).triggerEnter, 1);  // the range box, not the hand's
+    EXPECT_EQ(Ev(zombie).contactEnter, 2);  // ground and fence
+    // A kinematic nail meets a dynamic body; static and kinematic never meet.
+    const Vec2 at = zombie->transform.position().xy() + Vec2{-0.2f, 0};
+    GameObject* nail = Box("nail", at, {0.2f, 0.2f}, true, &kin);
+    GameObject* still = Box("still", at + Vec2{0, -0.7f}, {0.2f, 0.2f}, true);
+    Steps(2);
+    EXPECT_EQ(Ev(nail).with, (std::vector<std::string>{"zombie"}));
+    // The static one overlaps the static ground as well, but only the zombie reports.
+    EXPECT_EQ(Ev(still).with, (std::vector<std::string>{"zombie"}));
+}
+
+TEST_F(Physics, CapsuleOfSeveralShapesReportsOnce) {
+    Ground();
+    GameObject* o = scene().CreateObject("capsule");
+    o->transform.SetPosition(Vec2{0, 3});
+    o->AddComponent<Rigidbody2D>();
+    o->AddComponent<CapsuleCollider2D>()->size = {2, 0.5f};
+    auto* ev = o->AddComponent<Events>();
+    Seconds(2);
+    EXPECT_EQ(ev->contactEnter, 1);
+    EXPECT_EQ(ev->contactExit, 0);
+}
+
+TEST_F(Physics, LayerMatrixAndQueriesWithMasks) {
+    GameObject* ground = Ground();
+    ground->layer = 8;
+    GameObject* ghost = Box("ghost", {-3, 2}, {1, 1}, false, &dyn);
+    ghost->layer = 9;
+    GameObject* solid = Box("solid", {3, 2}, {1, 1}, false, &dyn);
+    solid->layer = 10;
+    scene().physics().SetLayerCollision(8, 9, false);
+    Seconds(2);
+    EXPECT_LT(ghost->transform.position().y, -3);  // fell through
+    EXPECT_NEAR(solid->transform.position().y, 0.5f, 0.05f);
+    auto* solidCol = solid->GetComponent<BoxCollider2D>();
+    EXPECT_TRUE(solidCol->IsTouchingLayers(1u << 8));
+    EXPECT_FALSE(solidCol->IsTouchingLayers(1u << 9));
+
+    PhysicsWorld& pw = scene().physics();
+    EXPECT_EQ(pw.OverlapCircle({3, 0.5f}, 0.2f, 1u << 10), solidCol);
+    EXPECT_EQ(pw.OverlapCircle({3, 0.5f}, 0.2f, 1u << 9), nullptr);
+    EXPECT_EQ(pw.OverlapCircleAll({3, 0}, 0.3f).size(), 2u);  // ground and solid
+    // A collider made this frame is found at once.
+    GameObject* fresh = Box("fresh", {20, 20}, {1, 1}, true);
+    EXPECT_EQ(pw.OverlapCircle({20, 20}, 0.1f), fresh->GetComponent<BoxCollider2D>());
+}
+
+TEST_F(Physics, ATouchReachesTheTopmostColliderOnly) {
+    GameObject* back = Box("back", {0, 0}, {2, 2}, true);
+    GameObject* front = Box("front", {0, 0}, {1, 1}, false);
+    front->transform.localPosition.z = -1;
+    engine().TouchWorld({0.2f, 0.2f});
+    Frames(1);
+    EXPECT_EQ(Ev(front).touched, 1);
+    EXPECT_EQ(Ev(back).touched, 0);
+    engine().TouchWorld({0.8f, 0.8f});  // outside the front box
+    engine().TouchWorld({5, 5});         // nothing there
+    Frames(1);
+    EXPECT_EQ(Ev(back).touched, 1);
+    EXPECT_EQ(Ev(front).touched, 1);
+}
+
+TEST_F(Physics, DisabledAndRemovedCollidersLeaveTheWorld) {
+    GameObject* zone = Box("zone", {0, 0}, {2, 2}, true);
+    GameObject* body = Box("body", {0, 0}, {0.5f, 0.5f}, false, &dyn);
+    body->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Steps(1);
+    EXPECT_EQ(Ev(zone).triggerEnter, 1);
+    body->SetActive(false);
+    Steps(1);
+    EXPECT_EQ(Ev(zone).triggerExit, 1);
+    body->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(Ev(zone).triggerEnter, 2);
+    scene().Destroy(body);
+    Steps(2);
+    EXPECT_EQ(scene().physics().bodyCount(), 1u);  // only the zone's static body
+    EXPECT_EQ(scene().physics().OverlapPointAll({0, 0}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace grim

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/system.hpp"
+#include "support/headless.hpp"
+
+namespace grim {
+namespace {
+
+TEST(LocalClockTest, TicksAndWholeDays) {
+    EXPECT_EQ(LocalClock::FromCivil(2000, 1, 1), 630822816000000000);
+    EXPECT_EQ(LocalClock::FromCivil(1, 1, 1), 0);
+    EXPECT_EQ(LocalClock::FromCivil(1970, 1, 1), LocalClock::kUnixEpochTicks);
+    EXPECT_EQ(LocalClock::FromCivil(2024, 3, 1) - LocalClock::FromCivil(2024, 2, 28),
+              2 * LocalClock::kTicksPerDay);  // a leap year
+    const int64_t start = LocalClock::FromCivil(2026, 5, 1, 10);
+    EXPECT_EQ(LocalClock::WholeDaysBetween(start, start + 23 * 3600 * LocalClock::kTicksPerSecond), 0);
+    EXPECT_EQ(LocalClock::WholeDaysBetween(start, start + 24 * 3600 * LocalClock::kTicksPerSecond), 1);
+    EXPECT_EQ(LocalClock::WholeDaysBetween(start, LocalClock::FromCivil(2026, 5, 8, 9)), 6);
+    // The real clock is somewhere after 2020.
+    EXPECT_GT(LocalClock::NowTicks(), LocalClock::FromCivil(2020, 1, 1));
+}
+
+TEST(DataFolderTest, OverridesInOrderAndCreation) {
+    test::TempDir tmp;
+    const auto env = tmp.path() / "from-env";
+    setenv("GRIMSTAKE_DATA_DIR", env.c_str(), 1);
+    DataFolder::Reset();
+    EXPECT_EQ(DataFolder::Path(), env);
+    EXPECT_TRUE(std::filesystem::is_directory(env));
+    const auto flag = tmp.path() / "from-flag";
+    DataFolder::SetOverride(flag);
+    EXPECT_EQ(DataFolder::Path(), flag);
+    EXPECT_TRUE(DataFolder::Writable());
+    unsetenv("GRIMSTAKE_DATA_DIR");
+    setenv("XDG_DATA_HOME", tmp.path().c_str(), 1);
+    DataFolder::Reset();
+    EXPECT_EQ(DataFolder::Path(), tmp.path() / "grimstake");
+    DataFolder::Reset();
+}
+
+TEST(DataFolderTest, UnwritableFolderIsReportedWithOneLine) {
+    test::TempDir tmp;
+    // A folder below a plain file cannot be made, not even by root.
+    const auto blocker = tmp.path() / "file";
+    std::ofstream(blocker) << "x";
+    DataFolder::SetOverride(blocker / "data");
+    Log::SetEcho(false);
+    Log::Clear();
+    EXPECT_EQ(DataFolder::Path(), blocker / "data");
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_FALSE(DataFolder::Writable());
+    EXPECT_EQ(Log::Lines().size(), 2u);
+    DataFolder::Reset();
+}
+
+TEST(RandomTest, RangesIncludeBothEndsAndSeedsRepeat) {
+    Random::Seed(7);
+    std::map<int, int> seen;
+    for (int i = 0; i < 4000; ++i) seen[Random::Range(3, 6)]++;
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.begin()->first, 3);
+    EXPECT_EQ(seen.rbegin()->first, 6);
+    for (const auto& [v, n] : seen) EXPECT_GT(n, 800) << v;
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(-2147483647 - 1, 2147483647) <= 2147483647, true);
+    for (int i = 0; i < 1000; ++i) {
+        const float f = Random::Range(-1.5f, 2.5f);
+        ASSERT_GE(f, -1.5f);
+        ASSERT_LE(f, 2.5f);
+    }
+    Random::Seed(99);
+    const int a = Random::Range(0, 1000000);
+    const float b = Random::Value();
+    Random::Seed(99);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+    EXPECT_EQ(Random::Value(), b);
+}
+
+TEST(BrowserTest, OnlyWebAddressesAreOpened) {
+    Browser::SetRecording(true);
+    Log::SetEcho(false);
+    EXPECT_TRUE(Browser::OpenUrl("https://example.org/page?a=1&b=$(rm -rf ~)"));
+    EXPECT_EQ(Browser::LastOpened(), "https://example.org/page?a=1&b=$(rm -rf ~)");
+    EXPECT_FALSE(Browser::OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(Browser::OpenUrl("--help"));
+    EXPECT_FALSE(Browser::OpenUrl("https://example.org/\nsecond"));
+    Browser::SetRecording(false);
+}
+
+}  // namespace
+}  // namespace grim

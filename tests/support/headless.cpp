@@ -1,0 +1,52 @@
+#include "support/headless.hpp"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "platform/input.hpp"
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/system.hpp"
+
+namespace grim::test {
+
+namespace {
+std::filesystem::path MakeTemp() {
+    static std::atomic<int> counter{0};
+    auto base = std::filesystem::temp_directory_path() /
+                ("grimstake-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base);
+    return base;
+}
+}  // namespace
+
+TempDir::TempDir() : path_(MakeTemp()) {}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void Headless::SetUp() {
+    Log::SetEcho(false);
+    Log::Clear();
+    Random::Seed(kSeed);
+    dataDir_ = MakeTemp();
+    DataFolder::SetOverride(dataDir_);
+    LocalClock::SetOverride(LocalClock::FromCivil(2026, 1, 1, 12, 0, 0));
+    Browser::SetRecording(true);
+    engine_ = std::make_unique<Engine>();
+}
+
+void Headless::TearDown() {
+    engine_.reset();
+    Input::Reset();
+    LocalClock::SetOverride(std::nullopt);
+    DataFolder::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+}  // namespace grim::test
