@@ -14,7 +14,7 @@ class ProgressRecord : public ProgressTest {
 protected:
     int HolderCount() {
         int n = 0;
-        for (const auto& o : engine.scene().objects())
+        for (const auto& o : scene().objects())
             if (o->GetComponent<DataController>() && !o->destroyed()) ++n;
         return n;
     }
@@ -27,19 +27,19 @@ TEST_F(ProgressRecord, OneHolderFromTheFirstSceneOnSurvivesEveryLoad) {
             s.CreateObject(std::string(name) + " content");
         });
     }
-    engine.LoadSceneNow("TestMenu");
+    engine().LoadSceneNow("TestMenu");
     DataController* first = DataController::instance.get();
     ASSERT_NE(first, nullptr);
     first->coins = 77;
 
     for (const char* next : {"TestBattle", "TestMenu", "TestMenu"}) {
         SCOPED_TRACE(next);
-        engine.scene().LoadScene(next);
-        engine.RunFrames(2);
+        scene().LoadScene(next);
+        Frames(2);
         EXPECT_EQ(DataController::instance.get(), first);
         EXPECT_EQ(HolderCount(), 1);  // the scene's own holder removed its object
         EXPECT_EQ(DataController::instance->coins, 77);
-        EXPECT_NE(engine.scene().Find(std::string(next) + " content"), nullptr);
+        EXPECT_NE(scene().Find(std::string(next) + " content"), nullptr);
     }
 }
 
@@ -48,35 +48,35 @@ TEST_F(ProgressRecord, SnapshotSharesNothingWithTheLiveRecord) {
     dc.coins = 5;
     dc.gunPlus[2][3] = true;
     dc.waveBest[7] = 12;
-    dc.date = DateTime::Local(kNow);
+    dc.date = DateTime::Local(pinnedNow);
     const GameData snap(dc);
     dc.coins = 6;
     dc.gunPlus[2][3] = false;
     dc.waveBest[7] = 13;
-    dc.date = DateTime::Local(kNow + 1);
+    dc.date = DateTime::Local(pinnedNow + 1);
     EXPECT_EQ(snap.coins, 5);
     EXPECT_TRUE(snap.gunPlus[2][3]);
     EXPECT_EQ(snap.waveBest[7], 12);
-    EXPECT_EQ(snap.date, DateTime::Local(kNow));
+    EXPECT_EQ(snap.date, DateTime::Local(pinnedNow));
 }
 
 TEST_F(ProgressRecord, NewDayResetsContinuesAfterAWholeDayOnly) {
     DataController& dc = Controller();
     dc.LoadData();
-    dc.date = DateTime::Local(kNow);
+    dc.date = DateTime::Local(pinnedNow);
     dc.restartTimes = 3;
     dc.giftTimes = 2;
 
-    LocalClock::SetOverride(kNow + 23 * kHour);
+    LocalClock::SetOverride(pinnedNow + 23 * kHour);
     EXPECT_FALSE(dc.CheckNewDay());
     EXPECT_EQ(dc.restartTimes, 3);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 
-    LocalClock::SetOverride(kNow + 24 * kHour);
+    LocalClock::SetOverride(pinnedNow + 24 * kHour);
     EXPECT_TRUE(dc.CheckNewDay());
     EXPECT_EQ(dc.restartTimes, 0);
     EXPECT_EQ(dc.giftTimes, 2);
-    EXPECT_EQ(dc.date, DateTime::Local(kNow + 24 * kHour));
+    EXPECT_EQ(dc.date, DateTime::Local(pinnedNow + 24 * kHour));
     // Saved at once.
     dc.restartTimes = 4;
     dc.LoadData();

@@ -35,83 +35,85 @@ struct FakeDirector {
 
 class Experience : public ProgressTest {
 protected:
-    Experience() {
-        Controller().LoadData();  // first start
+    void SetUp() override {
+        ProgressTest::SetUp();
+        dc = &Controller();
+        dc->LoadData();  // first start
         Log::Clear();
     }
-    DataController& dc = Controller();
+    DataController* dc = nullptr;
     FakeDirector director;
 };
 
 TEST_F(Experience, NewPlayerReachesLevelOneAtExactly23WithTheBanner) {
     director.Attach(SavePath());
-    dc.Xpplus(10);
-    EXPECT_EQ(dc.level, 0);
+    dc->Xpplus(10);
+    EXPECT_EQ(dc->level, 0);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));  // no level, no save
-    dc.Xpplus(12);
-    EXPECT_EQ(dc.level, 0);
-    dc.Xpplus(1);
-    EXPECT_EQ(dc.xp, 23);
-    EXPECT_EQ(dc.level, 1);
-    EXPECT_TRUE(dc.levelUp);
+    dc->Xpplus(12);
+    EXPECT_EQ(dc->level, 0);
+    dc->Xpplus(1);
+    EXPECT_EQ(dc->xp, 23);
+    EXPECT_EQ(dc->level, 1);
+    EXPECT_TRUE(dc->levelUp);
     EXPECT_EQ(director.banners, (std::vector<std::pair<int, int>>{{0, 0}}));
     // Saved with the new level.
-    dc.level = 0;
-    dc.LoadData();
-    EXPECT_EQ(dc.level, 1);
-    EXPECT_EQ(dc.xp, 23);
+    dc->level = 0;
+    dc->LoadData();
+    EXPECT_EQ(dc->level, 1);
+    EXPECT_EQ(dc->xp, 23);
 }
 
 TEST_F(Experience, AWaitingLevelUpHoldsExperienceBelowTheNextThreshold) {
-    dc.level = 1;
-    dc.xp = 90;
-    dc.levelUp = true;
-    dc.Xpplus(5);
-    EXPECT_EQ(dc.xp, 95);
-    dc.Xpplus(10);  // would pass 100
-    EXPECT_EQ(dc.xp, 95);
-    EXPECT_EQ(dc.level, 1);
+    dc->level = 1;
+    dc->xp = 90;
+    dc->levelUp = true;
+    dc->Xpplus(5);
+    EXPECT_EQ(dc->xp, 95);
+    dc->Xpplus(10);  // would pass 100
+    EXPECT_EQ(dc->xp, 95);
+    EXPECT_EQ(dc->level, 1);
 }
 
 TEST_F(Experience, ALargeGainRaisesOneLevelAndKeepsAllTheExperience) {
-    dc.Xpplus(200);
-    EXPECT_EQ(dc.level, 1);
-    EXPECT_EQ(dc.xp, 200);
-    dc.levelUp = false;  // the menu handed out the reward
-    dc.Xpplus(1);
-    EXPECT_EQ(dc.level, 2);
-    EXPECT_EQ(dc.xp, 201);
+    dc->Xpplus(200);
+    EXPECT_EQ(dc->level, 1);
+    EXPECT_EQ(dc->xp, 200);
+    dc->levelUp = false;  // the menu handed out the reward
+    dc->Xpplus(1);
+    EXPECT_EQ(dc->level, 2);
+    EXPECT_EQ(dc->xp, 201);
 }
 
 TEST_F(Experience, TopLevelsGainNothing) {
-    dc.level = 6;
-    dc.xp = 20000;
-    dc.Xpplus(500);
-    EXPECT_EQ(dc.xp, 20000);
+    dc->level = 6;
+    dc->xp = 20000;
+    dc->Xpplus(500);
+    EXPECT_EQ(dc->xp, 20000);
 
-    dc.gunLevel[3] = 5;
-    dc.gunxp[3] = 25000;
-    dc.GunXp(3, 100);
-    EXPECT_EQ(dc.gunxp[3], 25000);
+    dc->gunLevel[3] = 5;
+    dc->gunxp[3] = 25000;
+    dc->GunXp(3, 100);
+    EXPECT_EQ(dc->gunxp[3], 25000);
     EXPECT_TRUE(Log::Contains("Level Overpass"));
 
     Log::Clear();
-    dc.towerLevel[2] = 5;
-    dc.towerxp[2] = 25000;
-    dc.TowerXP(2, 100);
-    EXPECT_EQ(dc.towerxp[2], 25000);
+    dc->towerLevel[2] = 5;
+    dc->towerxp[2] = 25000;
+    dc->TowerXP(2, 100);
+    EXPECT_EQ(dc->towerxp[2], 25000);
     EXPECT_TRUE(Log::Lines().empty());  // defences stop without a line
 }
 
 TEST_F(Experience, DuringTheTutorialOnlyThePlayerGains) {
     director.tuto = true;
     director.Attach(SavePath());
-    dc.GunXp(0, 50);
-    dc.TowerXP(1, 50);
-    dc.Xpplus(5);
-    EXPECT_EQ(dc.gunxp[0], 0);
-    EXPECT_EQ(dc.towerxp[1], 0);
-    EXPECT_EQ(dc.xp, 5);
+    dc->GunXp(0, 50);
+    dc->TowerXP(1, 50);
+    dc->Xpplus(5);
+    EXPECT_EQ(dc->gunxp[0], 0);
+    EXPECT_EQ(dc->towerxp[1], 0);
+    EXPECT_EQ(dc->xp, 5);
     EXPECT_TRUE(Log::Contains("Level Overpass"));
 }
 
@@ -135,67 +137,67 @@ TEST_F(Experience, WeaponAndDefenceLevelsAreMarkedSavedAndBannered) {
         SCOPED_TRACE(c.what);
         director.banners.clear();
         Log::Clear();
-        c.gain(dc, 4, 119);
-        EXPECT_EQ((dc.*c.levels)[4], 0);
-        c.gain(dc, 4, 1);  // 120: level 1
-        EXPECT_EQ((dc.*c.levels)[4], 1);
-        EXPECT_TRUE((dc.*c.marks)[4]);
+        c.gain(*dc, 4, 119);
+        EXPECT_EQ((dc->*c.levels)[4], 0);
+        c.gain(*dc, 4, 1);  // 120: level 1
+        EXPECT_EQ((dc->*c.levels)[4], 1);
+        EXPECT_TRUE((dc->*c.marks)[4]);
         EXPECT_EQ(director.banners, (std::vector<std::pair<int, int>>{{c.bannerType, 4}}));
         // The record was saved before the banner showed.
         const SaveCodec::Result atBanner = SaveCodec::Decode(director.fileAtBanner);
         ASSERT_EQ(atBanner.status, SaveCodec::Status::Ok);
         EXPECT_EQ((atBanner.data.*c.levels)[4], 1);
         // Waiting for the menu: a gain that reaches 600 is refused with "Xp Overpass".
-        c.gain(dc, 4, 400);
-        EXPECT_EQ((dc.*c.exp)[4], 520);
-        c.gain(dc, 4, 100);
-        EXPECT_EQ((dc.*c.exp)[4], 520);
-        EXPECT_EQ((dc.*c.levels)[4], 1);
+        c.gain(*dc, 4, 400);
+        EXPECT_EQ((dc->*c.exp)[4], 520);
+        c.gain(*dc, 4, 100);
+        EXPECT_EQ((dc->*c.exp)[4], 520);
+        EXPECT_EQ((dc->*c.levels)[4], 1);
         EXPECT_TRUE(Log::Contains("Xp Overpass"));
         // After the menu's visit the next threshold counts.
-        (dc.*c.marks)[4] = false;
-        c.gain(dc, 4, 80);
-        EXPECT_EQ((dc.*c.levels)[4], 2);
+        (dc->*c.marks)[4] = false;
+        c.gain(*dc, 4, 80);
+        EXPECT_EQ((dc->*c.levels)[4], 2);
         EXPECT_EQ(director.banners.size(), 2u);
     }
 }
 
 TEST_F(Experience, NoDirectorNoBannerAndAGoneDirectorReadsAsAbsent) {
-    dc.Xpplus(23);  // no director attached yet
-    EXPECT_EQ(dc.level, 1);
+    dc->Xpplus(23);  // no director attached yet
+    EXPECT_EQ(dc->level, 1);
     director.Attach(SavePath());
     director.tuto = true;
     director.life.reset();  // the battle scene was unloaded
     EXPECT_FALSE(BattleHooks::DirectorExists());
-    dc.levelUp = false;
-    dc.Xpplus(100);
-    dc.GunXp(0, 120);  // no tutorial without a director
-    EXPECT_EQ(dc.level, 2);
-    EXPECT_EQ(dc.gunLevel[0], 1);
+    dc->levelUp = false;
+    dc->Xpplus(100);
+    dc->GunXp(0, 120);  // no tutorial without a director
+    EXPECT_EQ(dc->level, 2);
+    EXPECT_EQ(dc->gunLevel[0], 1);
     EXPECT_TRUE(director.banners.empty());
 }
 
 TEST_F(Experience, OddValuesFromAFileNeitherCrashNorWrap) {
     // Values a damaged or foreign record may hold: levels out of range, experience at the top.
-    dc.level = -80147340;
-    dc.Xpplus(30);  // below zero counts as level 0
-    EXPECT_EQ(dc.level, -80147339);
-    dc.levelUp = false;
-    dc.level = 2;
-    dc.xp = 2147483600;
-    dc.Xpplus(100);
-    EXPECT_EQ(dc.xp, 2147483647);
-    dc.gunLevel[1] = 9;
-    dc.GunXp(1, 10);
-    EXPECT_EQ(dc.gunxp[1], 0);
-    dc.gunLevel[2] = -3;
-    dc.GunXp(2, 120);
-    EXPECT_EQ(dc.gunLevel[2], -2);
-    const GameData before = dc;
-    dc.GunXp(10, 500);  // weapon numbers stop at 9
-    dc.GunXp(-1, 500);
-    dc.TowerXP(15, 500);
-    EXPECT_EQ(static_cast<const GameData&>(dc), before);
+    dc->level = -80147340;
+    dc->Xpplus(30);  // below zero counts as level 0
+    EXPECT_EQ(dc->level, -80147339);
+    dc->levelUp = false;
+    dc->level = 2;
+    dc->xp = 2147483600;
+    dc->Xpplus(100);
+    EXPECT_EQ(dc->xp, 2147483647);
+    dc->gunLevel[1] = 9;
+    dc->GunXp(1, 10);
+    EXPECT_EQ(dc->gunxp[1], 0);
+    dc->gunLevel[2] = -3;
+    dc->GunXp(2, 120);
+    EXPECT_EQ(dc->gunLevel[2], -2);
+    const GameData before = *dc;
+    dc->GunXp(10, 500);  // weapon numbers stop at 9
+    dc->GunXp(-1, 500);
+    dc->TowerXP(15, 500);
+    EXPECT_EQ(static_cast<const GameData&>(*dc), before);
 }
 
 }  // namespace

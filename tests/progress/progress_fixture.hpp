@@ -16,34 +16,31 @@
 #include "progress/battle_hooks.hpp"
 #include "progress/data_controller.hpp"
 #include "progress/save_system.hpp"
-#include "support/temp_data_dir.hpp"
+#include "support/headless.hpp"
 
 namespace grim::test {
 
-// A headless engine, an empty data folder, a pinned clock and a quiet log for each test.
-class ProgressTest : public ::testing::Test {
+// The headless harness with no battle director and helpers for the save file.
+class ProgressTest : public Headless {
 protected:
     static constexpr int64_t kHour = 3600 * LocalClock::kTicksPerSecond;
-    const int64_t kNow = LocalClock::FromCivil(2024, 3, 9, 18, 30);
 
-    ProgressTest() {
-        Log::SetEcho(false);
-        Log::Clear();
-        LocalClock::SetOverride(kNow);
+    void SetUp() override {
+        Headless::SetUp();
+        pinnedNow = LocalClock::NowTicks();  // pinned
         BattleHooks::Detach();
     }
-    ~ProgressTest() override {
+    void TearDown() override {
         BattleHooks::Detach();
-        LocalClock::SetOverride(std::nullopt);
-        Log::SetEcho(true);
+        Headless::TearDown();
     }
 
     // The holder, as the first scene creates it.
     DataController& Controller() {
-        if (!DataController::instance) DataController::AddToScene(engine.scene());
+        if (!DataController::instance) DataController::AddToScene(scene());
         return *DataController::instance;
     }
-    std::filesystem::path SavePath() const { return dir / "data.dat"; }
+    std::filesystem::path SavePath() const { return dataDir() / "data.dat"; }
     std::vector<uint8_t> FileBytes(const std::filesystem::path& p) const {
         std::ifstream in(p, std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -56,7 +53,7 @@ protected:
     // Files in the data folder whose names start with `prefix`.
     std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) const {
         std::vector<std::filesystem::path> out;
-        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        for (const auto& e : std::filesystem::directory_iterator(dataDir()))
             if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
         return out;
     }
@@ -66,8 +63,7 @@ protected:
         return n;
     }
 
-    TempDataDir dir;  // before the engine: removed after the scene is gone
-    Engine engine;
+    int64_t pinnedNow = 0;
 };
 
 // The first-start record of a record that was all zeros before.

@@ -46,21 +46,21 @@ TEST_F(DumpSave, PrintsEveryMemberAsJson) {
 }
 
 TEST_F(DumpSave, UnreadableFilesGiveOneLineAndExitCodeOne) {
-    WriteFile(dir / "junk.dat", {0, 1, 2, 3});
+    WriteFile(dataDir() / "junk.dat", {0, 1, 2, 3});
     test::SaveVariant other;
     other.className = "Settings";
-    WriteFile(dir / "other.dat", test::BuildSave(GameData{}, other));
+    WriteFile(dataDir() / "other.dat", test::BuildSave(GameData{}, other));
     auto truncated = SaveCodec::Encode(GameData{});
     truncated.resize(truncated.size() / 2);
-    WriteFile(dir / "half.dat", truncated);
+    WriteFile(dataDir() / "half.dat", truncated);
     for (const char* name : {"missing.dat", "junk.dat", "other.dat", "half.dat"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Run(dir / name), 1);
+        EXPECT_EQ(Run(dataDir() / name), 1);
         EXPECT_TRUE(out.str().empty());
         EXPECT_EQ(ErrLines(), 1) << err.str();
         EXPECT_NE(err.str().find(name), std::string::npos);
     }
-    EXPECT_TRUE(std::filesystem::exists(dir / "junk.dat"));  // only looked at
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "junk.dat"));  // only looked at
 }
 
 }  // namespace

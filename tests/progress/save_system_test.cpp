@@ -20,7 +20,7 @@ TEST_F(SaveFile, FirstStartWithoutFileGivesTheFirstStartRecordAndTheFirstSaveCre
     DataController& dc = Controller();
     dc.LoadData();
     EXPECT_TRUE(Log::Contains("Data dont found"));
-    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(kNow));
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
     EXPECT_EQ(dc.coins, 0);
     EXPECT_EQ(dc.gems, 1);
     EXPECT_EQ(dc.level, 0);
@@ -34,7 +34,7 @@ TEST_F(SaveFile, FirstStartWithoutFileGivesTheFirstStartRecordAndTheFirstSaveCre
     Log::Clear();
     dc.LoadData();
     EXPECT_FALSE(Log::Contains("Data dont found"));
-    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(kNow));
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
 }
 
 TEST_F(SaveFile, FirstStartValuesChangeNothingElse) {
@@ -90,13 +90,13 @@ TEST_F(SaveFile, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
     WriteFile(SavePath(), junk);
     DataController& dc = Controller();
     dc.LoadData();
-    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(kNow));
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
     EXPECT_EQ(LogLinesContaining("moved to"), 1);
     EXPECT_FALSE(Log::Contains("Data dont found"));
 
     const auto moved = FilesStartingWith("data.dat.damaged-");
     ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(moved[0].filename().string(), "data.dat.damaged-" + std::to_string(kNow));
+    EXPECT_EQ(moved[0].filename().string(), "data.dat.damaged-" + std::to_string(pinnedNow));
     EXPECT_EQ(FileBytes(moved[0]), junk);
     EXPECT_FALSE(fs::exists(SavePath()));
 
@@ -119,7 +119,7 @@ TEST_F(SaveFile, FileOfAnotherClassIsTreatedAsNoFile) {
     WriteFile(SavePath(), test::BuildSave(test::RandomRecord(1), v));
     DataController& dc = Controller();
     dc.LoadData();
-    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(kNow));
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
     EXPECT_EQ(LogLinesContaining("it holds a OptionsData, not a GameData"), 1);
     EXPECT_EQ(FilesStartingWith("data.dat.damaged-").size(), 1u);
 }
@@ -139,7 +139,7 @@ TEST_F(SaveFile, EveryTruncationLoadsOrFallsBackWithoutACrash) {
             ASSERT_EQ(static_cast<const GameData&>(dc), saved);
             ASSERT_TRUE(Log::Lines().empty());
         } else {
-            ASSERT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(kNow));
+            ASSERT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
             ASSERT_EQ(Log::Lines().size(), 1u);
             const auto moved = FilesStartingWith("data.dat.damaged-");
             ASSERT_EQ(moved.size(), 1u);
@@ -157,22 +157,22 @@ TEST_F(SaveFile, ASaveThatCannotCompleteLeavesThePreviousRecord) {
     const auto before = FileBytes(SavePath());
 
     // The temporary file cannot be created: the save fails, says so, and data.dat stays.
-    fs::create_directory(dir / "data.dat.tmp");
+    fs::create_directory(dataDir() / "data.dat.tmp");
     dc.coins = 200;
     dc.SaveData();
     EXPECT_EQ(LogLinesContaining("Save failed"), 1);
     EXPECT_EQ(FileBytes(SavePath()), before);
     dc.LoadData();
     EXPECT_EQ(dc.coins, 100);
-    fs::remove(dir / "data.dat.tmp");
+    fs::remove(dataDir() / "data.dat.tmp");
 
     // A temporary file left by a crash before the rename changes nothing and is replaced.
-    WriteFile(dir / "data.dat.tmp", {0xde, 0xad});
+    WriteFile(dataDir() / "data.dat.tmp", {0xde, 0xad});
     dc.LoadData();
     EXPECT_EQ(dc.coins, 100);
     dc.coins = 300;
     dc.SaveData();
-    EXPECT_FALSE(fs::exists(dir / "data.dat.tmp"));
+    EXPECT_FALSE(fs::exists(dataDir() / "data.dat.tmp"));
     dc.LoadData();
     EXPECT_EQ(dc.coins, 300);
 }
@@ -188,9 +188,10 @@ TEST_F(SaveFile, UnreadableSaveIsMovedAsideNotOverwritten) {
 }
 
 TEST_F(SaveFile, PathFollowsTheDataFolder) {
-    EXPECT_EQ(SaveSystem::DATA_PATH(), dir / "data.dat");
-    test::TempDataDir other;
-    EXPECT_EQ(SaveSystem::DATA_PATH(), other / "data.dat");
+    EXPECT_EQ(SaveSystem::DATA_PATH(), dataDir() / "data.dat");
+    test::TempDir other;
+    DataFolder::SetOverride(other.path());
+    EXPECT_EQ(SaveSystem::DATA_PATH(), other.path() / "data.dat");
 }
 
 }  // namespace
