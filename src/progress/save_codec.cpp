@@ -79,7 +79,7 @@ void WriteArray(NrbfWriter& w, int32_t id, const BoolGrid<R, C>& g) {
 
 // Decoding: one member value of the root into its field.
 class MemberReader {
-  public:
+public:
     MemberReader(const NrbfReader::Message& msg, std::string& error) : msg_(msg), error_(error) {}
 
     void Read(const char* name, const NrbfReader::Value& v, int32_t& out) {
@@ -116,11 +116,11 @@ class MemberReader {
             for (size_t c = 0; c < cols; ++c) out[r][c] = Element<bool>(*a, r * stride + c);
     }
 
-  private:
+private:
     const NrbfReader::Value* Primitive(const char* name, const NrbfReader::Value& v,
                                        PrimitiveType want) {
         if (v.kind == NrbfReader::Value::Kind::Primitive && v.type == want) return &v;
-        Wrong(name, "is not a primitive of type " + std::to_string(static_cast<int>(want)));
+        Wrong(name, std::string("is not a ") + nrbf::Name(want));
         return nullptr;
     }
     // An array of `want` elements and `rank` dimensions, or nullptr: a null member (read as
@@ -134,8 +134,8 @@ class MemberReader {
         if (!a || a->kind != NrbfReader::Object::Kind::Array || jagged ||
             a->lengths.size() != rank || a->elementType.type != BinaryType::Primitive ||
             a->elementType.primitive != want) {
-            Wrong(name, "is not an array of rank " + std::to_string(rank) + " and type " +
-                            std::to_string(static_cast<int>(want)));
+            Wrong(name,
+                  "is not a " + std::string(rank == 2 ? "2-D " : "") + nrbf::Name(want) + " array");
             return nullptr;
         }
         return a;
