@@ -2,6 +2,7 @@
 
 #include "battle/battle_scene.hpp"
 #include "player/player_templates.hpp"
+#include "zombies/zombie_templates.hpp"
 
 namespace grim {
 
@@ -10,6 +11,7 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    RegisterZombies();
     PlayerTemplates::Register();
 }
 
