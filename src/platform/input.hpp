@@ -16,6 +16,7 @@ struct Touch {
     int id = 0;
     Vec2 screen;  // canvas pixels, origin top-left
     Phase phase = Phase::Began;
+    bool overUi = false;  // set when a UI element took the touch as it began
 };
 
 // The input of one frame as a snapshot. The window backend fills it from its events; tests
