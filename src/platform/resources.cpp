@@ -142,6 +142,10 @@ bool Resources::NaturalLess(std::string_view a, std::string_view b) {
 
 void Resources::SetRoots(std::vector<fs::path> roots) { S().roots = std::move(roots); }
 
+void Resources::ResetRoots() {
+    S().roots = {fs::path(settings::kAssetDir), fs::path(settings::kGeneratedAssetDir)};
+}
+
 const std::vector<fs::path>& Resources::Roots() { return S().roots; }
 
 fs::path Resources::Resolve(std::string_view path, std::initializer_list<const char*> extensions) {
