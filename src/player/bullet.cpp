@@ -82,8 +82,10 @@ void Bullet::OnTriggerEnter2D(Collider2D* other) {
     } else if (boss) {
         Boss* b = o->GetComponentInParent<Boss>();
         Spark();
-        if (b) b->Damage(damage, 8);
-        if (b) Element(b);
+        if (b) {
+            b->Damage(damage, 8);
+            Element(b);
+        }
         Spend();
         if (d) d->GunXp(gun, damage / 18 + 1);
     } else {
@@ -93,22 +95,17 @@ void Bullet::OnTriggerEnter2D(Collider2D* other) {
     }
 }
 
-void Bullet::Element(Component* target) {
-    // Zombies and bosses share the status operations under the same names.
-    auto apply = [&](auto* t) {
-        if (type == kPoison) {
-            t->AddColor(2, 3);
-            t->StartPosion(damage / 5, 3, 0.6f);
-        } else if (type == kFire) {
-            t->AddColor(1, 4);
-            t->AddFire(damage / 5, 4, 1.2f);
-        } else if (type == kIce) {
-            t->AddSlow(0.8f, 2);
-            t->AddColor(0, 2);
-        }
-    };
-    if (auto* z = dynamic_cast<Enemy*>(target)) apply(z);
-    else if (auto* b = dynamic_cast<Boss*>(target)) apply(b);
+void Bullet::Element(ZombieBase* t) {
+    if (type == kPoison) {
+        t->AddColor(2, 3);
+        t->StartPosion(damage / 5, 3, 0.6f);
+    } else if (type == kFire) {
+        t->AddColor(1, 4);
+        t->AddFire(damage / 5, 4, 1.2f);
+    } else if (type == kIce) {
+        t->AddSlow(0.8f, 2);
+        t->AddColor(0, 2);
+    }
 }
 
 void Bullet::Spend() {

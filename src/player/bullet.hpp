@@ -9,6 +9,7 @@
 namespace grim {
 
 class Rigidbody2D;
+class ZombieBase;
 
 // A bullet: flies straight at the director's bullet speed with a vertical spread, passes
 // through `life` targets losing some damage at each, and may be an ice, fire or poison
@@ -36,7 +37,7 @@ public:
     static int Reduced(int dg) { return dg / 4 + dg / 2; }
 
 private:
-    void Element(Component* target);
+    void Element(ZombieBase* target);
     void Spend();
     void Spark();
     void ShowTrail(int element);

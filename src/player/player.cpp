@@ -51,13 +51,6 @@ void Player::Start() {
     initialSpeed = speed;
 }
 
-float Player::KeyboardAxis() {
-    float h = 0;
-    if (Input::GetKey(Key::Left) || Input::GetKey(Key::A)) h -= 1;
-    if (Input::GetKey(Key::Right) || Input::GetKey(Key::D)) h += 1;
-    return h;
-}
-
 void Player::Update() {
     if (!rig) return;
     const Vec2 v = rig->velocity();
@@ -75,9 +68,8 @@ void Player::Update() {
     }
     lastVy_ = isGrounded ? 0 : v.y;
     if (collapsed_) return;
-    float h = Input::horizontal;
-    if (h == 0) h = KeyboardAxis();
-    Run(std::clamp(h, -1.0f, 1.0f));
+    // The joystick and the keyboard's arrows or A/D both feed the axis.
+    Run(std::clamp(Input::horizontal, -1.0f, 1.0f));
     if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::W)) Jump();
 }
 

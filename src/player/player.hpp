@@ -56,9 +56,6 @@ public:
 
     bool collapsed() const { return collapsed_; }
 
-    // The horizontal axis of the keyboard: arrows or A/D.
-    static float KeyboardAxis();
-
 private:
     void Run(float h);
     void Flip();

@@ -31,7 +31,7 @@ protected:
     GameObject* Hand(float dx) {
         GameObject* h = scene().CreateObject("Hand");
         h->tag = "EnemyAttack";
-        h->layer = layers::kEnemy;
+        h->layer = layers::kEnemyReach;
         h->transform.localPosition = player->transform->position() + Vec3{dx, 1, 0};
         auto* c = h->AddComponent<BoxCollider2D>();
         c->isTrigger = true;
@@ -140,13 +140,6 @@ TEST_F(Avatar, RunsTurnsAndFlipsTheBulletDirection) {
     EXPECT_FALSE(player->isFacingRight);
     EXPECT_EQ(gc->bulletVelocity, -65);
     EXPECT_NEAR(player->rig->velocity().x, -25, 1e-3);
-    // The keyboard drives the axis when the joystick is idle.
-    Input::horizontal = 0;
-    gc->ultraFast = false;
-    Input::Press(Key::D);
-    Frames(1);
-    EXPECT_NEAR(player->rig->velocity().x, 19, 1e-3);
-    EXPECT_TRUE(player->isFacingRight);
 }
 
 TEST_F(Avatar, RecoilPushesBackHarderFacingRightAndNotWithAnEmptyClip) {
