@@ -140,7 +140,18 @@ bool Resources::NaturalLess(std::string_view a, std::string_view b) {
     return a < b;  // "01" and "1": fall back to plain order for a stable result
 }
 
-void Resources::SetRoots(std::vector<fs::path> roots) { S().roots = std::move(roots); }
+void Resources::SetRoots(std::vector<fs::path> roots) {
+    Store& s = S();
+    s.roots = std::move(roots);
+    // Names may now resolve elsewhere; loaded sprites and clips stay valid.
+    s.spriteByName.clear();
+    s.folders.clear();
+    s.clipByName.clear();
+}
+
+void Resources::ResetRoots() {
+    SetRoots({fs::path(settings::kAssetDir), fs::path(settings::kGeneratedAssetDir)});
+}
 
 const std::vector<fs::path>& Resources::Roots() { return S().roots; }
 

@@ -28,6 +28,7 @@ public:
 
     // Roots searched in order; the default is the build's asset folders.
     static void SetRoots(std::vector<std::filesystem::path> roots);
+    static void ResetRoots();  // back to the build's asset folders
     static const std::vector<std::filesystem::path>& Roots();
     // The file a resource path names, or empty.
     static std::filesystem::path Resolve(std::string_view path,
