@@ -243,13 +243,12 @@ struct Builder {
     // The character defending the totem from the decorative zombie.
     void Preview() {
         GameObject* stage = ui.Object("Stage", canvas, {0, 0}, {0, 0}, {10, 10});
-        GameObject* stand = ui.Image("TotemStand", stage, {0.5f, 0}, {520, 150}, {200, 90},
-                                     "Props/TotemStand/00")->gameObject;
-        (void)stand;
-        m.totemI = ui.Image("Totem", stage, {0.5f, 0}, {520, 270}, {160, 220}, "");
+        UiImage* stand = ui.Image("TotemStand", stage, {0.5f, 0}, {445, 125}, {150, 60}, "");
+        stand->sprite = SpriteAt("Props/TotemStand", 0);
+        m.totemI = ui.Image("Totem", stage, {0.5f, 0}, {445, 235}, {120, 170}, "");
         m.totemI->sprite = SpriteAt("Totem", 0);
 
-        GameObject* fig = ui.Object("Player", stage, {0.5f, 0}, {330, 105}, {10, 10});
+        GameObject* fig = ui.Object("Player", stage, {0.5f, 0}, {300, 105}, {10, 10});
         auto* pc = fig->AddComponent<PlayerCanvas>();
         std::vector<std::pair<std::string, std::pair<std::string, int>>> joe;
         for (const CharacterRig::Part& p : CharacterRig::Parts("player"))
@@ -273,7 +272,7 @@ struct Builder {
         m.playerCgun = ui.Image("Gun", fig, {0.5f, 0}, {-95, 150}, {262 * 0.6f, 82 * 0.6f}, "");
         m.playerCgun->sprite = SpriteAt("Guns/Rk7", 0);
 
-        GameObject* zombie = ui.Object("Zombie", stage, {0.5f, 0}, {110, 105}, {10, 10});
+        GameObject* zombie = ui.Object("Zombie", stage, {0.5f, 0}, {95, 105}, {10, 10});
         zombie->transform.localScale = Vec3{-1, 1, 1};  // faces the player
         Figure(ui, zombie, "zombie",
                {{"arm_back", {"Zombies/Zombies1-1", 3}},
@@ -308,7 +307,7 @@ struct Builder {
             near->sprite = SpriteAt(folder, 2);
             near->preserveAspect = false;
             UiText* title = ui.Text("Title", b->gameObject, {0.5f, 0}, {0, 50}, {170, 30},
-                                    En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 21, kInk);
+                                    En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 18, kInk);
             title->bold = true;
             titles[static_cast<size_t>(i)] = title;
             ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26}, "UI/Icons/07_star");
