@@ -42,7 +42,8 @@ std::vector<CharacterRig::Part> CharacterRig::Parts(std::string_view name) {
     for (const auto& p : (*rig)["parts"]) {
         Part part;
         part.role = p.value("role", "");
-        part.sprite = p.contains("sprite") && p["sprite"].is_number_integer() ? p["sprite"].get<int>() : -1;
+        part.sprite =
+            p.contains("sprite") && p["sprite"].is_number_integer() ? p["sprite"].get<int>() : -1;
         part.at = ReadVec(p.value("at", nlohmann::json()));
         part.order = p.value("order", 0);
         out.push_back(std::move(part));

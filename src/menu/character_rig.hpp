@@ -12,7 +12,7 @@ namespace grim {
 // part's pivot sits (world units, y up, from the feet), its drawing order, and each
 // sprite's pivot. The menu's previews are laid out with it.
 class CharacterRig {
-public:
+  public:
     struct Part {
         std::string role;
         int sprite = -1;  // index into the character set (player rig), -1 when described

@@ -7,7 +7,7 @@ namespace grim {
 // What each level brings, applied to the progress record once, when the menu queues the
 // level's card. New-item alerts light the badges of the screens that show the new things.
 class LevelUpRewards {
-public:
+  public:
     // Layout of the player-screen alert flags (playerAlert).
     static constexpr int kUpgradeSlotAlert = 0;  // + slot 0..3
     static constexpr int kAbilityAlert = 4;      // + ability 0..6

@@ -30,7 +30,9 @@ constexpr int kWeaponAk17 = 2;
 constexpr int kCheatCode = 11;
 constexpr int kMaps = 8;
 
-DataController* Data() { return DataController::instance.get(); }
+DataController* Data() {
+    return DataController::instance.get();
+}
 
 void SetText(const Weak<UiText>& t, const std::string& s) {
     if (UiText* w = t.get()) w->text = s;
@@ -56,19 +58,19 @@ bool WholeDaysAtLeast(const DateTime& since, int days) {
 }  // namespace
 
 const InvokeTable& MenuController::Invokables() const {
-    static const InvokeTable table = InvokeTable::Of<MenuController>(
-        {{"LoadMap", &MenuController::LoadMap},
-         {"LoadHardMap", &MenuController::LoadHardMap},
-         {"LoadRaceMap", &MenuController::LoadRaceMap},
-         {"SetShare", &MenuController::SetShare},
-         {"UploadScores", &MenuController::UploadScores},
-         {"SetTuto", &MenuController::SetTuto},
-         {"UnlockUnlock", &MenuController::UnlockUnlock},
-         {"SetOnLevel", &MenuController::SetOnLevel},
-         {"SetOffLevel", &MenuController::SetOffLevel},
-         {"SetOffLevel2", &MenuController::SetOffLevel2},
-         {"SetBlockLevelUp", &MenuController::SetBlockLevelUp}},
-        &Component::Invokables());
+    static const InvokeTable table =
+        InvokeTable::Of<MenuController>({{"LoadMap", &MenuController::LoadMap},
+                                         {"LoadHardMap", &MenuController::LoadHardMap},
+                                         {"LoadRaceMap", &MenuController::LoadRaceMap},
+                                         {"SetShare", &MenuController::SetShare},
+                                         {"UploadScores", &MenuController::UploadScores},
+                                         {"SetTuto", &MenuController::SetTuto},
+                                         {"UnlockUnlock", &MenuController::UnlockUnlock},
+                                         {"SetOnLevel", &MenuController::SetOnLevel},
+                                         {"SetOffLevel", &MenuController::SetOffLevel},
+                                         {"SetOffLevel2", &MenuController::SetOffLevel2},
+                                         {"SetBlockLevelUp", &MenuController::SetBlockLevelUp}},
+                                        &Component::Invokables());
     return table;
 }
 
@@ -168,8 +170,7 @@ void MenuController::ShowPreviews() {
 std::string MenuController::RaceTime(int v) {
     const int minutes = v / 6000;
     const int seconds = v / 100 - minutes * 60;
-    return std::to_string(minutes) + ":" + std::to_string(seconds) + ":" +
-           std::to_string(v % 100);
+    return std::to_string(minutes) + ":" + std::to_string(seconds) + ":" + std::to_string(v % 100);
 }
 
 void MenuController::ShowBests() {
@@ -181,7 +182,8 @@ void MenuController::ShowBests() {
         SetText(waveBestText[i], std::to_string(d->waveBest[i]));
     for (size_t i = 0; i < maps(hardBest); ++i)
         SetText(hardBest[i], std::to_string(d->hardBest[i]));
-    for (size_t i = 0; i < maps(raceBestText); ++i) SetText(raceBestText[i], RaceTime(d->raceBest[i]));
+    for (size_t i = 0; i < maps(raceBestText); ++i)
+        SetText(raceBestText[i], RaceTime(d->raceBest[i]));
 }
 
 void MenuController::LayOutChests() {
@@ -245,12 +247,24 @@ void MenuController::StartBattle(int x, const char* step, const char* sceneName)
     Invoke(step, kStartDelay);
 }
 
-void MenuController::LoadGame(int x) { StartBattle(x, "LoadMap", "Prueba"); }
-void MenuController::LoadHard(int x) { StartBattle(x, "LoadHardMap", "Hard"); }
-void MenuController::LoadRace(int x) { StartBattle(x, "LoadRaceMap", "Race0"); }
-void MenuController::LoadMap() { scene().LoadScene("Prueba"); }
-void MenuController::LoadHardMap() { scene().LoadScene("Hard"); }
-void MenuController::LoadRaceMap() { scene().LoadScene("Race0"); }
+void MenuController::LoadGame(int x) {
+    StartBattle(x, "LoadMap", "Prueba");
+}
+void MenuController::LoadHard(int x) {
+    StartBattle(x, "LoadHardMap", "Hard");
+}
+void MenuController::LoadRace(int x) {
+    StartBattle(x, "LoadRaceMap", "Race0");
+}
+void MenuController::LoadMap() {
+    scene().LoadScene("Prueba");
+}
+void MenuController::LoadHardMap() {
+    scene().LoadScene("Hard");
+}
+void MenuController::LoadRaceMap() {
+    scene().LoadScene("Race0");
+}
 
 void MenuController::OpenChest(int x) {
     DataController* d = Data();
@@ -315,7 +329,9 @@ void MenuController::PlayClip(const AudioClip* clip) {
     if (AudioSource* a = aud.get()) a->PlayOneShot(clip);
 }
 
-void MenuController::MenuClick() { PlayClip(click); }
+void MenuController::MenuClick() {
+    PlayClip(click);
+}
 
 void MenuController::PlaySound(int x) {
     if (x == 0) PlayClip(chaChing);
@@ -331,7 +347,9 @@ void MenuController::Unlock(int x) {
     Invoke("UnlockUnlock", kUnlockLockout);
 }
 
-void MenuController::UnlockUnlock() { isReadyUnlock = true; }
+void MenuController::UnlockUnlock() {
+    isReadyUnlock = true;
+}
 
 void MenuController::UpdateText() {
     DataController* d = Data();
@@ -382,7 +400,8 @@ float MenuController::LevelFill(int level, int xp) {
     const auto& table = DataController::llevels;
     if (level >= DataController::kTopPlayerLevel) return 1;
     level = std::max(level, 0);
-    const float previous = level > 0 ? static_cast<float>(table[static_cast<size_t>(level - 1)]) : 0;
+    const float previous =
+        level > 0 ? static_cast<float>(table[static_cast<size_t>(level - 1)]) : 0;
     const float next = static_cast<float>(table[static_cast<size_t>(level)]);
     const float fill = (static_cast<float>(xp) - previous) / (next - previous);
     return std::clamp(fill, 0.0f, 1.0f);
@@ -456,7 +475,9 @@ void MenuController::MinusTimeGiftVideo() {
     d->SaveData();
 }
 
-void MenuController::SetTuto() { Show(tutoP, true); }
+void MenuController::SetTuto() {
+    Show(tutoP, true);
+}
 
 std::string MenuController::GetTowerName(int x) const {
     return MenuTexts::TowerName(x, Data() ? Data()->idiom : 0);

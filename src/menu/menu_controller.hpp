@@ -26,7 +26,7 @@ class UiText;
 // and switch sound and language. Other menu screens use its sounds, its unlock-at-level
 // message, its counters and its badges.
 class MenuController : public Component {
-public:
+  public:
     static GlobalInstance<MenuController> instance;
 
     // Counters.
@@ -184,7 +184,7 @@ public:
     static constexpr int kMaxGiftShortenings = 3;
     static constexpr uint64_t kGiftShortening = 24'000'000'000;  // 40 minutes in ticks
 
-private:
+  private:
     // Start-up pieces.
     void ShowPreviews();
     void ShowBests();

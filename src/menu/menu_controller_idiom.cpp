@@ -10,8 +10,8 @@ namespace grim {
 
 namespace {
 template <size_t N, size_t M>
-void Write(const std::array<Weak<UiText>, N>& widgets,
-           const std::array<MenuTexts::Pair, M>& table, int idiom) {
+void Write(const std::array<Weak<UiText>, N>& widgets, const std::array<MenuTexts::Pair, M>& table,
+           int idiom) {
     for (size_t i = 0; i < N && i < M; ++i)
         if (const char* text = MenuTexts::Get(table, i, idiom))
             if (UiText* t = widgets[i].get()) t->text = text;

@@ -106,7 +106,9 @@ void MenuController::SetLevelUpPanel() {
     Invoke("SetBlockLevelUp", kPageBlock);
 }
 
-void MenuController::SetBlockLevelUp() { blockLevelUp = false; }
+void MenuController::SetBlockLevelUp() {
+    blockLevelUp = false;
+}
 
 void MenuController::SetOnLevel() {
     // A card number outside the list (never reached by the buttons) shows nothing.
@@ -139,7 +141,8 @@ void MenuController::ShowCardIcon(int type, int item) {
     // Numbers outside the icon tables keep the icon as it is.
     const int count = weapon ? static_cast<int>(weaponS.size()) : static_cast<int>(towerS.size());
     if (item < 0 || item >= count) return;
-    const Sprite* s = weapon ? weaponS[static_cast<size_t>(item)] : towerS[static_cast<size_t>(item)];
+    const Sprite* s =
+        weapon ? weaponS[static_cast<size_t>(item)] : towerS[static_cast<size_t>(item)];
     if (!s) return;
     icon->sprite = s;
     icon->SetNativeSize();
@@ -183,7 +186,9 @@ void MenuController::SetOffLevel2() {
     Show(xb, false);
 }
 
-void MenuController::CloseLevelUpPanel() { Show(levelUpPanel, false); }
+void MenuController::CloseLevelUpPanel() {
+    Show(levelUpPanel, false);
+}
 
 void MenuController::WriteSpanishCardTexts() {
     constexpr int es = MenuTexts::kSpanish;

@@ -40,20 +40,22 @@ constexpr Color kDim{0, 0, 0, 0.62f};
 constexpr const char* kEn = "English";
 constexpr const char* kEs = "Español";
 constexpr std::array<const char*, 10> kWeaponFolders{
-    "Guns/Clock", "Guns/Uzi", "Guns/Ak17", "Guns/Shotgun", "Guns/Revolver",
-    "Guns/MA2", "Guns/Sniper", "Guns/Baz", "Guns/Rk7", "Guns/Nailgun"};
+    "Guns/Clock", "Guns/Uzi",    "Guns/Ak17", "Guns/Shotgun", "Guns/Revolver",
+    "Guns/MA2",   "Guns/Sniper", "Guns/Baz",  "Guns/Rk7",     "Guns/Nailgun"};
 
 std::vector<MenuContribution>& Contributions() {
     static std::vector<MenuContribution> c;
     return c;
 }
 
-std::string En(const char* text) { return text ? text : ""; }
+std::string En(const char* text) {
+    return text ? text : "";
+}
 
 const Sprite* SpriteAt(std::string_view folder, int index) {
     const std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
     return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)]
-                                                                : nullptr;
+                                                              : nullptr;
 }
 
 // A button listener that reaches the controller only while it exists.
@@ -92,8 +94,8 @@ GameObject* Overlay(UiBuilder& ui, GameObject* canvas, const std::string& name, 
     GameObject* o = ui.Fill(name, canvas);
     auto* panel = o->AddComponent<UiPanel>();
     o->AddComponent<UiImage>(nullptr, kDim);
-    GameObject* w = ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel")
-                        ->gameObject;
+    GameObject* w =
+        ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel")->gameObject;
     w->GetComponent<UiImage>()->preserveAspect = false;
     w->GetComponent<UiImage>()->raycastTarget = true;
     panel->Hide();
@@ -103,10 +105,10 @@ GameObject* Overlay(UiBuilder& ui, GameObject* canvas, const std::string& name, 
 
 // A figure put together from a sprite set by the art's rig; returns its part images in the
 // set's own index order of `spriteOf`.
-std::vector<UiImage*> Figure(UiBuilder& ui, GameObject* root, const std::string& rigName,
-                             const std::vector<std::pair<std::string, std::pair<std::string, int>>>&
-                                 partSprites,
-                             float scale) {
+std::vector<UiImage*> Figure(
+    UiBuilder& ui, GameObject* root, const std::string& rigName,
+    const std::vector<std::pair<std::string, std::pair<std::string, int>>>& partSprites,
+    float scale) {
     std::vector<UiImage*> images;
     for (const CharacterRig::Part& part : CharacterRig::Parts(rigName)) {
         std::string folder;
@@ -219,10 +221,13 @@ struct Builder {
     }
 
     void TopBar() {
-        UiImage* star = ui.Image("Level", canvas, {0, 1}, {70, -62}, {100, 100}, "UI/Icons/07_star");
-        m.levelT = ui.Text("LevelText", star->gameObject, {0.5f, 0.5f}, {0, -4}, {90, 60}, "0", 38, kInk);
+        UiImage* star =
+            ui.Image("Level", canvas, {0, 1}, {70, -62}, {100, 100}, "UI/Icons/07_star");
+        m.levelT =
+            ui.Text("LevelText", star->gameObject, {0.5f, 0.5f}, {0, -4}, {90, 60}, "0", 38, kInk);
         m.levelT->bold = true;
-        UiImage* frame = ui.Image("XpBar", canvas, {0, 1}, {270, -62}, {280, 36}, "UI/Panels/04_bar_frame");
+        UiImage* frame =
+            ui.Image("XpBar", canvas, {0, 1}, {270, -62}, {280, 36}, "UI/Panels/04_bar_frame");
         frame->preserveAspect = false;
         GameObject* fillObj = ui.Fill("Fill", frame->gameObject, 5);
         auto* fill = fillObj->AddComponent<UiImage>(SpriteAt("UI/Panels", 5));
@@ -288,16 +293,23 @@ struct Builder {
     }
 
     void MapPanel(GameObject* panel, int mode) {
-        std::array<Weak<UiText>, 8>& titles =
-            mode == 0 ? m.normalTitles : mode == 1 ? m.raceTitles : m.hardTitles;
-        std::vector<Weak<UiText>>& best = mode == 0 ? m.waveBestText : mode == 1 ? m.raceBestText : m.hardBest;
-        std::vector<Weak<GameObject>>& locks = mode == 0 ? m.mapLocks : mode == 1 ? m.raceLocks : m.hardLocks;
-        void (MenuController::*load)(int) =
-            mode == 0 ? &MenuController::LoadGame : mode == 1 ? &MenuController::LoadRace : &MenuController::LoadHard;
+        std::array<Weak<UiText>, 8>& titles = mode == 0   ? m.normalTitles
+                                              : mode == 1 ? m.raceTitles
+                                                          : m.hardTitles;
+        std::vector<Weak<UiText>>& best = mode == 0   ? m.waveBestText
+                                          : mode == 1 ? m.raceBestText
+                                                      : m.hardBest;
+        std::vector<Weak<GameObject>>& locks = mode == 0   ? m.mapLocks
+                                               : mode == 1 ? m.raceLocks
+                                                           : m.hardLocks;
+        void (MenuController::*load)(int) = mode == 0   ? &MenuController::LoadGame
+                                            : mode == 1 ? &MenuController::LoadRace
+                                                        : &MenuController::LoadHard;
         for (int i = 0; i < 8; ++i) {
-            const Vec2 pos{-285.0f + static_cast<float>(i % 4) * 190, 88.0f - static_cast<float>(i / 4) * 180};
-            UiButton* b = ui.Button("Map" + std::to_string(i + 1), panel, {0.5f, 0.5f}, pos, {176, 166},
-                                    "UI/Panels/03_slot", Call(&m, load, i));
+            const Vec2 pos{-285.0f + static_cast<float>(i % 4) * 190,
+                           88.0f - static_cast<float>(i / 4) * 180};
+            UiButton* b = ui.Button("Map" + std::to_string(i + 1), panel, {0.5f, 0.5f}, pos,
+                                    {176, 166}, "UI/Panels/03_slot", Call(&m, load, i));
             b->gameObject->GetComponent<UiImage>()->preserveAspect = false;
             const std::string folder = "Maps/Map" + std::to_string(i + 1);
             UiImage* sky = ui.Image("Sky", b->gameObject, {0.5f, 1}, {0, -52}, {160, 90}, "");
@@ -311,11 +323,13 @@ struct Builder {
             title->bold = true;
             titles[static_cast<size_t>(i)] = title;
             ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26}, "UI/Icons/07_star");
-            UiText* t = ui.Text("Best", b->gameObject, {0.5f, 0}, {22, 20}, {90, 28}, "0", 22, kInk);
+            UiText* t =
+                ui.Text("Best", b->gameObject, {0.5f, 0}, {22, 20}, {90, 28}, "0", 22, kInk);
             t->alignment = TextAlign::Left;
             best.push_back(t);
-            GameObject* lock = ui.Image("Lock", b->gameObject, {0.5f, 0.5f}, {0, 0}, {70, 70},
-                                        "UI/Icons/05_lock")->gameObject;
+            GameObject* lock =
+                ui.Image("Lock", b->gameObject, {0.5f, 0.5f}, {0, 0}, {70, 70}, "UI/Icons/05_lock")
+                    ->gameObject;
             lock->SetActive(false);
             locks.push_back(lock);
         }
@@ -330,21 +344,23 @@ struct Builder {
             bool built;
         };
         const std::array<Mode, 4> modes{{{0, "UI/Buttons/00_green", true},
-                                          {1, "UI/Buttons/01_blue", race},
-                                          {2, "UI/Buttons/02_red", true},
-                                          {3, "UI/Buttons/03_yellow", online}}};
+                                         {1, "UI/Buttons/01_blue", race},
+                                         {2, "UI/Buttons/02_red", true},
+                                         {3, "UI/Buttons/03_yellow", online}}};
         int shown = 0;
         for (const Mode& md : modes) shown += md.built ? 1 : 0;
         float x = 250 - (static_cast<float>(shown) - 1) * 105;
         for (const Mode& md : modes) {
             if (!md.built) continue;
-            UiButton* b = ui.Button("Mode" + std::to_string(md.index), canvas, {0.5f, 1}, {x, -150},
-                                    {200, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
-                                    En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 26);
+            UiButton* b =
+                ui.Button("Mode" + std::to_string(md.index), canvas, {0.5f, 1}, {x, -150},
+                          {200, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
+                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 26);
             m.modesText[static_cast<size_t>(md.index)] = UiBuilder::Label(b);
             if (md.index > 0) {
                 GameObject* lock = ui.Image("Lock", b->gameObject, {1, 1}, {-12, -12}, {48, 48},
-                                            "UI/Icons/05_lock")->gameObject;
+                                            "UI/Icons/05_lock")
+                                       ->gameObject;
                 lock->SetActive(false);
                 m.btnLocks[static_cast<size_t>(md.index - 1)] = lock;
             }
@@ -353,8 +369,8 @@ struct Builder {
         const std::array<Weak<GameObject>*, 3> panels{&m.normalP, &m.raceP, &m.hardP};
         for (int mode = 0; mode < 3; ++mode) {
             if (mode == 1 && !race) continue;
-            GameObject* p = ui.Object("Maps" + std::to_string(mode), canvas, {0.5f, 0.5f}, {250, -55},
-                                      {780, 380});
+            GameObject* p = ui.Object("Maps" + std::to_string(mode), canvas, {0.5f, 0.5f},
+                                      {250, -55}, {780, 380});
             MapPanel(p, mode);
             p->SetActive(mode == 0);
             *panels[static_cast<size_t>(mode)] = p;
@@ -363,7 +379,8 @@ struct Builder {
             GameObject* p = ui.Object("Online", canvas, {0.5f, 0.5f}, {250, -55}, {780, 380});
             ui.Button("All", p, {0.5f, 0.5f}, {0, 0}, {320, 110}, "UI/Buttons/03_yellow",
                       [] { OnlineServices::OpenLeaderboard(0); });
-            ui.Image("Icon", p->Find("All"), {0.5f, 0.5f}, {0, 0}, {80, 80}, "UI/Controls/16_leaderboard");
+            ui.Image("Icon", p->Find("All"), {0.5f, 0.5f}, {0, 0}, {80, 80},
+                     "UI/Controls/16_leaderboard");
             p->SetActive(false);
             m.onlineP = p;
         }
@@ -376,11 +393,15 @@ struct Builder {
         const std::array<int, 3> kinds{2, 1, 0};
         for (size_t b = 0; b < 3; ++b) {
             const int kind = kinds[b];
-            GameObject* o = ui.Object("Chest" + std::to_string(b), canvas, {0.5f, 0}, m.chestPos[b], {120, 100});
+            GameObject* o = ui.Object("Chest" + std::to_string(b), canvas, {0.5f, 0}, m.chestPos[b],
+                                      {120, 100});
             o->AddComponent<UiImage>(SpriteAt("Items/Chests", kind * 2))->preserveAspect = true;
-            if (openable) o->AddComponent<UiButton>()->AddListener(Call(&m, &MenuController::OpenChest, kind));
+            if (openable)
+                o->AddComponent<UiButton>()->AddListener(
+                    Call(&m, &MenuController::OpenChest, kind));
             UiImage* badge = ui.Image("Badge", o, {1, 1}, {-8, -8}, {44, 44}, "UI/Icons/06_badge");
-            m.chestC[b] = ui.Text("Count", badge->gameObject, {0.5f, 0.5f}, {0, 0}, {44, 44}, "0", 24);
+            m.chestC[b] =
+                ui.Text("Count", badge->gameObject, {0.5f, 0.5f}, {0, 0}, {44, 44}, "0", 24);
             m.chestC[b]->bold = true;
             o->SetActive(false);
             m.chests[b] = o;
@@ -405,13 +426,14 @@ struct Builder {
     }
 
     void CornerButtons() {
-        UiButton* share = ui.Button("Share", canvas, {1, 0}, {-70, 70}, {96, 96}, "UI/Controls/17_share",
-                                    [] { OnlineServices::FeedShare(); });
+        UiButton* share = ui.Button("Share", canvas, {1, 0}, {-70, 70}, {96, 96},
+                                    "UI/Controls/17_share", [] { OnlineServices::FeedShare(); });
         share->gameObject->SetActive(false);
         m.shareB = share->gameObject;
         // The cheat's button: a heap of coins.
-        UiButton* hack = ui.Button("Hack", canvas, {1, 0}, {-180, 70}, {96, 96}, "UI/Controls/14_add",
-                                   Call(&m, &MenuController::PlusCoins, 1000));
+        UiButton* hack =
+            ui.Button("Hack", canvas, {1, 0}, {-180, 70}, {96, 96}, "UI/Controls/14_add",
+                      Call(&m, &MenuController::PlusCoins, 1000));
         hack->gameObject->SetActive(false);
         m.hackBtn = hack->gameObject;
     }
@@ -419,40 +441,46 @@ struct Builder {
     void LanguageChoice(GameObject* parent, Vec2 at, std::vector<Weak<GameObject>>& checks,
                         Weak<UiText>* labels) {
         for (int lang = 0; lang < 2; ++lang) {
-            UiButton* b = ui.Button(lang == 0 ? "English" : "Spanish", parent, {0.5f, 0.5f},
-                                    at + Vec2{static_cast<float>(lang) * 230 - 115, 0}, {210, 70},
-                                    "UI/Buttons/01_blue", Call(&m, &MenuController::ChangeIdiom, lang),
-                                    lang == 0 ? kEn : kEs, 26);
+            UiButton* b = ui.Button(
+                lang == 0 ? "English" : "Spanish", parent, {0.5f, 0.5f},
+                at + Vec2{static_cast<float>(lang) * 230 - 115, 0}, {210, 70}, "UI/Buttons/01_blue",
+                Call(&m, &MenuController::ChangeIdiom, lang), lang == 0 ? kEn : kEs, 26);
             if (labels) labels[lang] = UiBuilder::Label(b);
-            GameObject* check = ui.Image("Check", b->gameObject, {1, 1}, {-6, -6}, {40, 40},
-                                         "UI/Icons/11_check")->gameObject;
+            GameObject* check =
+                ui.Image("Check", b->gameObject, {1, 1}, {-6, -6}, {40, 40}, "UI/Icons/11_check")
+                    ->gameObject;
             check->SetActive(false);
             checks.push_back(check);
         }
     }
 
     void Links(GameObject* parent) {
-        const std::array<const char*, 5> links{settings::kLinkSocialPage, settings::kLinkMicroBlog,
-                                               settings::kLinkVideoChannel, settings::kLinkAssetSite1,
-                                               settings::kLinkAssetSite2};
+        const std::array<const char*, 5> links{
+            settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
+            settings::kLinkAssetSite1, settings::kLinkAssetSite2};
         float y = 40;
         for (int x = 0; x < 5; ++x) {
             const std::string url = links[static_cast<size_t>(x)];
             if (url.empty()) continue;
-            std::string host = url.substr(url.find("//") == std::string::npos ? 0 : url.find("//") + 2);
+            std::string host =
+                url.substr(url.find("//") == std::string::npos ? 0 : url.find("//") + 2);
             if (!host.empty() && host.back() == '/') host.pop_back();
-            UiButton* b = ui.Button("Link" + std::to_string(x), parent, {0.5f, 0.5f}, {-40, y}, {380, 64},
-                                    "UI/Buttons/04_grey", Call(&m, &MenuController::OpenUrl, x), host, 22);
+            UiButton* b =
+                ui.Button("Link" + std::to_string(x), parent, {0.5f, 0.5f}, {-40, y}, {380, 64},
+                          "UI/Buttons/04_grey", Call(&m, &MenuController::OpenUrl, x), host, 22);
             // The badge pays its coins once and opens the link too.
             Weak<MenuController> w(&m);
-            UiButton* badge = ui.Button("Coins", b->gameObject, {1, 0.5f}, {70, 0}, {110, 56},
-                                        "UI/Buttons/03_yellow", [w, x] {
-                                            if (MenuController* c = w.get()) {
-                                                c->OpenUrl(x);
-                                                c->CheckCoins(x);
-                                            }
-                                        }, "+50", 24);
-            ui.Image("Coin", badge->gameObject, {0, 0.5f}, {14, 0}, {30, 30}, "Items/Pickups/00_coin");
+            UiButton* badge = ui.Button(
+                "Coins", b->gameObject, {1, 0.5f}, {70, 0}, {110, 56}, "UI/Buttons/03_yellow",
+                [w, x] {
+                    if (MenuController* c = w.get()) {
+                        c->OpenUrl(x);
+                        c->CheckCoins(x);
+                    }
+                },
+                "+50", 24);
+            ui.Image("Coin", badge->gameObject, {0, 0.5f}, {14, 0}, {30, 30},
+                     "Items/Pickups/00_coin");
             m.plusCoinsUrl[static_cast<size_t>(x)] = badge->gameObject;
             y -= 76;
         }
@@ -468,15 +496,17 @@ struct Builder {
         m.settingsText[0] = ui.Text("Sound", window, {0.5f, 1}, {-60, -90}, {220, 50},
                                     En(MenuTexts::settings[0][0]), 32, kInk);
         m.settingsText[0]->bold = true;
-        UiButton* sound = ui.Button("SoundToggle", window, {0.5f, 1}, {110, -90}, {80, 80},
-                                    "UI/Sound/01_sound_on", Call(&m, &MenuController::SetSound, false));
+        UiButton* sound =
+            ui.Button("SoundToggle", window, {0.5f, 1}, {110, -90}, {80, 80},
+                      "UI/Sound/01_sound_on", Call(&m, &MenuController::SetSound, false));
         m.soundI = sound->gameObject->GetComponent<UiImage>();
         m.soundSprite = {SpriteAt("UI/Sound", 0), SpriteAt("UI/Sound", 1)};
         LanguageChoice(window, {0, 60}, m.idiomCheck, &m.settingsText[1]);
 
         GameObject* credits = nullptr;
         GameObject* creditsPanel = Overlay(ui, canvas, "Credits", {640, 480}, &credits);
-        ui.Text("Title", credits, {0.5f, 1}, {0, -60}, {560, 60}, "Grimstake", 40, kInk)->bold = true;
+        ui.Text("Title", credits, {0.5f, 1}, {0, -60}, {560, 60}, "Grimstake", 40, kInk)->bold =
+            true;
         ui.Button("Close", credits, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
                   Toggle(creditsPanel, false, &m));
         Links(credits);
@@ -498,7 +528,8 @@ struct Builder {
         for (size_t i = 0; i < keys.size(); ++i) {
             const float y = 120 - static_cast<float>(i) * 90;
             ui.Image("Icon", controls, {0.5f, 0.5f}, {-150, y}, {76, 76}, keys[i].first);
-            ui.Text("Keys", controls, {0.5f, 0.5f}, {60, y}, {300, 60}, keys[i].second, 30, kInk)->bold = true;
+            ui.Text("Keys", controls, {0.5f, 0.5f}, {60, y}, {300, 60}, keys[i].second, 30, kInk)
+                ->bold = true;
         }
         UiButton* kb = ui.Button("ControlsButton", window, {0.5f, 0}, {130, 90}, {230, 76},
                                  "UI/Buttons/00_green", Toggle(controlsPanel, true, &m),
@@ -508,9 +539,11 @@ struct Builder {
 
     void UnlockMessage() {
         GameObject* o = ui.Object("Unlock", canvas, {0.5f, 0.5f}, {0, 40}, {620, 120});
-        UiImage* banner = ui.Image("Banner", o, {0.5f, 0.5f}, {0, 0}, {620, 120}, "UI/Panels/02_banner");
+        UiImage* banner =
+            ui.Image("Banner", o, {0.5f, 0.5f}, {0, 0}, {620, 120}, "UI/Panels/02_banner");
         banner->preserveAspect = false;
-        m.unlockText = ui.Text("Text", banner->gameObject, {0.5f, 0.5f}, {0, 4}, {560, 80}, "", 34, kCream);
+        m.unlockText =
+            ui.Text("Text", banner->gameObject, {0.5f, 0.5f}, {0, 4}, {560, 80}, "", 34, kCream);
         m.unlockText->bold = true;
         banner->gameObject->SetActive(false);
         m.unlockAnim = o->AddComponent<Animator>(UnlockController());
@@ -518,8 +551,10 @@ struct Builder {
 
     // One square of a level-up card: a picture and a caption.
     UiText* Tile(GameObject* card, int slot, const Sprite* icon, const std::string& caption) {
-        const Vec2 pos{-280.0f + static_cast<float>(slot % 5) * 140, -10.0f - static_cast<float>(slot / 5) * 135};
-        GameObject* t = ui.Object("Tile" + std::to_string(slot), card, {0.5f, 0.5f}, pos, {130, 125});
+        const Vec2 pos{-280.0f + static_cast<float>(slot % 5) * 140,
+                       -10.0f - static_cast<float>(slot / 5) * 135};
+        GameObject* t =
+            ui.Object("Tile" + std::to_string(slot), card, {0.5f, 0.5f}, pos, {130, 125});
         UiImage* img = ui.Image("Icon", t, {0.5f, 1}, {0, -40}, {76, 76}, "");
         img->sprite = icon;
         UiText* text = ui.Text("Caption", t, {0.5f, 0}, {0, 22}, {134, 44}, caption, 18, kInk);
@@ -530,7 +565,8 @@ struct Builder {
     GameObject* Card(GameObject* cards, const std::string& name, const std::string& header) {
         GameObject* c = ui.Fill(name, cards);
         UiImage* star = ui.Image("Star", c, {0.5f, 1}, {-250, -70}, {96, 96}, "UI/Icons/07_star");
-        ui.Text("Level", star->gameObject, {0.5f, 0.5f}, {0, -4}, {90, 60}, header, 36, kInk)->bold = true;
+        ui.Text("Level", star->gameObject, {0.5f, 0.5f}, {0, -4}, {90, 60}, header, 36, kInk)
+            ->bold = true;
         c->SetActive(false);
         return c;
     }
@@ -551,14 +587,16 @@ struct Builder {
             {{3, 3, 2}, {}, {}, {}, {}, {}, true},
         }};
         static constexpr std::array<const char*, 10> kWeaponNames{
-            "Clock", "Uzi", "AK-17", "Shotgun", "Revolver", "MA-2", "Sniper", "Bazooka", "RK-7", "Nailgun"};
+            "Clock", "Uzi",    "AK-17",   "Shotgun", "Revolver",
+            "MA-2",  "Sniper", "Bazooka", "RK-7",    "Nailgun"};
         m.levelUpT.resize(4);
         m.levelToName.resize(8);
         m.abilityT.resize(7);
         m.tUpT.resize(3);
         for (int level = 1; level <= 6; ++level) {
             const Row& r = rows[static_cast<size_t>(level - 1)];
-            GameObject* c = Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level));
+            GameObject* c =
+                Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level));
             int slot = 0;
             for (int kind = 2; kind >= 0; --kind)
                 if (r.chests[static_cast<size_t>(kind)] > 0)
@@ -571,16 +609,18 @@ struct Builder {
                 m.levelToName[static_cast<size_t>(t)] =
                     Tile(c, slot++, SpriteAt("Icons/Defences", t), MenuTexts::TowerName(t, 0));
             for (int k : r.slots)
-                m.levelUpT[static_cast<size_t>(k)] =
-                    Tile(c, slot++, SpriteAt("Icons/PlayerUpgrades", 0), MenuTexts::UpgradeSlot(k, 0));
+                m.levelUpT[static_cast<size_t>(k)] = Tile(
+                    c, slot++, SpriteAt("Icons/PlayerUpgrades", 0), MenuTexts::UpgradeSlot(k, 0));
             for (int a : r.abilities)
-                m.abilityT[static_cast<size_t>(a)] = Tile(c, slot++, SpriteAt("Icons/Abilities", a),
-                                                          En(MenuTexts::abilities[static_cast<size_t>(a)][0]));
+                m.abilityT[static_cast<size_t>(a)] =
+                    Tile(c, slot++, SpriteAt("Icons/Abilities", a),
+                         En(MenuTexts::abilities[static_cast<size_t>(a)][0]));
             for (int k : r.totems)
                 m.tUpT[static_cast<size_t>(k)] =
                     Tile(c, slot++, SpriteAt("Totem", 0), MenuTexts::TotemUpgrade(k, 0));
             if (r.gold)
-                Tile(c, slot++, SpriteAt("Players/Gold", 0), SM::CharacterName(LevelUpRewards::kGoldCharacter));
+                Tile(c, slot++, SpriteAt("Players/Gold", 0),
+                     SM::CharacterName(LevelUpRewards::kGoldCharacter));
             m.levelP[static_cast<size_t>(level - 1)] = c;
         }
     }
@@ -595,10 +635,12 @@ struct Builder {
         for (int n = 1; n <= 5; ++n) {
             GameObject* c = Card(cards, "Weapon" + std::to_string(n), MenuTexts::LevelLabel(n));
             int slot = 5;  // the second row: the first is the weapon's own picture
-            for (int cam : cammos[static_cast<size_t>(n - 1)]) Tile(c, slot++, SpriteAt("Guns/Cammos", cam), "");
+            for (int cam : cammos[static_cast<size_t>(n - 1)])
+                Tile(c, slot++, SpriteAt("Guns/Cammos", cam), "");
             if (n >= 2 && n <= 4)
                 m.upWeaponT[static_cast<size_t>(n - 2)] =
-                    Tile(c, slot++, SpriteAt("Icons/WeaponAttachments", 0), MenuTexts::UpgradeSlot(n - 2, 0));
+                    Tile(c, slot++, SpriteAt("Icons/WeaponAttachments", 0),
+                         MenuTexts::UpgradeSlot(n - 2, 0));
             m.lupWeaponT[static_cast<size_t>(n - 1)] =
                 Tile(c, slot++, SpriteAt("UI/Icons", 2), MenuTexts::InGameLevel(n - 1, 0));
             m.levelPG[static_cast<size_t>(n - 1)] = c;
@@ -608,7 +650,8 @@ struct Builder {
             int slot = 5;
             if (n <= 3) {
                 m.upTowerT[static_cast<size_t>(n - 1)] =
-                    Tile(c, slot++, SpriteAt("Icons/TowerAttachments", 0), MenuTexts::UpgradeSlot(n - 1, 0));
+                    Tile(c, slot++, SpriteAt("Icons/TowerAttachments", 0),
+                         MenuTexts::UpgradeSlot(n - 1, 0));
                 // Two of the attachments that the new mount can hold.
                 for (int a = 0; a < 2; ++a) {
                     const int k = (n - 1) * 2 + a;
@@ -640,15 +683,19 @@ struct Builder {
         m.imageLevel = icon;
         for (int w = 0; w < 10; ++w)
             m.weaponS[static_cast<size_t>(w)] = SpriteAt(kWeaponFolders[static_cast<size_t>(w)], 0);
-        for (int t = 0; t < 8; ++t) m.towerS[static_cast<size_t>(t)] = SpriteAt("Icons/Defences", t);
+        for (int t = 0; t < 8; ++t)
+            m.towerS[static_cast<size_t>(t)] = SpriteAt("Icons/Defences", t);
 
         m.rightB = ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80}, "UI/Icons/01_arrow_right",
-                             Call(&m, &MenuController::SetLevelUpPanel))->gameObject;
+                             Call(&m, &MenuController::SetLevelUpPanel))
+                       ->gameObject;
         m.leftB = ui.Button("Prev", window, {0, 0}, {70, 60}, {80, 80}, "UI/Icons/00_arrow_left",
-                            Call(&m, &MenuController::SetPreviousLevel))->gameObject;
+                            Call(&m, &MenuController::SetPreviousLevel))
+                      ->gameObject;
         m.leftB->SetActive(false);
         m.xb = ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-                         Call(&m, &MenuController::CloseLevelUpPanel))->gameObject;
+                         Call(&m, &MenuController::CloseLevelUpPanel))
+                   ->gameObject;
         m.xb->SetActive(false);
     }
 
@@ -685,9 +732,9 @@ struct Builder {
         m.tutoText[1] = ui.Text("Text", window, {0.5f, 1}, {0, -150}, {680, 90},
                                 En(MenuTexts::tutorial[1][0]), 28, kInk);
         LanguageChoice(window, {0, -20}, m.idiomCheck2, nullptr);
-        UiButton* go = ui.Button("Go", window, {0.5f, 0}, {0, 70}, {280, 84}, "UI/Buttons/00_green",
-                                 Call(&m, &MenuController::LoadGame, 0),
-                                 En(MenuTexts::tutorial[17][0]), 32);
+        UiButton* go =
+            ui.Button("Go", window, {0.5f, 0}, {0, 70}, {280, 84}, "UI/Buttons/00_green",
+                      Call(&m, &MenuController::LoadGame, 0), En(MenuTexts::tutorial[17][0]), 32);
         m.tutoText[17] = UiBuilder::Label(go);
         m.tutoP = first;
 
@@ -701,13 +748,16 @@ struct Builder {
 };
 }  // namespace
 
-void AddMenuContribution(MenuContribution fn) { Contributions().push_back(std::move(fn)); }
+void AddMenuContribution(MenuContribution fn) {
+    Contributions().push_back(std::move(fn));
+}
 
 void BuildMenuScene(Scene& s) {
     // The progress holder and the sprite catalogue come with every scene.
     DataController::AddToScene(s);
     SM::AddToScene(s);
-    s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f, 1};
+    s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
+                                                                              1};
 
     GameObject* root = s.CreateObject("MenuController");
     auto* menu = root->AddComponent<MenuController>();
@@ -740,6 +790,8 @@ void BuildMenuScene(Scene& s) {
     b.UnlockMessage();
 }
 
-void RegisterMenuScenes() { Scene::Register("Menu", BuildMenuScene); }
+void RegisterMenuScenes() {
+    Scene::Register("Menu", BuildMenuScene);
+}
 
 }  // namespace grim

@@ -100,7 +100,9 @@ constexpr std::array<MenuTexts::Pair, 8> kTowerNames{{
     {"Misile Tower", "Torre de Misiles"},
 }};
 
-bool Spanish(int idiom) { return idiom == MenuTexts::kSpanish; }
+bool Spanish(int idiom) {
+    return idiom == MenuTexts::kSpanish;
+}
 }  // namespace
 
 bool MenuTexts::UnlockText(int x, int idiom, std::string& out) {
@@ -116,7 +118,9 @@ bool MenuTexts::UnlockText(int x, int idiom, std::string& out) {
     return false;
 }
 
-std::string MenuTexts::LevelLabel(int level) { return level < 6 ? std::to_string(level) : "x"; }
+std::string MenuTexts::LevelLabel(int level) {
+    return level < 6 ? std::to_string(level) : "x";
+}
 
 std::string MenuTexts::TowerName(int kind, int idiom) {
     if (kind < 0 || kind >= static_cast<int>(kTowerNames.size())) return {};

@@ -8,7 +8,7 @@ namespace grim {
 // Every text the menu screen writes, in English (language 0) and Spanish (language 1).
 // The tables are indexed like the widget arrays of MenuController that show them.
 class MenuTexts {
-public:
+  public:
     static constexpr int kEnglish = 0;
     static constexpr int kSpanish = 1;
     static constexpr int kLanguages = 2;
@@ -50,9 +50,9 @@ public:
     static const std::array<Pair, 6> towerAttachments;
 
     // The level-up cards' composed texts, k counted from 0.
-    static std::string UpgradeSlot(int k, int idiom);     // "Upgrade 1", "Mejora 1"
-    static std::string InGameLevel(int k, int idiom);     // "Upgrade to level 2 in game"
-    static std::string TotemUpgrade(int k, int idiom);    // "Totem upgrade 1"
+    static std::string UpgradeSlot(int k, int idiom);   // "Upgrade 1", "Mejora 1"
+    static std::string InGameLevel(int k, int idiom);   // "Upgrade to level 2 in game"
+    static std::string TotemUpgrade(int k, int idiom);  // "Totem upgrade 1"
 };
 
 }  // namespace grim

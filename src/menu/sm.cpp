@@ -15,17 +15,17 @@ struct Character {
     const char* folder;
 };
 constexpr std::array<Character, SM::kCharacters> kCatalogue{{
-    {"Joe", "Joe"},           {"Baby", "Baby"},         {"Steve", "Steve"},
-    {"Nerd", "Nerd"},         {"Lucas", "Lucas"},       {"Baseball", "Baseball"},
-    {"John", "John"},         {"Henry", "Henry"},       {"COP", "Cop"},
-    {"Agent", "Agent"},       {"Jivo", "Jivorama"},     {"Gansta", "Gansta"},
-    {"Cowboy", "Cowboy"},     {"Hank", "Hank"},         {"Skeleton", "Skeleton"},
-    {"Zombie", "PlayerZ"},    {"Hood", "Hood"},         {"Lumberjack", "Lumberjack"},
-    {"Dribblo", "Footie"},    {"Soldier", "Soldier"},   {"Torvan", "Torvano"},
-    {"Silver", "Silver"},     {"Gold", "Gold"},         {"Diamond", "Diamond"},
-    {"Vorn", "Vorn"},         {"Quibb", "Quibb"},       {"Zalto", "Zalto"},
-    {"Krumo", "Krumo"},       {"Brenk", "Brenk"},       {"Ovrin", "Ovrin"},
-    {"Plaz", "Plaz"},         {"Dreko", "Dreko"},
+    {"Joe", "Joe"},        {"Baby", "Baby"},       {"Steve", "Steve"},
+    {"Nerd", "Nerd"},      {"Lucas", "Lucas"},     {"Baseball", "Baseball"},
+    {"John", "John"},      {"Henry", "Henry"},     {"COP", "Cop"},
+    {"Agent", "Agent"},    {"Jivo", "Jivorama"},   {"Gansta", "Gansta"},
+    {"Cowboy", "Cowboy"},  {"Hank", "Hank"},       {"Skeleton", "Skeleton"},
+    {"Zombie", "PlayerZ"}, {"Hood", "Hood"},       {"Lumberjack", "Lumberjack"},
+    {"Dribblo", "Footie"}, {"Soldier", "Soldier"}, {"Torvan", "Torvano"},
+    {"Silver", "Silver"},  {"Gold", "Gold"},       {"Diamond", "Diamond"},
+    {"Vorn", "Vorn"},      {"Quibb", "Quibb"},     {"Zalto", "Zalto"},
+    {"Krumo", "Krumo"},    {"Brenk", "Brenk"},     {"Ovrin", "Ovrin"},
+    {"Plaz", "Plaz"},      {"Dreko", "Dreko"},
 }};
 
 const Sprite* First(std::string_view folder) {
@@ -73,7 +73,8 @@ void SM::LoadAll() {
     nailG = Resources::LoadAllSprites("Guns/Nailgun");
     cammos = Resources::LoadAllSprites("Guns/Cammos");
     for (int c = 0; c < kCharacters; ++c)
-        players[static_cast<size_t>(c)] = Resources::LoadAllSprites("Players/" + CharacterFolder(c));
+        players[static_cast<size_t>(c)] =
+            Resources::LoadAllSprites("Players/" + CharacterFolder(c));
     greenH = Resources::LoadAllSprites("Zombies/ZombieHeads");
     yelH = Resources::LoadAllSprites("Zombies/ZombieHeads2");
     blueH = Resources::LoadAllSprites("Zombies/ZombieHeads3");
@@ -121,8 +122,8 @@ const SM::Set& SM::GetZombie(int x) {
 }
 
 const SM::Set& SM::Weapon(int w) const {
-    const std::array<const Set*, 10> sets{&clock,    &uzi,    &ak17, &shotgun, &revolver,
-                                          &ma2,      &sniper, &baz,  &rk7,     &nailG};
+    const std::array<const Set*, 10> sets{&clock, &uzi,    &ak17, &shotgun, &revolver,
+                                          &ma2,   &sniper, &baz,  &rk7,     &nailG};
     return w >= 0 && w < 10 ? *sets[static_cast<size_t>(w)] : kEmpty;
 }
 

@@ -17,7 +17,7 @@ class GameObject;
 // camouflages, totems) and the zombie families of the three colour themes, loaded once when
 // the component is created, handed out by number.
 class SM : public Component {
-public:
+  public:
     using Set = std::vector<const Sprite*>;
     static GlobalInstance<SM> instance;
 
@@ -61,7 +61,7 @@ public:
     // Adds the catalogue's object to a scene.
     static GameObject* AddToScene(Scene& scene);
 
-private:
+  private:
     void LoadAll();
 };
 

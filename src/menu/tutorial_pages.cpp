@@ -23,6 +23,8 @@ void TutorialPages::Next() {
     ShowPage();
 }
 
-void TutorialPages::Close() { gameObject->SetActive(false); }
+void TutorialPages::Close() {
+    gameObject->SetActive(false);
+}
 
 }  // namespace grim

@@ -11,7 +11,7 @@ class GameObject;
 
 // A tutorial panel that shows its pages one at a time; the last page's button closes it.
 class TutorialPages : public Component {
-public:
+  public:
     std::vector<Weak<GameObject>> pages;
     int page = 0;
 
@@ -20,7 +20,7 @@ public:
     void Next();
     void Close();
 
-private:
+  private:
     void ShowPage();
 };
 

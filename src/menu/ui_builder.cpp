@@ -30,8 +30,8 @@ GameObject* UiBuilder::Fill(std::string name, GameObject* parent, float margin) 
     return o;
 }
 
-UiImage* UiBuilder::Image(std::string name, GameObject* parent, Vec2 anchor, Vec2 pos,
-                          Vec2 size, std::string_view sprite, Color color) {
+UiImage* UiBuilder::Image(std::string name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                          std::string_view sprite, Color color) {
     GameObject* o = Object(std::move(name), parent, anchor, pos, size);
     auto* img = o->AddComponent<UiImage>(LoadSprite(sprite), color);
     img->preserveAspect = true;
@@ -47,8 +47,8 @@ UiText* UiBuilder::Text(std::string name, GameObject* parent, Vec2 anchor, Vec2 
     return t;
 }
 
-UiButton* UiBuilder::Button(std::string name, GameObject* parent, Vec2 anchor, Vec2 pos,
-                            Vec2 size, std::string_view sprite, std::function<void()> onClick,
+UiButton* UiBuilder::Button(std::string name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                            std::string_view sprite, std::function<void()> onClick,
                             std::string label, float fontSize) {
     GameObject* o = Object(std::move(name), parent, anchor, pos, size);
     o->AddComponent<UiImage>(LoadSprite(sprite));

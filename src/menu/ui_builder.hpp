@@ -18,7 +18,7 @@ class UiText;
 // Builds the widgets of the menu screens: each call makes one object under a parent,
 // anchored at a point of the parent (0..1, y up) with its pivot at `pos` from there.
 class UiBuilder {
-public:
+  public:
     explicit UiBuilder(Scene& s) : scene_(s) {}
 
     GameObject* Object(std::string name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size);
@@ -31,14 +31,14 @@ public:
                  std::string text, float fontSize, Color color = Color::White());
     // A button drawn with a sprite, with a centred label (null when `label` is empty).
     UiButton* Button(std::string name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                     std::string_view sprite, std::function<void()> onClick,
-                     std::string label = {}, float fontSize = 28);
+                     std::string_view sprite, std::function<void()> onClick, std::string label = {},
+                     float fontSize = 28);
     // The label a Button() made.
     static UiText* Label(UiButton* button);
 
     static const Sprite* LoadSprite(std::string_view path);
 
-private:
+  private:
     Scene& scene_;
 };
 

@@ -25,8 +25,7 @@ All& Current() {
 }
 }  // namespace
 
-void OnlineServices::AttachLeaderboards(std::weak_ptr<const void> owner, IntFn update,
-                                        IntFn open) {
+void OnlineServices::AttachLeaderboards(std::weak_ptr<const void> owner, IntFn update, IntFn open) {
     Current().leaderboards = {std::move(owner), std::move(update), std::move(open)};
 }
 
@@ -38,11 +37,19 @@ void OnlineServices::AttachSocial(std::weak_ptr<const void> owner, Fn feedShare)
     Current().social = {std::move(owner), std::move(feedShare), {}};
 }
 
-void OnlineServices::DetachAll() { Current() = All{}; }
+void OnlineServices::DetachAll() {
+    Current() = All{};
+}
 
-bool OnlineServices::HasLeaderboards() { return Current().leaderboards.present(); }
-bool OnlineServices::HasVideos() { return Current().videos.present(); }
-bool OnlineServices::HasSocial() { return Current().social.present(); }
+bool OnlineServices::HasLeaderboards() {
+    return Current().leaderboards.present();
+}
+bool OnlineServices::HasVideos() {
+    return Current().videos.present();
+}
+bool OnlineServices::HasSocial() {
+    return Current().social.present();
+}
 
 bool OnlineServices::UpdateLeaderboard(int x) {
     if (!HasLeaderboards()) return false;

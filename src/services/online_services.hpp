@@ -10,7 +10,7 @@ namespace grim {
 // when it is created, with its LifeToken(); once it is destroyed its service reads as absent.
 // Without a service the menu offers nothing that needs it.
 class OnlineServices {
-public:
+  public:
     using IntFn = std::function<void(int)>;
     using Fn = std::function<void()>;
 

@@ -148,8 +148,8 @@ TEST(LevelUpRewards, WeaponLevelTable) {
         int n;
         std::vector<int> cammos, alerts;
     };
-    const Case cases[] = {{1, {1}, {3}},         {2, {5, 9}, {0, 4, 5}}, {3, {13, 17}, {1, 6, 7}},
-                          {4, {21}, {2, 8}},     {5, {22}, {9}},         {6, {}, {}}};
+    const Case cases[] = {{1, {1}, {3}},     {2, {5, 9}, {0, 4, 5}}, {3, {13, 17}, {1, 6, 7}},
+                          {4, {21}, {2, 8}}, {5, {22}, {9}},         {6, {}, {}}};
     for (const Case& c : cases) {
         GameData d;
         LevelUpRewards::GrantWeaponLevel(d, 7, c.n);

@@ -20,7 +20,7 @@ namespace grim::test {
 // The menu scene driven headless. The screens that other parts of the game bring (the race,
 // the chest screen, the online glue) are stood in for, so that their buttons exist.
 class MenuTest : public Headless {
-protected:
+  protected:
     void SetUp() override {
         Headless::SetUp();
         RegisterGameModules();
@@ -87,7 +87,7 @@ protected:
     std::vector<int> uploads;
     int videos = 0;
 
-private:
+  private:
     std::shared_ptr<int> services_ = std::make_shared<int>(0);
 };
 

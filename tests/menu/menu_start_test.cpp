@@ -53,8 +53,8 @@ TEST_F(MenuTest, LocksFollowTheLevelAndTheGiftComesAtLevelOne) {
         int level;
         bool race, hard, online;
     };
-    for (const Case& c : {Case{1, true, true, true}, Case{2, false, true, true}, Case{3, false, false, false},
-                          Case{6, false, false, false}}) {
+    for (const Case& c : {Case{1, true, true, true}, Case{2, false, true, true},
+                          Case{3, false, false, false}, Case{6, false, false, false}}) {
         MenuController& m = Load([&](DataController& d) { d.level = c.level; });
         GameObject* gift = scene().CreateObject("Gift");
         gift->SetActive(false);
@@ -110,7 +110,9 @@ TEST_F(MenuTest, ChestRowPacksVisibleChestsEpicFirst) {
     EXPECT_FALSE(Active(m.chests[0]));
     ASSERT_TRUE(Active(m.chests[1]));
     ASSERT_TRUE(Active(m.chests[2]));
-    const auto at = [](const Weak<GameObject>& c) { return c->GetComponent<UiRect>()->anchoredPosition(); };
+    const auto at = [](const Weak<GameObject>& c) {
+        return c->GetComponent<UiRect>()->anchoredPosition();
+    };
     EXPECT_EQ(at(m.chests[1]), m.chestPos[0]);
     EXPECT_EQ(at(m.chests[2]), m.chestPos[1]);
     EXPECT_EQ(m.chestC[1]->text, "3");
@@ -147,8 +149,9 @@ TEST_F(MenuTest, TwoMapButtonsWithinTheDelayStartOneBattleOnTheFirstMap) {
         void (MenuController::*start)(int);
         const char* scene;
     };
-    for (const Case& c : {Case{&MenuController::LoadGame, "Prueba"}, Case{&MenuController::LoadHard, "Hard"},
-                          Case{&MenuController::LoadRace, "Race0"}}) {
+    for (const Case& c :
+         {Case{&MenuController::LoadGame, "Prueba"}, Case{&MenuController::LoadHard, "Hard"},
+          Case{&MenuController::LoadRace, "Race0"}}) {
         MenuController& m = Open([](DataController& d) { d.level = 3; });
         const size_t before = Loads(c.scene);
         const size_t all = Loads("Prueba") + Loads("Hard") + Loads("Race0");
@@ -182,8 +185,8 @@ TEST_F(MenuTest, UnlockMessageLocksOutForItsTime) {
         int x, idiom;
         const char* text;
     };
-    const Case cases[] = {{3, 0, "Unlock at level 3"},      {5, 1, "Desbloqueo a nivel 5"},
-                          {6, 0, "Unlock at level x"},      {7, 1, "Dlesboqueo a nivel x"},
+    const Case cases[] = {{3, 0, "Unlock at level 3"},     {5, 1, "Desbloqueo a nivel 5"},
+                          {6, 0, "Unlock at level x"},     {7, 1, "Dlesboqueo a nivel x"},
                           {42, 0, "Dlesboqueo a nivel x"},  // no message for 42: the text stays
                           {0, 0, "Unlock at level 0"}};
     for (const Case& c : cases) {
@@ -200,11 +203,13 @@ TEST_F(MenuTest, ShareOfferComesBackAfterSixDays) {
         int days, xp;
         bool offered;
     };
-    for (const Case& c : {Case{5, 500, false}, Case{6, 500, true}, Case{6, 120, false}, Case{6, 121, true}}) {
+    for (const Case& c :
+         {Case{5, 500, false}, Case{6, 500, true}, Case{6, 120, false}, Case{6, 121, true}}) {
         MenuController& m = Open([&](DataController& d) {
             d.level = 2;
             d.xp = c.xp;
-            d.shareDate = DateTime::Local(LocalClock::NowTicks() - c.days * LocalClock::kTicksPerDay);
+            d.shareDate =
+                DateTime::Local(LocalClock::NowTicks() - c.days * LocalClock::kTicksPerDay);
         });
         EXPECT_FALSE(Active(m.shareB));
         Seconds(1.4);
@@ -278,7 +283,8 @@ TEST_F(MenuTest, NewDayGivesTheContinuesBack) {
     for (int hours : {23, 24}) {
         Open([&](DataController& d) {
             d.restartTimes = 4;
-            d.date = DateTime::Local(LocalClock::NowTicks() - hours * 3600 * LocalClock::kTicksPerSecond);
+            d.date = DateTime::Local(LocalClock::NowTicks() -
+                                     hours * 3600 * LocalClock::kTicksPerSecond);
         });
         EXPECT_EQ(Saved().restartTimes, hours == 24 ? 0 : 4) << hours;
     }
@@ -367,9 +373,9 @@ TEST_F(MenuTest, LevelDisplayAndBar) {
         float fill;
         const char* label;
     };
-    const Case cases[] = {{0, 0, 0, "0"},          {0, 23, 1, "0"},       {1, 23, 0, "1"},
-                          {1, 100, 1, "1"},        {1, 200, 1, "1"},      {2, 225, 0.5f, "2"},
-                          {5, 15000, 1, "5"},      {6, 16000, 1, "x"}};
+    const Case cases[] = {{0, 0, 0, "0"},     {0, 23, 1, "0"},   {1, 23, 0, "1"},
+                          {1, 100, 1, "1"},   {1, 200, 1, "1"},  {2, 225, 0.5f, "2"},
+                          {5, 15000, 1, "5"}, {6, 16000, 1, "x"}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(MenuController::LevelFill(c.level, c.xp), c.fill) << c.level << " " << c.xp;
     }
@@ -404,7 +410,9 @@ TEST_F(MenuTest, BadgesCountTheNewItemAlerts) {
         m.unlockAlerts[i] = badges[i];
     }
     Frames(1);
-    const auto count = [&](size_t i) { return badges[i]->GetComponentInChildren<UiText>(true)->text; };
+    const auto count = [&](size_t i) {
+        return badges[i]->GetComponentInChildren<UiText>(true)->text;
+    };
     EXPECT_EQ(count(0), "3");
     EXPECT_FALSE(badges[1]->activeSelf());
     EXPECT_EQ(count(2), "3");
