@@ -1,6 +1,7 @@
 #include "game_modules.hpp"
 
 #include "battle/battle_scene.hpp"
+#include "menu/menu_scene.hpp"
 #include "player/player_templates.hpp"
 #include "zombies/zombie_templates.hpp"
 
@@ -11,6 +12,7 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    RegisterMenuScenes();
     RegisterZombies();
     PlayerTemplates::Register();
 }
