@@ -8,6 +8,7 @@
 #include "platform/random.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/scene.hpp"
+#include "platform/trail_renderer.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
@@ -125,6 +126,8 @@ void Bullet::Destroy() {
     if (!gameObject->destroyed()) scene().Destroy(gameObject);
 }
 
-void Bullet::ShowTrail(int) {}
+void Bullet::ShowTrail(int element) {
+    if (TrailRenderer* t = trial.get()) t->colorGradient = tails[static_cast<size_t>(element)];
+}
 
 }  // namespace grim

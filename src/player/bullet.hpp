@@ -1,14 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/component.hpp"
+#include "platform/gradient.hpp"
+#include "platform/handle.hpp"
 #include "platform/scene.hpp"
 
 namespace grim {
 
 class Rigidbody2D;
+class TrailRenderer;
 class ZombieBase;
 
 // A bullet: flies straight at the director's bullet speed with a vertical spread, passes
@@ -25,6 +29,8 @@ public:
     int gun = 0;
     int type = kNormal;
     float acc = 0;  // vertical speed spread
+    std::array<Gradient, 3> tails;  // trail colours: 0 ice, 1 fire, 2 poison
+    Weak<TrailRenderer> trial;
 
     void Awake() override;
     void OnTriggerEnter2D(Collider2D* other) override;

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "platform/component.hpp"
+#include "platform/handle.hpp"
 
 namespace grim {
+
+class AudioClip;
+class AudioSource;
 
 // A rocket's blast: grows with the blast size, hurts every zombie it reaches during its
 // half second and, from a burning rocket, sets them on fire.
@@ -15,6 +19,8 @@ public:
     int tp = 1;  // rocket level
     float time = 0;     // burning duration
     float timeBTW = 0;  // burning interval
+    Weak<AudioSource> aud;
+    const AudioClip* exp = nullptr;
 
     void OnTriggerEnter2D(Collider2D* other) override;
     const InvokeTable& Invokables() const override;

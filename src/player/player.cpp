@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "battle/game_controller.hpp"
+#include "menu/sm.hpp"
+#include "platform/animator.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/physics_world.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "player/sprite_placement.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -168,18 +173,63 @@ void Player::OnCollisionEnter2D(const Collision2D& c) {
 
 // Looks and sounds.
 
-void Player::ChangePlayer() {}
+namespace {
+bool SoundOn() {
+    const DataController* d = DataController::instance.get();
+    return d && d->sound;
+}
+SpriteRenderer* LookOf(const Weak<GameObject>& part) {
+    GameObject* o = part.get();
+    return o ? o->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
+}
+}  // namespace
 
-void Player::ShowEyes() {}
+void Player::ChangePlayer() {
+    SM* sm = SM::instance.get();
+    if (!sm) return;
+    if (sm->currenPlayer.size() < 7) sm->ChangePlayer();
+    const SM::Set& set = sm->currenPlayer;
+    if (set.size() < 7) return;
+    // Parts 0..5 take sprites 0, 3, 2, 2, 4, 5; the eyes 1 and the hair 6.
+    static constexpr int kSpriteOf[6] = {0, 3, 2, 2, 4, 5};
+    for (size_t i = 0; i < parts.size() && i < 6; ++i)
+        SpritePlacement::Show(LookOf(parts[i]), set[static_cast<size_t>(kSpriteOf[i])]);
+    ShowEyes();
+    SpritePlacement::Show(hair.get(), set[6]);
+}
 
-void Player::AnimTrigger(const char*) {}
+void Player::ShowEyes() {
+    SpriteRenderer* e = eyes.get();
+    if (!e) return;
+    const SM* sm = SM::instance.get();
+    const bool coloured = eyesColor >= 0 && eyesColor <= 4;
+    const Sprite* normal = sm && sm->currenPlayer.size() > 1 ? sm->currenPlayer[1] : nullptr;
+    SpritePlacement::Show(e, coloured && eyes2 ? eyes2 : normal);
+    e->color = eyesTint;
+}
 
-void Player::SetAnimSpeed(float) {}
+void Player::AnimTrigger(const char* trigger) {
+    if (Animator* a = anim.get()) a->SetTrigger(trigger);
+}
 
-void Player::SetAnimationsOn(bool) {}
+void Player::SetAnimSpeed(float s) {
+    if (Animator* a = anim.get()) a->SetFloat("Speed", s);
+}
 
-void Player::PlayLand() {}
+void Player::SetAnimationsOn(bool on) {
+    if (Animator* a = anim.get()) a->enabled = on;
+    if (GameObject* w = shooting.get())
+        if (auto* a = w->GetComponent<Animator>()) a->enabled = on;
+}
 
-void Player::PlayRun() {}
+void Player::PlayLand() {
+    AudioSource* a = aud2.get();
+    if (a && land && !a->isPlaying() && SoundOn()) a->PlayOneShot(land);
+}
+
+void Player::PlayRun() {
+    AudioSource* a = aud.get();
+    if (a && run && !a->isPlaying() && SoundOn()) a->PlayOneShot(run);
+}
 
 }  // namespace grim

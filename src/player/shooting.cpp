@@ -4,14 +4,20 @@
 
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
+#include "menu/sm.hpp"
+#include "platform/animator.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/game_object.hpp"
 #include "platform/random.hpp"
 #include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/ui_button.hpp"
 #include "player/bullet.hpp"
 #include "player/gun.hpp"
 #include "player/nail.hpp"
 #include "player/player.hpp"
 #include "player/rocket.hpp"
+#include "player/sprite_placement.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -157,8 +163,8 @@ void Shooting::ChangeWeapon(int gunType, int lvl, int first) {
         if (GameObject* sp = shotpoint.get())
             sp->transform.localPosition = {info.shotPoint.x, info.shotPoint.y,
                                            sp->transform.localPosition.z};
-        clip = info.shotSound;
-        pitch = info.pitch;
+        clip = info.shotSound == 2 ? shot2 : info.shotSound == 3 ? shot3 : shot1;
+        if (AudioSource* a = aud.get()) a->pitch = info.pitch;
         if (gunType == kBazooka) rocketLevel = 1;
         const WeaponLevel& row = Stats(gunType, lvl);
         gunSpeed = row.gunSpeed;
@@ -421,18 +427,65 @@ void Shooting::FireBullet(int accuracy, float lifetime) {
 
 // Looks and sounds.
 
-void Shooting::PlayShot() {}
+namespace {
+bool SoundOn() {
+    const DataController* d = DataController::instance.get();
+    return d && d->sound;
+}
+int Camouflage(int w) {
+    const DataController* d = DataController::instance.get();
+    return d && w >= 0 && w < static_cast<int>(d->gunCammo.size()) ? d->gunCammo[w] : 0;
+}
+}  // namespace
 
-void Shooting::PlayClip(ClipKind) {}
+void Shooting::PlayShot() {
+    AudioSource* a = aud.get();
+    if (a && clip && SoundOn()) a->PlayOneShot(clip);
+}
 
-void Shooting::AnimTrigger(AnimTarget, const char*) {}
+void Shooting::PlayClip(ClipKind which) {
+    AudioSource* a = aud.get();
+    const AudioClip* c = which == kNoAmmoClip ? noAmmo : reloadClip;
+    if (a && c && SoundOn()) a->PlayOneShot(c);
+}
 
-void Shooting::SetAnimSpeed(AnimTarget, float) {}
+void Shooting::AnimTrigger(AnimTarget target, const char* trigger) {
+    const Weak<Animator>* w = target == kWeaponAnim  ? &anim
+                              : target == kShootAnim ? &shootAnim
+                              : target == kHitAnim   ? &hitAnim
+                                                     : &reloadAnim;
+    if (Animator* a = w->get()) a->SetTrigger(trigger);
+}
 
-void Shooting::SetHitInteractable(bool on) { hitInteractable = on; }
+void Shooting::SetAnimSpeed(AnimTarget target, float speed) {
+    const Weak<Animator>* w = target == kShootAnim ? &shootAnim
+                              : target == kHitAnim ? &hitAnim
+                              : target == kReloadAnim ? &reloadAnim
+                                                      : &anim;
+    if (Animator* a = w->get()) a->speed = speed;
+}
 
-void Shooting::SetWeaponSprite() {}
+void Shooting::SetHitInteractable(bool on) {
+    hitInteractable = on;
+    if (UiButton* b = btnHit.get()) b->interactable = on;
+}
 
-void Shooting::ShowBazooka(bool) {}
+void Shooting::SetWeaponSprite() {
+    if (type == kBazooka) return;  // by its load, below
+    const SM* sm = SM::instance.get();
+    if (!sm) return;
+    const SM::Set& set = sm->Weapon(type);
+    const int c = Camouflage(type);
+    if (c >= 0 && c < static_cast<int>(set.size()))
+        SpritePlacement::Show(sr.get(), set[static_cast<size_t>(c)]);
+}
+
+void Shooting::ShowBazooka(bool empty) {
+    const SM* sm = SM::instance.get();
+    if (!sm) return;
+    const int i = 2 * Camouflage(kBazooka) + (empty ? 1 : 0);
+    if (i >= 0 && i < static_cast<int>(sm->baz.size()))
+        SpritePlacement::Show(sr.get(), sm->baz[static_cast<size_t>(i)]);
+}
 
 }  // namespace grim
