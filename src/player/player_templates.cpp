@@ -74,16 +74,22 @@ Rigidbody2D* Projectile(GameObject* o, Vec2 box, float reachBack) {
     return rb;
 }
 
+TrailRenderer* Trail(GameObject* o, float time, float width, Gradient colours) {
+    auto* trail = o->AddComponent<TrailRenderer>();
+    trail->time = time;
+    trail->startWidth = width;
+    trail->colorGradient = colours;
+    trail->sortingOrder = kProjectileOrder - 1;
+    return trail;
+}
+
 GameObject* BuildBullet(Scene& s) {
     GameObject* o = s.CreateObject("Bullet");
     // 65 units a second is 1.3 units a step.
     Projectile(o, {0.3f, 0.14f}, 1.3f);
     Look(s, o, Item("Items/Projectiles", 0), kProjectileOrder);
-    auto* trail = o->AddComponent<TrailRenderer>();
-    trail->time = 0.12f;
-    trail->startWidth = 0.12f;
-    trail->colorGradient = Gradient(Color{1, 0.95f, 0.7f, 0.8f}, Color{1, 0.8f, 0.4f, 0});
-    trail->sortingOrder = kProjectileOrder - 1;
+    auto* trail =
+        Trail(o, 0.12f, 0.12f, Gradient(Color{1, 0.95f, 0.7f, 0.8f}, Color{1, 0.8f, 0.4f, 0}));
     auto* b = o->AddComponent<Bullet>();
     b->particle = Templates::Get("BulletSpark");
     b->trial = trail;
@@ -98,10 +104,8 @@ GameObject* BuildNail(Scene& s) {
     Projectile(o, {0.45f, 0.12f}, 0.75f);
     Look(s, o, Item("Items/Projectiles", 1), kProjectileOrder);
     GameObject* tail = s.CreateObject("Tail", o);
-    auto* trail = tail->AddComponent<TrailRenderer>();
-    trail->time = 0.15f;
-    trail->startWidth = 0.08f;
-    trail->colorGradient = Gradient(Color{0.85f, 0.85f, 0.9f, 0.7f}, Color{0.6f, 0.6f, 0.7f, 0});
+    Trail(tail, 0.15f, 0.08f,
+          Gradient(Color{0.85f, 0.85f, 0.9f, 0.7f}, Color{0.6f, 0.6f, 0.7f, 0}));
     o->AddComponent<Nail>()->tail = tail;
     return o;
 }
@@ -110,10 +114,7 @@ GameObject* BuildRocket(Scene& s) {
     GameObject* o = s.CreateObject("Rocket");
     Projectile(o, {0.8f, 0.3f}, 0.3f);
     Look(s, o, Item("Items/Projectiles", 2), kProjectileOrder);
-    auto* trail = o->AddComponent<TrailRenderer>();
-    trail->time = 0.3f;
-    trail->startWidth = 0.25f;
-    trail->colorGradient = Gradient(Color{0.9f, 0.9f, 0.9f, 0.6f}, Color{0.5f, 0.5f, 0.5f, 0});
+    Trail(o, 0.3f, 0.25f, Gradient(Color{0.9f, 0.9f, 0.9f, 0.6f}, Color{0.5f, 0.5f, 0.5f, 0}));
     auto* r = o->AddComponent<Rocket>();
     r->explosion = Templates::Get("Explosion");
     return o;
