@@ -109,10 +109,11 @@ TEST_F(RenderModel, ParticlesBurstFallAndDie) {
     ASSERT_GE(v.size(), 6u);
     const float worldY = (360 - (v[0].pos.y + v[4].pos.y) / 2) / 72;
     EXPECT_NEAR(worldY, 1.27f, 0.08f);
-    Seconds(0.6);  // every particle lives 0.75..1 s
-    EXPECT_EQ(fx->aliveCount(), 0u);
+    const Weak<ParticleEffect> alive(fx);
+    Seconds(0.6);  // every particle lives 0.75..1 s; then the effect removes itself
     Frames(1);
-    EXPECT_EQ(scene().Find("Blast"), nullptr);  // removed itself when done
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(scene().Find("Blast"), nullptr);
 }
 
 TEST_F(RenderModel, TrailsRecordMovementAndFade) {
