@@ -1,0 +1,35 @@
+#include "battle/game_chest.hpp"
+
+#include "battle/game_controller.hpp"
+#include "battle/pickup_push.hpp"
+#include "platform/collider2d.hpp"
+#include "platform/game_object.hpp"
+#include "platform/rigidbody2d.hpp"
+#include "platform/scene.hpp"
+#include "progress/data_controller.hpp"
+
+namespace grim {
+
+const InvokeTable& GameChest::Invokables() const {
+    static const InvokeTable t = InvokeTable::Of<GameChest>({{"Destroy", &GameChest::Destroy}});
+    return t;
+}
+
+void GameChest::Start() {
+    rig = gameObject->GetComponent<Rigidbody2D>();
+    LaunchPickup(*this, rig);
+}
+
+void GameChest::OnCollisionEnter2D(const Collision2D& c) {
+    if (!c.gameObject->CompareTag("Player") || gameObject->destroyed()) return;
+    if (GameController* gc = GameController::instance.get()) gc->PlaySound(2);
+    if (DataController* d = DataController::instance.get()) {
+        if (type >= 0 && type < 3) d->chest[type] += 1;
+        d->SaveData();
+    }
+    scene().Destroy(gameObject);
+}
+
+void GameChest::Destroy() { scene().Destroy(gameObject); }
+
+}  // namespace grim

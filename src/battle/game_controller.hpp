@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+#include "platform/scene.hpp"
+
+namespace grim {
+
+class Shopping;
+
+// The battle director: one per battle scene. It reads the progress record, switches on the
+// chosen map, runs the wave countdown and spawning every physics step, counts the zombies
+// down and runs the wave-end step.
+class GameController : public Component {
+public:
+    static GlobalInstance<GameController> instance;
+
+    // Wave machine.
+    int wave = 1;
+    int enemiesCount = 6;
+    int enemiesAlive = 0;
+    int bossesCount = 0;
+    float timeToSpawn = 0;
+    float timeBtwWaves = 10;
+    float minTimeSpawn = 0.7f;
+    float firstTimeToSpawn = 3.0f;
+    int waveTime = 12;
+    bool firstWaveSpawn = true;
+    bool waveOver = true;
+    int spawnInt = 0;
+    int randomInt = 0;
+    int currentMap = 1;
+    bool hardMode = false;
+    bool gameOver = false;
+    bool pause = false;
+    bool tuto = false;
+    bool coinThisRound = false;
+    int bulletVelocity = -65;
+    int extraDamage = 0;
+    // Effects of the running special ability.
+    bool infiniteAmmo = false, plusDamage = false, inmortal = false, ultraFast = false,
+         x2p = false;
+
+    // Scene references.
+    std::vector<Weak<GameObject>> maps;
+    Template enemy, enemyBig, enemySmall, boss1, boss2, boss3;
+    std::vector<Weak<GameObject>> spawn;
+    std::vector<Weak<GameObject>> shop;
+
+    // Economy (battle points, prices, defences on the shop spots).
+    int points = 0;
+    int extraPoints = 0;
+    int ccoins = 0;
+    std::array<int, 10> towerCost{};
+    std::array<int, 10> weaponCost{};
+    int towerSellPrice[8][5]{};
+    std::vector<Weak<GameObject>> towers;
+    int shopNumber = 0;
+    int currentTower = 1000;
+    int weaponShopN = 0;
+
+    // Weapon slots.
+    int gunType = 0, gunType2 = 11;
+    int gunlevel1 = 1, gunlevel2 = 1;
+    bool secondWeapon = false;
+    int currentButton = 1;
+    int ammoClip = 0, ammoClip2 = 0;
+    int ammoLeft = 0, ammoLeft2 = 0;
+    int ammoSizeClip = 0, ammoSizeClip2 = 0;
+    int ammoSize = 0, ammoSize2 = 0;
+    int upCost1 = 0, upCost2 = 0;
+    int ammoCost1 = 0, ammoCost2 = 0;
+    int clickedButton = 0;
+
+    // Lives.
+    int life = 6;
+    int startLife = 6;
+    int getLifeProb = 0;
+    int defendLife = 20;
+    int defendStartLife = 20;
+    int getDefendLifeProb = 0;
+    float defendScaleOff = 0;
+    bool continued = false;
+    bool nreceivePoints = false;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    const InvokeTable& Invokables() const override;
+
+    // A zombie or boss died (called exactly once per death).
+    void EnemyDead();
+    void ShopOn(bool a);
+
+    // Delayed steps.
+    void InvokeBoss();
+    void CheckEnemies();
+    void SuccessClip();
+    void SetDefendTextOff();
+
+    // Battle points and coins.
+    void PlusPoints(int x);
+    void PlusCoins(int x);
+
+    void WaveEnd();
+    void SpawnEnemy();
+    void SetUpFromUpgrades();
+    void BuildPrices();
+    void BuildSellPrices();
+
+    // The battle screen: texts and sounds.
+    void UpdateText();
+    void PlaySound(int x);
+    // The zombie death sound at pitch p (ignored for a moment after a continue).
+    void ZombieClip(float p);
+    void Click();
+    void ShowHearts();
+    void FlashScreen(const char* trigger);
+    // The level-up banner: 0 player, 1 weapon type2, 2 defence kind type2.
+    void SetLevelUp(int type, int type2);
+    // The tutorial's end (instead of the wave end after wave 3).
+    void TutoEnd();
+    // Moves the special ability on by one wave.
+    void AdvanceAbility();
+    // How a leftover zombie explodes at the clean-up after a wave (set by the zombies).
+    std::function<void(GameObject*)> explode;
+    std::string coinsText;
+    std::string pointsText, ammoText, ammoText2, gunL1Text, gunL2Text;
+    std::vector<int> soundsPlayed;
+    int heartsShown = 6;
+    std::string lastFlash;
+    bool levelUpShowing = false;
+    int levelUpType = 0, levelUpItem = 0;
+    bool goodPShown = false;
+    float zoom = 6;
+    void SetLevelUpOff();
+    void DoSlowMotion();
+    void TimeOver();
+    void SetGoodP();
+    void TakeBackTutorialLoan();
+    static constexpr int kCoinSound = 100, kSuccessSound = 101, kWaveStartSound = 102,
+                         kZombieDeathSound = 103, kClickSound = 104;
+    float zombieClipPitch = 1;
+
+    // What the countdown text shows, the wave text and the start hint (until the battle
+    // screen owns them).
+    std::string countDownText;
+    std::string waveText;
+    bool newBestShown = false;
+    bool defendTextFirstShown = false;
+
+private:
+    static constexpr int kNoTower = 1000;
+};
+
+}  // namespace grim

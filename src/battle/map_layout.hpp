@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace grim {
+
+class GameObject;
+class Scene;
+
+// Builds one battle map from its data file (assets/maps/mapN.json): ground pieces, walls,
+// the totem, the spawn points, the shop spots, the ammunition box, jump and speed-up areas
+// and the safety below the ground. The map's root object is returned inactive.
+//
+// Objects whose behaviour lives in other parts of the game ("Totem", "ShopSpot",
+// "AmmoBox", "JumpArea", "SpeedArea", "MapLook") get it through attachers registered by
+// name; an attacher receives the object and its entry of the data file.
+class MapLayout {
+public:
+    using Attacher = std::function<void(GameObject*, const nlohmann::json&)>;
+    static void RegisterAttacher(const std::string& kind, Attacher fn);
+
+    static std::string PathOf(int mapNumber);
+    // nullptr (with one log line) when the file is missing or malformed.
+    static GameObject* Build(Scene& scene, int mapNumber);
+};
+
+}  // namespace grim

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "progress/game_data.hpp"
+
+namespace grim {
+
+class DataController;
+
+// Reads and writes the save file "data.dat" in the data folder. No state besides the path.
+//
+// A save never loses the record on disk: the new bytes go to a temporary file in the same
+// folder, are flushed to disk, and the temporary file is renamed over data.dat, so a crash at
+// any moment leaves either the old or the new record. A file that exists but cannot be used
+// (damaged, truncated, another class) is moved aside to data.dat.damaged-<ticks> with one log
+// line before the game goes on as without a file, so the next save cannot destroy it.
+class SaveSystem {
+public:
+    static constexpr const char* kFileName = "data.dat";
+    // A save is 3.5 KB; reading stops here (the message must end before).
+    static constexpr size_t kMaxFileBytes = size_t{16} << 20;
+
+    // The save file: the data folder followed by "/data.dat", computed the first time it is
+    // needed and again only when the data folder changes (--data-dir, tests).
+    static const std::filesystem::path& DATA_PATH();
+
+    // Writes the record of `game`. False (with one log line) when the file could not be
+    // written; the previous file is then untouched.
+    static bool SaveData(const DataController& game);
+    static bool SaveData(const GameData& data);
+    // The record in the file, or nothing: no file ("Data dont found"), or a file that cannot
+    // be used (moved aside first).
+    static std::optional<GameData> LoadData();
+
+    // Reads a whole file (at most kMaxFileBytes). False with a reason when it cannot;
+    // `missing` tells whether that is because there is no such file.
+    static bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
+                         std::string& error, bool* missing = nullptr);
+    // Writes `bytes` to `path` through a flushed temporary file and a rename.
+    static bool WriteFileAtomic(const std::filesystem::path& path,
+                                const std::vector<uint8_t>& bytes, std::string& error);
+
+    // Whether a save waits until the bytes are on the disk (default). Benchmarks turn it off
+    // to show what the flush costs; the game never does.
+    static void SetFlushToDisk(bool on);
+
+private:
+    static void MoveAside(const std::filesystem::path& path, const std::string& reason);
+};
+
+}  // namespace grim
