@@ -10,7 +10,6 @@
 #include "platform/application.hpp"
 #include "progress/data_controller.hpp"
 #include "platform/audio.hpp"
-#include "platform/demo_scene.hpp"
 #include "platform/engine.hpp"
 #include "platform/front_end.hpp"
 #include "platform/log.hpp"
@@ -26,12 +25,8 @@
 namespace grim {
 
 namespace {
-// The first scene: the one asked for, else the menu once it exists, else the demo.
-// TODO(menu): drop the demo scene and this fallback when the menu scene is registered.
-std::string FirstScene(const Options& opt) {
-    if (!opt.scene.empty()) return opt.scene;
-    return Scene::IsRegistered("Menu") ? "Menu" : DemoScene::kName;
-}
+// The first scene: the one asked for, else the menu.
+std::string FirstScene(const Options& opt) { return opt.scene.empty() ? "Menu" : opt.scene; }
 
 bool IsBattle(const std::string& scene) { return scene == "Prueba" || scene == "Hard" || scene == "Race0"; }
 
@@ -62,7 +57,6 @@ int64_t NowUs() {
 
 int GameRunner::Run(const Options& opt) {
     RegisterGameModules();
-    DemoScene::Register();
     const std::string first = FirstScene(opt);
     if (!Scene::IsRegistered(first)) {
         std::fprintf(stderr, "grimstake: unknown scene %s (see --help)\n", first.c_str());
