@@ -13,6 +13,7 @@
 #include "platform/physics_world.hpp"
 #include "platform/scene.hpp"
 #include "platform/templates.hpp"
+#include "menu/sm.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -30,6 +31,8 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     layers::SetUpBattleMatrix(s.physics());
     // The progress holder comes with every scene; an existing one keeps its place.
     DataController::AddToScene(s);
+    // The sprite catalogue: characters, weapons and the zombie families.
+    SM::AddToScene(s);
 
     GameObject* director = s.CreateObject("GameController");
     auto* gc = director->AddComponent<GameController>();
