@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <fstream>
-
 #include "front_fixture.hpp"
+#include "frontend/wav_file.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/log.hpp"
 #include "platform/resources.hpp"
@@ -12,35 +10,12 @@
 namespace grim {
 namespace {
 
-// A silent 16-bit mono WAV of the given length.
-void WriteWav(const std::filesystem::path& file, double seconds, uint32_t rate = 22050) {
-    const uint32_t frames = static_cast<uint32_t>(seconds * rate);
-    const uint32_t bytes = frames * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    std::string zeros(bytes, '\0');
-    out.write(zeros.data(), bytes);
-}
-
 class AudioTest : public test::FrontFixture {
 protected:
     void SetUp() override {
         FrontFixture::SetUp();
-        WriteWav(dir.path() / "zombie_death.wav", 0.5);
-        WriteWav(dir.path() / "music.wav", 2.0);
+        test::WriteWav(dir.path() / "zombie_death.wav", 0.5);
+        test::WriteWav(dir.path() / "music.wav", 2.0);
         Resources::SetRoots({dir.path()});
         death = Resources::LoadClip("zombie_death");
         music = Resources::LoadClip("music.wav");

@@ -109,10 +109,11 @@ TEST_F(RenderModel, ParticlesBurstFallAndDie) {
     ASSERT_GE(v.size(), 6u);
     const float worldY = (360 - (v[0].pos.y + v[4].pos.y) / 2) / 72;
     EXPECT_NEAR(worldY, 1.27f, 0.08f);
-    Seconds(0.6);  // every particle lives 0.75..1 s
-    EXPECT_EQ(fx->aliveCount(), 0u);
+    const Weak<ParticleEffect> alive(fx);
+    Seconds(0.6);  // every particle lives 0.75..1 s; then the effect removes itself
     Frames(1);
-    EXPECT_EQ(scene().Find("Blast"), nullptr);  // removed itself when done
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(scene().Find("Blast"), nullptr);
 }
 
 TEST_F(RenderModel, TrailsRecordMovementAndFade) {
@@ -256,6 +257,24 @@ TEST_F(ResourcesTest, ImageSizesComeFromTheFileHeaders) {
     EXPECT_EQ(size, (Vec2{300, 32}));
     Write(a.path() / "junk.png", "nothing here");
     EXPECT_FALSE(Resources::ReadImageSize(a.path() / "junk.png", size));
+}
+
+TEST_F(ResourcesTest, PivotsComeFromTheCatalogueIndexOfTheRoot) {
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'></svg>";
+    Write(a.path() / "Players/Joe/03_torso.svg", svg);
+    Write(a.path() / "Players/Joe/04_arm.svg", svg);
+    Write(a.path() / "catalogue.json",
+          R"({"folders": {"Players/Joe": [
+                {"file": "Players/Joe/03_torso.svg", "width": 200, "height": 100, "pivot": [50, 100]}]}})");
+    Resources::SetRoots({a.path()});
+    const Sprite* torso = Resources::LoadSprite("Players/Joe/03_torso");
+    ASSERT_NE(torso, nullptr);
+    // Pixels from the top-left become a fraction from the bottom-left.
+    EXPECT_NEAR(torso->pivot.x, 0.25f, 1e-6f);
+    EXPECT_NEAR(torso->pivot.y, 0.0f, 1e-6f);
+    const Sprite* arm = Resources::LoadSprite("Players/Joe/04_arm");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->pivot, (Vec2{0.5f, 0.5f}));  // not indexed: the centre
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 
 #include "platform/application.hpp"
 #include "platform/audio_clip.hpp"
-#include "platform/demo_scene.hpp"
+#include "support/showcase_scene.hpp"
 #include "platform/front_end.hpp"
 #include "platform/input.hpp"
 #include "platform/sdl/pitch_resampler.hpp"
@@ -17,6 +16,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "frontend/wav_file.hpp"
 #include "support/headless.hpp"
 
 namespace grim {
@@ -64,7 +64,7 @@ TEST_F(SdlFront, DemoScreenshotShowsTheSpriteAndTheTextWhereTheyBelong) {
     SdlRenderer* renderer = off.get();
     FrontEnd front(engine(), std::move(off));
     front.renderEveryFrame = false;
-    DemoScene::Build(scene());
+    ShowcaseScene::Build(scene());
     Frames(5);
     front.Render();
     SDL_Surface* s = renderer->surface();
@@ -142,20 +142,7 @@ TEST(PitchResamplerTest, PitchChangesLengthAndInterpolates) {
 TEST(SdlAudioTest, WithoutARealDeviceItStaysQuietAndSafeAndCachesPitches) {
     test::TempDir dir;
     const auto file = dir.path() / "blip.wav";
-    {
-        const uint32_t frames = 4410, bytes = frames * 2;
-        std::ofstream out(file, std::ios::binary);
-        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + bytes);
-        out.write("WAVEfmt ", 8);
-        u32(16), u16(1), u16(1), u32(44100), u32(88200), u16(2), u16(16);
-        out.write("data", 4);
-        u32(bytes);
-        const std::string samples(bytes, '\x10');
-        out.write(samples.data(), bytes);
-    }
+    test::WriteWav(file, 0.1, 44100, '\x10');
     AudioClip clip;
     clip.id = 0;
     clip.name = "blip";
