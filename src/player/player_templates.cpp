@@ -7,7 +7,6 @@
 #include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
-#include "menu/sm.hpp"
 #include "menu/ui_builder.hpp"
 #include "platform/animation_clip.hpp"
 #include "platform/animator.hpp"
@@ -418,8 +417,6 @@ void PlayerTemplates::Register() {
     Templates::Register({"Rocket", BuildRocket});
     Templates::Register({"Shell", BuildShell});
     AddBattleContribution([](Scene& s, GameController& gc) {
-        // The avatar and the weapons are dressed from the catalogue (a second one goes).
-        SM::AddToScene(s);
         GameObject* avatar = BuildAvatar(s, kStart);
         Player* p = avatar->GetComponent<Player>();
         gc.shooting = p->shooting;
