@@ -1,0 +1,65 @@
+#include "defences/tower_bullet.hpp"
+
+#include <cmath>
+
+#include "battle/game_controller.hpp"
+#include "defences/defence_look.hpp"
+#include "platform/collider2d.hpp"
+#include "platform/game_object.hpp"
+#include "platform/rigidbody2d.hpp"
+#include "progress/data_controller.hpp"
+
+namespace grim {
+
+const InvokeTable& TowerBullet::Invokables() const {
+    static const InvokeTable t = InvokeTable::Of<TowerBullet>({{"Destroy", &TowerBullet::Destroy}});
+    return t;
+}
+
+void TowerBullet::Awake() { rig = gameObject->GetComponent<Rigidbody2D>(); }
+
+void TowerBullet::Create(int typeTower, float direction, int damage) {
+    type = typeTower < 0 || typeTower > 3 ? 0 : typeTower;
+    DefenceLook::Tint(sr.get(), bcolors[type]);
+    speed = 50 * static_cast<int>(std::lround(direction));
+    transform->localScale.x *= direction;
+    bulletDamage = damage;
+    if (rig) rig->SetVelocity({static_cast<float>(speed), 0});
+    Invoke("Destroy", kLifetime);
+}
+
+void TowerBullet::IceBullet(float sness, float time) {
+    slowness = sness;
+    slowTime = time;
+}
+
+void TowerBullet::FireBullet(float time, int fireDamage, float timeBTW) {
+    slowTime = time;
+    fDamage = fireDamage;
+    timeBTWF = timeBTW;
+}
+
+void TowerBullet::Destroy() { scene().Destroy(gameObject); }
+
+void TowerBullet::HitEffect() {
+    const Template& p = particles[type];
+    if (p) scene().Instantiate(p, transform->position(), transform->rotation());
+}
+
+void TowerBullet::OnTriggerEnter2D(Collider2D* other) {
+    if (gameObject->destroyed()) return;  // already spent on something else this step
+    if (other->CompareTag("Enemy") || other->CompareTag("Boss")) {
+        HitEffect();
+        if (DataController* d = DataController::instance.get()) {
+            const GameController* gc = GameController::instance.get();
+            d->TowerXP(type + 2, (gc ? gc->currentMap : 1) + 2);
+        }
+        Destroy();
+    } else if (other->CompareTag("Shield")) {
+        HitEffect();
+    } else if (other->CompareTag("Ground")) {
+        Destroy();
+    }
+}
+
+}  // namespace grim
