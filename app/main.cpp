@@ -1,11 +1,7 @@
 #include <cstdio>
 
+#include "app/game_runner.hpp"
 #include "app/options.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/system.hpp"
-#include "platform/time.hpp"
 
 int main(int argc, char** argv) {
     grim::Options opt;
@@ -18,11 +14,10 @@ int main(int argc, char** argv) {
         std::fputs(grim::UsageText(), stdout);
         return 0;
     }
-    if (!opt.dataDir.empty()) grim::DataFolder::SetOverride(opt.dataDir);
-    grim::Random::Seed(opt.seed);
-    grim::Engine engine;
-    engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
-    std::printf("game seconds %.2f, steps %lld\n", grim::Time::time(),
-                static_cast<long long>(grim::Time::stepCount()));
-    return 0;
+
+    // ---- Commands that print something and exit, before any engine, window or sound ----
+    // (each one: `if (!opt.x.empty()) return RunX(opt);`)
+
+    // ---- The game ----
+    return grim::GameRunner::Run(opt);
 }
