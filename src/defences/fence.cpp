@@ -1,9 +1,9 @@
 #include "defences/fence.hpp"
 
-#include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
 
 namespace grim {
 
@@ -68,7 +68,9 @@ void Fence::Grow(float rise) {
     transform->localPosition.y += rise;
 }
 
-void Fence::ShowSprite(const Sprite* s) { DefenceLook::SetSprite(sr.get(), s); }
+void Fence::ShowSprite(const Sprite* s) {
+    if (SpriteRenderer* r = sr.get()) r->sprite = s;
+}
 
 void Fence::Sell() { scene().Destroy(gameObject); }
 

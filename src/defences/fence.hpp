@@ -15,7 +15,7 @@ public:
     const Sprite *fence2 = nullptr, *fence2B = nullptr;
     const Sprite *fence3 = nullptr, *fence3B = nullptr;
     const Sprite *fenceS = nullptr, *fenceSB = nullptr;  // intact and broken, current level
-    Weak<GameObject> sr;                                  // the object drawing the fence
+    Weak<SpriteRenderer> sr;
     Weak<GameObject> fenceOut;  // shown when it breaks: zombies stop their attack on it
 
     struct Row {

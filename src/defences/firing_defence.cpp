@@ -1,13 +1,30 @@
 #include "defences/firing_defence.hpp"
 
+#include "platform/animator.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "progress/data_controller.hpp"
 
 namespace grim {
 
 void FiringDefence::Start() {
     WornDefence::Start();
     readyToAttack = true;
+}
+
+void FiringDefence::TakeParts() {
+    anim = gameObject->GetComponentInChildren<Animator>(true);
+    aud = gameObject->GetComponentInChildren<AudioSource>(true);
+}
+
+void FiringDefence::PlayClip(const AudioClip* c) {
+    const DataController* d = Record();
+    if (AudioSource* a = aud.get(); a && c && d && d->sound) a->PlayOneShot(c);
+}
+
+void FiringDefence::SetTrigger(const char* name) {
+    if (Animator* a = anim.get()) a->SetTrigger(name);
 }
 
 void FiringDefence::Hit(int x) {

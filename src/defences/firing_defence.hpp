@@ -5,20 +5,24 @@
 
 namespace grim {
 
+class Animator;
+class AudioClip;
+class AudioSource;
+
 // What the turrets and the missile tower share: an attack cycle with a rest, a projectile
 // template, and wear by their own shots and by zombies walking into them, with smoke once
 // half the life is gone.
 class FiringDefence : public WornDefence {
 public:
-    Weak<GameObject> anim;  // the object carrying the defence's animation
+    Weak<Animator> anim;  // taken at placement
     float timeToShoot = 0;  // rest between two attacks
     bool readyToAttack = false;
     Template bullet;
     Weak<GameObject> bulletAccesor;  // the projectile created last
     Template smoke;
     Weak<GameObject> smokeAccesor;
-    Weak<GameObject> cammo;  // camouflage overlay
-    Weak<GameObject> aud;    // the defence's sound player
+    Weak<GameObject> cammo;   // camouflage overlay
+    Weak<AudioSource> aud;    // taken at placement
     int damage = 0;
 
     void Start() override;
@@ -28,6 +32,10 @@ public:
 
 protected:
     void Struck(Collider2D* other) override;
+    // Takes the animator and the sound player (placement).
+    void TakeParts();
+    void PlayClip(const AudioClip* c);
+    void SetTrigger(const char* name);
     void RemoveSmoke();
     // Grows the defence by `by` horizontally away from zero (it may be mirrored) and
     // vertically, and lifts it by `rise`.

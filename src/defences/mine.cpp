@@ -3,6 +3,7 @@
 #include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "platform/sprite_renderer.hpp"
 
 namespace grim {
 
@@ -26,6 +27,7 @@ int Mine::Upgrade() {
         Sound(0);
     } else {
         transform->localPosition.y -= 0.98f;
+        sr = gameObject->GetComponentInChildren<SpriteRenderer>(true);
     }
     if (upPrice == 0) {
         if (Attached(4)) level += 1;
@@ -43,7 +45,8 @@ int Mine::Upgrade() {
     upPrice = r.next;
     if (level == 2) Grow(0.05f, 0.03f);
     if (level == 4) Grow(0.06f, 0.01f);
-    if (level >= 3) DefenceLook::Tint(sr.get(), redcolor);
+    if (level >= 3)
+        if (SpriteRenderer* r = sr.get()) r->color = redcolor;
     if (level == 5)
         if (GameObject* c = cammo.get()) c->SetActive(true);
     if (Attached(1)) damage += damage / 5;

@@ -9,6 +9,8 @@ namespace grim {
 
 // A one-shot charge on a defence place: 0.4 s after a zombie or boss steps on it, it blows
 // up (from level 3 the blast burns) and its place is free again.
+class SpriteRenderer;
+
 class Mine : public Defence {
 public:
     Template explosive;
@@ -18,7 +20,7 @@ public:
     float duration = 0;
     float timeBTW = 0;
     Vec3 temp;
-    Weak<GameObject> sr;  // the object drawing the mine
+    Weak<SpriteRenderer> sr;  // taken at placement
     Weak<GameObject> cammo;
     Color redcolor{1, 0.45f, 0.4f, 1};
 

@@ -3,6 +3,7 @@
 #include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "platform/sprite_renderer.hpp"
 
 namespace grim {
 
@@ -26,6 +27,7 @@ int MissileTower::Upgrade() {
         Sound(0);
     } else {
         barSize = 1;
+        TakeParts();
         transform->localPosition.y -= 0.33f;
         // The template faces left: on the right half it is turned to face right.
         if (transform->position().x > 0) Mirror();
@@ -57,9 +59,7 @@ int MissileTower::Upgrade() {
             if (GameObject* c = cammo.get()) c->SetActive(true);
             break;
         case 5:
-            DefenceLook::Tint(s1.get(), redC);
-            DefenceLook::Tint(s2.get(), redC);
-            DefenceLook::Tint(foot.get(), redC);
+            TintRed();
             if (GameObject* c = cammo.get()) c->SetActive(true);
             break;
         default:
@@ -76,10 +76,15 @@ int MissileTower::Upgrade() {
 }
 
 void MissileTower::LaunchersUp() {
-    DefenceLook::SetSprite(s1.get(), upSprite);
-    DefenceLook::SetSprite(s2.get(), upSprite);
+    for (const auto& r : {s1, s2})
+        if (SpriteRenderer* sr = r.get()) sr->sprite = upSprite;
     for (GameObject* o : {s1Obj.get(), s2Obj.get()})
         if (o) o->transform.localScale = {0.5f, 0.5f, 1};
+}
+
+void MissileTower::TintRed() {
+    for (const auto& r : {s1, s2, foot})
+        if (SpriteRenderer* sr = r.get()) sr->color = redC;
 }
 
 void MissileTower::Fix(int cost) {
@@ -99,11 +104,11 @@ void MissileTower::AttackEnemy() {
     SetRangeTrigger(false);
     bulletAccesor = scene().Instantiate(bullet, transform->position(), transform->rotation());
     DefenceLook::LaunchRocket(bulletAccesor.get(), damage, level, transform->localScale.x, type);
-    DefenceLook::PlayShot(aud.get());
+    PlayClip(shootClip);
     Hit(1);
     if (!IsInvoking("CheckAgain")) Invoke("CheckAgain", timeToShoot);
     readyToAttack = false;
-    DefenceLook::Trigger(anim.get(), turn ? "Shoot1" : "Shoot2");
+    SetTrigger(turn ? "Shoot1" : "Shoot2");
     turn = !turn;
     Xp(MapNumber() * 2 + 5);
 }

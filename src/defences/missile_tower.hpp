@@ -8,6 +8,7 @@
 namespace grim {
 
 class Sprite;
+class SpriteRenderer;
 
 // The missile tower: launches a slow, heavy rocket straight ahead every few seconds while a
 // zombie or boss is in its range box; at level 5 its blasts burn.
@@ -18,8 +19,9 @@ public:
     int type = 1;                            // rocket type: 2 makes burning blasts
     bool turn = false;                       // alternates the launch animation
     Color redC{1, 0.35f, 0.3f, 1};
-    Weak<GameObject> s1, s2, foot;  // objects drawing the launchers and the base
+    Weak<SpriteRenderer> s1, s2, foot;  // the launchers and the base
     const Sprite* upSprite = nullptr;
+    const AudioClip* shootClip = nullptr;
 
     struct Row {
         int damage;
@@ -43,6 +45,7 @@ public:
 private:
     void SetRangeTrigger(bool on);
     void LaunchersUp();
+    void TintRed();
 };
 
 }  // namespace grim

@@ -1,9 +1,10 @@
 #include "defences/spikes.hpp"
 
-#include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "platform/animator.hpp"
 #include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
 
 namespace grim {
 
@@ -53,10 +54,10 @@ int Spikes::Upgrade() {
     if (Attached(3)) fixPrice = RepairDiscount(fixPrice);
     if (Attached(5)) animSpeed += 0.1f;
     if (Attached(6)) upPrice = Thrift(upPrice);
-    DefenceLook::SetAnimSpeed(anim.get(), animSpeed);
+    if (Animator* a = anim.get()) a->speed = animSpeed;
     startLife = life;
     Fix(0);
-    DefenceLook::SetSprite(sr.get(), sp);
+    ShowSprite(sp);
     return upPrice;
 }
 
@@ -68,11 +69,15 @@ void Spikes::Grow(float x, float y, float rise, float promptX) {
     if (GameObject* f = fix.get()) f->transform.localScale.x -= promptX;
 }
 
+void Spikes::ShowSprite(const Sprite* s) {
+    if (SpriteRenderer* r = sr.get()) r->sprite = s;
+}
+
 void Spikes::Sell() { scene().Destroy(gameObject); }
 
 void Spikes::Fix(int cost) {
     if (!Repair(cost, 0.05f)) return;
-    DefenceLook::SetSprite(sr.get(), sp);
+    ShowSprite(sp);
     Xp(3);
 }
 
@@ -81,7 +86,7 @@ void Spikes::Struck(Collider2D* other) {
     if (!other->CompareTag("Enemy")) return;
     life -= 1;
     if (startLife > 0) ShrinkBar(barSize / static_cast<float>(startLife));
-    if (life <= startLife / 2) DefenceLook::SetSprite(sr.get(), spB);
+    if (life <= startLife / 2) ShowSprite(spB);
     if (life <= 0) Destroy();
 }
 

@@ -4,7 +4,9 @@
 
 namespace grim {
 
+class Animator;
 class Sprite;
+class SpriteRenderer;
 
 // A trap on the ground: its damage area (SpikesAttack, switched by the spikes' animation)
 // slows and hurts every zombie and boss on it; every ordinary zombie walking onto it wears it.
@@ -13,12 +15,12 @@ public:
     float slow = 0;       // walking speed of a zombie while slowed by the spikes
     float sDuration = 0;  // how long that slow lasts
     int damage = 0;
-    Weak<GameObject> sr;  // the object drawing the spikes
+    Weak<SpriteRenderer> sr;
     const Sprite *sp1 = nullptr, *spB1 = nullptr, *sp2 = nullptr, *spB2 = nullptr;
     const Sprite *sp3 = nullptr, *spB3 = nullptr;
     const Sprite *sp = nullptr, *spB = nullptr;  // intact and broken, current level
-    Weak<GameObject> anim;                       // the object whose animation drives the spikes
-    float animSpeed = 1;                         // playback speed of that animation
+    Weak<Animator> anim;  // its clip switches the damage area on and off
+    float animSpeed = 1;  // playback speed of that animation
 
     struct Row {
         int life, damage;
@@ -41,6 +43,7 @@ protected:
 
 private:
     void Grow(float x, float y, float rise, float promptX);
+    void ShowSprite(const Sprite* s);
 };
 
 }  // namespace grim

@@ -1,11 +1,9 @@
 #include "defences/tower.hpp"
 
-#include <cmath>
-
-#include "defences/defence_look.hpp"
 #include "defences/tower_bullet.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "platform/sprite_renderer.hpp"
 
 namespace grim {
 
@@ -18,8 +16,8 @@ const InvokeTable& Tower::Invokables() const {
 
 void Tower::SetType(int typeTower) {
     type = typeTower < 0 || typeTower > 3 ? 0 : typeTower;
-    DefenceLook::Tint(bodySr.get(), colors[type]);
-    DefenceLook::Tint(footSr.get(), colors[type]);
+    for (const auto& r : {bodySr, footSr})
+        if (SpriteRenderer* sr = r.get()) sr->color = colors[type];
 }
 
 int Tower::Upgrade() {
@@ -34,14 +32,15 @@ int Tower::Upgrade() {
     if (level != 0) {
         Sound(0);
     } else {
+        TakeParts();
         barSize = 1;
         transform->localPosition.y -= 0.08f;
         const Sprite* emblem = type == 1 ? iceS : type == 2 ? fireS : type == 3 ? poisonS : nullptr;
         if (GameObject* s = symbol.get()) {
             s->SetActive(emblem != nullptr);
-            DefenceLook::SetSprite(s, emblem);
+            if (auto* r = s->GetComponent<SpriteRenderer>()) r->sprite = emblem;
         }
-        // Turrets face away from the middle: the template faces right.
+        // Turrets face away from the middle; the template faces right.
         if (transform->position().x < 0) Mirror();
     }
     if (upPrice == 0) {
@@ -81,7 +80,7 @@ int Tower::Upgrade() {
 
 void Tower::Fix(int cost) {
     if (!Repair(cost, 0.05f)) return;
-    DefenceLook::SetSprite(bodySr.get(), bodyN);
+    if (SpriteRenderer* b = bodySr.get()) b->sprite = bodyN;
     Xp(3);
     RemoveSmoke();
 }
@@ -106,15 +105,15 @@ void Tower::Fire(int muzzle) {
 void Tower::AttackEnemy() {
     if (!readyToAttack) return;
     if (level < 5) {
-        DefenceLook::Trigger(anim.get(), "Shoot");
+        SetTrigger("Shoot");
         SetRangeTrigger(0, false);
-        DefenceLook::PlayShot(aud.get());
+        PlayClip(shoot);
         Fire(0);
     } else {
-        DefenceLook::Trigger(anim.get(), "Shoot2");
+        SetTrigger("Shoot2");
         SetRangeTrigger(2, false);
         Fire(1);
-        DefenceLook::PlayShot(aud.get());
+        PlayClip(shoot);
         Invoke("ShootLate", kBulletLate);
     }
     Hit(2);  // every attack wears the turret, however many shots it fires
@@ -124,7 +123,7 @@ void Tower::AttackEnemy() {
 
 void Tower::ShootLate() {
     Fire(2);
-    DefenceLook::PlayShot(aud.get());
+    PlayClip(shoot);
 }
 
 void Tower::CheckAgain() {

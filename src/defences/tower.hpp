@@ -4,11 +4,11 @@
 
 #include "defences/firing_defence.hpp"
 #include "platform/math.hpp"
-#include "platform/scene.hpp"
 
 namespace grim {
 
 class Sprite;
+class SpriteRenderer;
 
 // A turret on a defence place, of one of four kinds (`type`): normal, ice, fire, poison. It
 // faces away from the middle of the map and fires a TowerBullet straight ahead whenever a
@@ -18,15 +18,16 @@ public:
     // [0] range box and muzzle point for levels 1 to 4; [1] first muzzle point at level 5;
     // [2] range box and second muzzle point at level 5.
     std::array<Weak<GameObject>, 3> colCheck;
-    Weak<GameObject> symbol;  // the kind's emblem
+    Weak<GameObject> symbol;  // shows the kind's emblem
     int type = 0;
     const Sprite* bodyN = nullptr;
     const Sprite *fireS = nullptr, *iceS = nullptr, *poisonS = nullptr;
-    Weak<GameObject> bodySr, footSr;
+    Weak<SpriteRenderer> bodySr, footSr;
     float slowness = 0;  // walking speed an ice hit leaves a zombie with
     float duration = 0;  // how long a slow, burn or poisoning lasts
     float timeBtwF = 0;  // time between burn or poison ticks
     std::array<Color, 4> colors{};
+    const AudioClip* shoot = nullptr;
 
     struct Row {
         int damage;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "battle/game_controller.hpp"
-#include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
 #include "platform/rigidbody2d.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -20,7 +20,7 @@ void TowerBullet::Awake() { rig = gameObject->GetComponent<Rigidbody2D>(); }
 
 void TowerBullet::Create(int typeTower, float direction, int damage) {
     type = typeTower < 0 || typeTower > 3 ? 0 : typeTower;
-    DefenceLook::Tint(sr.get(), bcolors[type]);
+    if (SpriteRenderer* r = sr.get()) r->color = bcolors[type];
     speed = 50 * static_cast<int>(std::lround(direction));
     transform->localScale.x *= direction;
     bulletDamage = damage;

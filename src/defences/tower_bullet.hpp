@@ -9,6 +9,7 @@
 namespace grim {
 
 class Rigidbody2D;
+class SpriteRenderer;
 
 // A turret's projectile: flies straight at 50 units per second, hurts the first zombie or
 // boss it meets with its kind's effect, chips a boss's shield on its way, and stops at the
@@ -16,7 +17,7 @@ class Rigidbody2D;
 class TowerBullet : public Component {
 public:
     std::array<Color, 4> bcolors{};
-    Weak<GameObject> sr;  // the object drawing the projectile
+    Weak<SpriteRenderer> sr;
     Rigidbody2D* rig = nullptr;
     int bulletDamage = 0;
     int type = 0;

@@ -1,11 +1,21 @@
 #include "defences/worn_defence.hpp"
 
-#include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "platform/world_text.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
+
+namespace {
+// The prompt's own text shows the price; the label sits on its second child (the first
+// one, if it has only one).
+WorldText* PromptLabel(GameObject* f) {
+    if (!f || f->transform.childCount() == 0) return nullptr;
+    const int i = f->transform.childCount() > 1 ? 1 : 0;
+    return f->transform.GetChild(i)->gameObject()->GetComponent<WorldText>();
+}
+}  // namespace
 
 const InvokeTable& WornDefence::Invokables() const {
     static const InvokeTable t =
@@ -15,7 +25,7 @@ const InvokeTable& WornDefence::Invokables() const {
 
 void WornDefence::Start() {
     const DataController* d = Record();
-    DefenceLook::SetPromptLabel(fix.get(), d && d->idiom == 1 ? "Arreglar" : "Fix");
+    if (WorldText* t = PromptLabel(fix.get())) t->text = d && d->idiom == 1 ? "Arreglar" : "Fix";
     if (GameObject* f = fix.get()) f->SetActive(false);
 }
 
@@ -40,7 +50,7 @@ void WornDefence::OfferFix() {
     CancelInvoke("FixOff");
     if (GameObject* f = fix.get()) {
         f->SetActive(true);
-        DefenceLook::SetPromptPrice(f, fixPrice);
+        if (auto* t = f->GetComponent<WorldText>()) t->text = std::to_string(fixPrice);
     }
     canFix = true;
 }
