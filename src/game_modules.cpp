@@ -1,6 +1,7 @@
 #include "game_modules.hpp"
 
 #include "battle/battle_scene.hpp"
+#include "zombies/zombie_templates.hpp"
 
 namespace grim {
 
@@ -9,6 +10,7 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    RegisterZombies();
 }
 
 }  // namespace grim
