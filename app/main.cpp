@@ -2,6 +2,7 @@
 
 #include "app/game_runner.hpp"
 #include "app/options.hpp"
+#include "progress/save_dump.hpp"
 
 int main(int argc, char** argv) {
     grim::Options opt;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
     // ---- Commands that print something and exit, before any engine, window or sound ----
     // (each one: `if (!opt.x.empty()) return RunX(opt);`)
+    if (!opt.dumpSave.empty()) return grim::SaveDump::Run(opt.dumpSave);
 
     // ---- The game ----
     return grim::GameRunner::Run(opt);

@@ -80,6 +80,16 @@ public:
     int upCost1 = 0, upCost2 = 0;
     int ammoCost1 = 0, ammoCost2 = 0;
     int clickedButton = 0;
+    Weak<GameObject> shooting;  // the avatar's weapon object
+    bool autoShown = false;     // the automatic-fire badge
+
+    // Sets up the weapon for slot `number`: first = 0 equips anew (full ammunition,
+    // weapon experience), anything else only switches.
+    void SetWeapon(int first, int number);
+    // Fills slot x's clip and reserve to their sizes.
+    void SetAmmo(int x);
+    // The avatar was hit: one heart less unless the battle is lost or immortality runs.
+    void PlayerDamage();
 
     // Lives.
     int life = 6;
@@ -124,8 +134,7 @@ public:
     // defence list's name labels.
     Weak<GameObject> towerS, weaponS, shopList;
     std::array<Weak<UiText>, 8> towerT;
-    // The avatar's weapon object and the scene's ammunition box.
-    Weak<GameObject> shooting;
+    // The scene's ammunition box.
     Weak<::grim::BuyAmmo> bA;
     // Slot icons, slot buttons, the automatic-fire badge (`auto`) and the weapon-list icons.
     Weak<UiImage> weap1, weap2;
@@ -140,10 +149,6 @@ public:
     // A defence on shop spot t was destroyed: the place is empty again, nothing is paid.
     void TowerDestroy(int t);
     std::string GetTowerName(int x) const;
-    // Sets up the weapon component for slot `number`: first = 0 equips anew (full
-    // ammunition, weapon experience), 1 only switches.
-    void SetWeapon(int first, int number);
-    void SetAmmo(int x);
     void BuyGun(int x);
     void WeaponLayout(int x);
     void ChangeWeapon(int x);
