@@ -1,6 +1,8 @@
 #include "game_modules.hpp"
 
 #include "battle/battle_scene.hpp"
+#include "battle/shop_panel.hpp"
+#include "defences/defence_templates.hpp"
 #include "zombies/zombie_templates.hpp"
 #include "player/player_templates.hpp"
 
@@ -13,6 +15,8 @@ void RegisterGameModules() {
     RegisterBattleScenes();
     RegisterZombies();
     PlayerTemplates::Register();
+    DefenceTemplates::Register();
+    ShopPanel::Register();
 }
 
 }  // namespace grim

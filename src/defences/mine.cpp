@@ -1,9 +1,9 @@
 #include "defences/mine.hpp"
 
-#include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "player/explosion.hpp"
 
 namespace grim {
 
@@ -71,9 +71,10 @@ void Mine::Explote() {
     Xp(MapNumber() * 2 + 20);
     temp = transform->position();
     exp = scene().Instantiate(explosive, temp, transform->rotation());
-    DefenceLook::Blast(exp.get(), damage, level + 1, type);
+    Explosion* blast = exp ? exp->GetComponent<Explosion>() : nullptr;
+    if (blast) blast->Create(damage, level + 1, type);
     if (level > 2) {
-        DefenceLook::BlastFire(exp.get(), duration, timeBTW);
+        if (blast) blast->Fire(duration, timeBTW);
         Xp(10);
     }
     Destroy();

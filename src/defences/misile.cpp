@@ -1,9 +1,9 @@
 #include "defences/misile.hpp"
 
 #include "battle/cm_camera.hpp"
-#include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "player/explosion.hpp"
 
 namespace grim {
 
@@ -19,7 +19,8 @@ void Misile::OnCollisionEnter2D(const Collision2D& c) {
         return;
     if (gameObject->destroyed()) return;  // one blast, even if it lands on two things at once
     acc = scene().Instantiate(exp, transform->position(), transform->rotation());
-    DefenceLook::Blast(acc.get(), dg, 2, 0);
+    if (GameObject* a = acc.get())
+        if (Explosion* e = a->GetComponent<Explosion>()) e->Create(dg, 2, 0);
     if (CMCamera* cam = CMCamera::instance.get()) cam->Shake(1, 1.2f, 1);
     scene().Destroy(gameObject);
 }

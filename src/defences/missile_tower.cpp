@@ -1,9 +1,9 @@
 #include "defences/missile_tower.hpp"
 
-#include "defences/defence_look.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
 #include "platform/sprite_renderer.hpp"
+#include "player/rocket.hpp"
 
 namespace grim {
 
@@ -103,7 +103,8 @@ void MissileTower::AttackEnemy() {
     if (!readyToAttack) return;
     SetRangeTrigger(false);
     bulletAccesor = scene().Instantiate(bullet, transform->position(), transform->rotation());
-    DefenceLook::LaunchRocket(bulletAccesor.get(), damage, level, transform->localScale.x, type);
+    if (GameObject* b = bulletAccesor.get())
+        if (Rocket* r = b->GetComponent<Rocket>()) r->Create(damage, level, transform->localScale.x, type);
     PlayClip(shootClip);
     Hit(1);
     if (!IsInvoking("CheckAgain")) Invoke("CheckAgain", timeToShoot);

@@ -8,6 +8,8 @@
 #include "platform/rigidbody2d.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
+#include "zombies/shield.hpp"
+#include "zombies/zombie_base.hpp"
 
 namespace grim {
 
@@ -49,7 +51,29 @@ void TowerBullet::HitEffect() {
 void TowerBullet::OnTriggerEnter2D(Collider2D* other) {
     if (gameObject->destroyed()) return;  // already spent on something else this step
     if (other->CompareTag("Enemy") || other->CompareTag("Boss")) {
-        HitEffect();
+        // Zombies and bosses take a turret's hit alike.
+        if (ZombieBase* z = other->gameObject->GetComponentInParent<ZombieBase>()) {
+            z->Damage(bulletDamage, 0);
+            HitEffect();
+            switch (type) {
+                case 1:
+                    z->AddSlow(slowness, slowTime);
+                    z->AddColor(0, slowTime);
+                    break;
+                case 2:
+                    z->AddColor(1, slowTime);
+                    z->AddFire(fDamage, slowTime, timeBTWF);
+                    break;
+                case 3:
+                    z->AddColor(2, slowTime);
+                    z->StartPosion(fDamage, slowTime, timeBTWF);
+                    break;
+                default:
+                    break;
+            }
+        } else {
+            HitEffect();
+        }
         if (DataController* d = DataController::instance.get()) {
             const GameController* gc = GameController::instance.get();
             d->TowerXP(type + 2, (gc ? gc->currentMap : 1) + 2);
@@ -57,6 +81,7 @@ void TowerBullet::OnTriggerEnter2D(Collider2D* other) {
         Destroy();
     } else if (other->CompareTag("Shield")) {
         HitEffect();
+        if (Shield* s = other->gameObject->GetComponentInParent<Shield>()) s->AddDamage(bulletDamage);
     } else if (other->CompareTag("Ground")) {
         Destroy();
     }

@@ -41,8 +41,6 @@ public:
 
 private:
     void HitEffect();
-    template <class Target>
-    void Strike(Target& t);
 };
 
 }  // namespace grim
