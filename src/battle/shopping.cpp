@@ -106,6 +106,9 @@ void Shopping::OpenList() {
 
 void Shopping::CloseList() {
     listOpen = false;
+    // The panel is shared: leave it to the spot the avatar has stepped onto meanwhile.
+    const GameController* gc = GameController::instance.get();
+    if (gc && gc->shopNumber != number) return;
     if (GameObject* p = shop.get()) p->SetActive(false);
 }
 
