@@ -51,7 +51,12 @@ GameObject* Child(Scene& s, GameObject* parent, const char* name, Vec2 at, int l
     return o;
 }
 
+// A touch reaches the nearest object under it: colliders on a defence's parts lie a little
+// behind its root, so that touching the defence reaches the defence.
+constexpr float kPartsBehind = 0.5f;
+
 BoxCollider2D* Box(GameObject* o, Vec2 size, Vec2 offset, bool trigger) {
+    if (o->parent()) o->transform.localPosition.z = kPartsBehind;
     auto* c = o->AddComponent<BoxCollider2D>();
     c->size = size;
     c->offset = offset;
