@@ -1,6 +1,8 @@
 #include "game_modules.hpp"
 
 #include "battle/battle_scene.hpp"
+#include "battle/shop_panel.hpp"
+#include "defences/defence_templates.hpp"
 #include "menu/menu_scene.hpp"
 #include "player/player_templates.hpp"
 #include "zombies/zombie_templates.hpp"
@@ -15,6 +17,8 @@ void RegisterGameModules() {
     RegisterMenuScenes();
     RegisterZombies();
     PlayerTemplates::Register();
+    DefenceTemplates::Register();
+    ShopPanel::Register();
 }
 
 }  // namespace grim

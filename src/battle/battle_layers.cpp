@@ -31,6 +31,8 @@ void SetUpBattleMatrix(PhysicsWorld& w) {
     w.SetLayerCollision(kEnemy, kPlayer, false);
     for (int l = 0; l < PhysicsWorld::kLayers; ++l)
         w.SetLayerCollision(kEnemyReach, l, l == kDefault || l == kPlayer || l == kDefence);
+    // A fence's wall holds the zombies back and nothing else.
+    for (int l = 0; l < PhysicsWorld::kLayers; ++l) w.SetLayerCollision(kBarrier, l, l == kEnemy);
 }
 
 }  // namespace grim::layers

@@ -11,7 +11,11 @@
 
 namespace grim {
 
+class BuyAmmo;
 class Shopping;
+class UiButton;
+class UiImage;
+class UiText;
 
 // The battle director: one per battle scene. It reads the progress record, switches on the
 // chosen map, runs the wave countdown and spawning every physics step, counts the zombies
@@ -122,6 +126,40 @@ public:
     void SetUpFromUpgrades();
     void BuildPrices();
     void BuildSellPrices();
+
+    // ---- Defence shop and weapon loadout (branch defences) ----
+    // The defence templates copied onto a place (all four turret kinds use `tower`).
+    Template fence, spikes, tower, mine, missileTower;
+    // The shop panel: the defence list, the weapon list and their common panel; the
+    // defence list's name labels.
+    Weak<GameObject> towerS, weaponS, shopList;
+    std::array<Weak<UiText>, 8> towerT;
+    // The scene's ammunition box.
+    Weak<::grim::BuyAmmo> bA;
+    // Slot icons, slot buttons, the automatic-fire badge (`auto`) and the weapon-list icons.
+    Weak<UiImage> weap1, weap2;
+    Weak<UiButton> weaponB1, weaponB2;
+    Weak<GameObject> autoBadge;
+    std::array<Weak<UiImage>, 10> weaponsI;
+
+    // Buttons of the defence list and of the weapon list.
+    void BuyGame(int x);
+    void Upgrade();
+    void Sell();
+    // A defence on shop spot t was destroyed: the place is empty again, nothing is paid.
+    void TowerDestroy(int t);
+    std::string GetTowerName(int x) const;
+    void BuyGun(int x);
+    void WeaponLayout(int x);
+    void ChangeWeapon(int x);
+    void SetClickedButton(int x) { clickedButton = x; }
+    void UpgradeGun();
+    void BuyAmmo();
+    // The shop spot with number n, or null.
+    Shopping* ShopSpot(int n) const;
+    // Shows weapon w in its camouflage on a slot icon.
+    void ShowWeaponIcon(UiImage* icon, int w) const;
+    // ---- end of defence shop and weapon loadout ----
 
     // The battle screen: texts and sounds.
     void UpdateText();

@@ -1,0 +1,231 @@
+// The director's shop side: buying, upgrading and selling defences on the shop spots, and
+// the weapon loadout with its two slots and the ammunition.
+#include "battle/art_lookup.hpp"
+#include "battle/buy_ammo.hpp"
+#include "battle/game_controller.hpp"
+#include "battle/shopping.hpp"
+#include "defences/fence.hpp"
+#include "defences/mine.hpp"
+#include "defences/missile_tower.hpp"
+#include "defences/spikes.hpp"
+#include "defences/tower.hpp"
+#include "platform/game_object.hpp"
+#include "platform/ui_button.hpp"
+#include "platform/ui_image.hpp"
+#include "platform/ui_rect.hpp"
+#include "progress/data_controller.hpp"
+
+namespace grim {
+
+namespace {
+constexpr int kEmpty = 1000;
+
+void Award(int x) {
+    if (DataController* d = DataController::instance.get()) d->Xpplus(x);
+}
+
+void SetAlpha(UiImage* img, float a) {
+    if (img) img->color.a = a;
+}
+
+UiImage* ImageOf(const Weak<UiButton>& b) {
+    UiButton* x = b.get();
+    return x ? x->gameObject->GetComponent<UiImage>() : nullptr;
+}
+
+// The weapon sprite sets, one sprite per camouflage (the Bazooka two: loaded, empty).
+constexpr const char* kWeaponSets[10] = {"Guns/Clock",  "Guns/Uzi",    "Guns/Ak17", "Guns/Shotgun",
+                                         "Guns/Revolver", "Guns/MA2",  "Guns/Sniper", "Guns/Baz",
+                                         "Guns/Rk7",    "Guns/Nailgun"};
+// Slot icons: each weapon at its native size scaled by these (horizontal, vertical), times
+// the size of our art against the pictures those factors were made for.
+constexpr Vec2 kIconScale[10] = {{0.3f, 0.3f},   {0.27f, 0.26f}, {0.21f, 0.22f}, {0.26f, 0.28f},
+                                 {0.36f, 0.35f}, {0.23f, 0.27f}, {0.21f, 0.21f}, {0.17f, 0.18f},
+                                 {0.19f, 0.2f},  {0.37f, 0.36f}};
+constexpr float kIconArtScale = 2.2f;
+}  // namespace
+
+void GameController::ShowWeaponIcon(UiImage* icon, int w) const {
+    if (!icon || w < 0 || w >= 10) return;  // 10 and more change no icon
+    const DataController* d = DataController::instance.get();
+    const int camo = d ? d->gunCammo[static_cast<size_t>(w)] : 0;
+    const Sprite* s = ArtLookup::At(kWeaponSets[w], static_cast<size_t>(w == 7 ? 2 * camo : camo));
+    if (!s) s = ArtLookup::At(kWeaponSets[w], 0);
+    if (!s) return;
+    icon->sprite = s;
+    icon->SetNativeSize();
+    if (auto* r = icon->gameObject->GetComponent<UiRect>())
+        r->size = {r->size.x * kIconScale[w].x * kIconArtScale,
+                   r->size.y * kIconScale[w].y * kIconArtScale};
+}
+
+Shopping* GameController::ShopSpot(int n) const {
+    if (n < 0 || n >= static_cast<int>(shop.size())) return nullptr;
+    GameObject* o = shop[static_cast<size_t>(n)].get();
+    return o ? o->GetComponent<Shopping>() : nullptr;
+}
+
+std::string GameController::GetTowerName(int x) const {
+    static const char* kEnglish[8] = {"Fence",     "Spikes",      "NormalTower", "IceTower",
+                                      "FireTower", "PoisonTower", "Mine",        "MisileTower"};
+    static const char* kSpanish[8] = {"Valla",      "Púas",        "Torre", "TorreHielo",
+                                      "TorreFuego", "TorreVeneno", "Mina",  "TorreMisiles"};
+    if (x < 0 || x > 7) return "";
+    const DataController* d = DataController::instance.get();
+    return d && d->idiom == 1 ? kSpanish[x] : kEnglish[x];
+}
+
+void GameController::BuyGame(int x) {
+    if (x < 0 || x > 7) return;
+    Shopping* spot = ShopSpot(shopNumber);
+    if (!spot) return;
+    if (points < towerCost[x]) {
+        PlaySound(1);
+        UpdateText();
+        return;
+    }
+    PlaySound(0);
+    const Template& t = x == 0 ? fence : x == 1 ? spikes : x == 6 ? mine : x == 7 ? missileTower : tower;
+    GameObject* d = scene().Instantiate(t, spot->transform->position(), transform->rotation());
+    if (static_cast<size_t>(shopNumber) < towers.size()) towers[static_cast<size_t>(shopNumber)] = d;
+    spot->Buy(x);
+    if (Defence* def = d ? d->GetComponent<Defence>() : nullptr) def->SetTowerNumber(shopNumber);
+    if (x >= 2 && x <= 5)
+        if (Tower* tw = d ? d->GetComponent<Tower>() : nullptr) tw->SetType(x - 2);
+    Upgrade();
+    points -= towerCost[x];
+    Award(1);
+    UpdateText();
+}
+
+void GameController::Upgrade() {
+    Award(1);  // on every press, also when the points do not suffice
+    GameObject* d = static_cast<size_t>(shopNumber) < towers.size()
+                        ? towers[static_cast<size_t>(shopNumber)].get()
+                        : nullptr;
+    int price = 0;
+    if (d) {
+        Defence* def = nullptr;
+        switch (currentTower) {
+            case 0: def = d->GetComponent<Fence>(); break;
+            case 1: def = d->GetComponent<Spikes>(); break;
+            case 2: case 3: case 4: case 5: def = d->GetComponent<Tower>(); break;
+            case 6: def = d->GetComponent<Mine>(); break;
+            case 7: def = d->GetComponent<MissileTower>(); break;
+            default: break;
+        }
+        if (def) price = def->Upgrade();
+    }
+    if (Shopping* spot = ShopSpot(shopNumber)) spot->SetUpgradePrice(price);
+}
+
+void GameController::Sell() {
+    Shopping* spot = ShopSpot(shopNumber);
+    if (!spot || spot->towerType == kEmpty) return;
+    points += spot->sellPrice;
+    UpdateText();
+    if (static_cast<size_t>(shopNumber) < towers.size()) {
+        Weak<GameObject>& w = towers[static_cast<size_t>(shopNumber)];
+        if (GameObject* d = w.get())
+            if (Defence* def = d->GetComponent<Defence>()) def->Sell();
+        w.reset();
+    }
+    PlaySound(0);
+    spot->Buy(kEmpty);
+}
+
+void GameController::TowerDestroy(int t) {
+    if (Shopping* spot = ShopSpot(t)) spot->Buy(kEmpty);
+    if (t >= 0 && static_cast<size_t>(t) < towers.size()) towers[static_cast<size_t>(t)].reset();
+}
+
+void GameController::BuyGun(int x) {
+    if (x < 0 || x > 9) return;
+    if (points < weaponCost[static_cast<size_t>(x)]) {
+        PlaySound(1);
+        return;
+    }
+    PlaySound(0);
+    points -= weaponCost[static_cast<size_t>(x)];
+    WeaponLayout(x);
+    Award(1);
+}
+
+void GameController::WeaponLayout(int x) {
+    if (secondWeapon) {
+        // The weapon replaces the one in the slot in use, at level 1.
+        if (currentButton == 1) {
+            gunType = x;
+            gunlevel1 = 1;
+            ShowWeaponIcon(weap1.get(), x);
+        } else {
+            gunType2 = x;
+            gunlevel2 = 1;
+            ShowWeaponIcon(weap2.get(), x);
+        }
+    } else {
+        // The first weapon bought opens the second slot.
+        secondWeapon = true;
+        ShowWeaponIcon(weap2.get(), x);
+        if (UiImage* i = weap2.get()) i->gameObject->SetActive(true);
+        gunType2 = x;
+        if (UiButton* b = weaponB2.get()) {
+            b->interactable = true;
+            b->gameObject->SetActive(true);
+        }
+        SetAlpha(ImageOf(weaponB1), 0.07f);
+        SetAlpha(ImageOf(weaponB2), 0.25f);
+        currentButton = 2;
+        gunlevel2 = 1;
+    }
+    SetWeapon(0, currentButton);
+    UpdateText();
+    if (Shopping* s = ShopSpot(weaponShopN)) s->UpdateWeaponShop();
+}
+
+void GameController::ChangeWeapon(int x) {
+    if (x != 1 && x != 2) return;
+    if (x == 2 && !secondWeapon) return;  // slot 2 is not open yet
+    SetWeapon(1, x);
+    SetAlpha(ImageOf(x == 1 ? weaponB1 : weaponB2), 0.25f);
+    if (secondWeapon || x == 2) SetAlpha(ImageOf(x == 1 ? weaponB2 : weaponB1), 0.07f);
+    currentButton = x;
+    if (::grim::BuyAmmo* box = bA.get()) box->ChangeWeapon();
+}
+
+void GameController::UpgradeGun() {
+    const int slot = clickedButton == gunType ? 1 : clickedButton == gunType2 ? 2 : 0;
+    if (slot == 0) return;
+    const int price = slot == 1 ? upCost1 : upCost2;
+    if (price <= 0) return;  // the weapon is at its top
+    if (points < price) {
+        PlaySound(1);
+        return;
+    }
+    PlaySound(0);
+    points -= price;
+    (slot == 1 ? gunlevel1 : gunlevel2) += 1;
+    SetWeapon(0, slot);
+    SetWeapon(1, currentButton);
+    UpdateText();
+    if (Shopping* s = ShopSpot(weaponShopN)) s->UpdateWeaponShop();
+    Award(1);
+}
+
+void GameController::BuyAmmo() {
+    const int slot = clickedButton == gunType ? 1 : clickedButton == gunType2 ? 2 : 0;
+    if (slot == 0) return;
+    const int cost = slot == 1 ? ammoCost1 : ammoCost2;
+    int& left = slot == 1 ? ammoLeft : ammoLeft2;
+    const int size = slot == 1 ? ammoSize : ammoSize2;
+    if (points >= cost && left < size) {
+        PlaySound(0);
+        points -= cost;
+        left = size;
+        UpdateText();
+    } else {
+        PlaySound(1);
+    }
+}
+
+}  // namespace grim

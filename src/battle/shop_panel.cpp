@@ -1,0 +1,335 @@
+#include "battle/shop_panel.hpp"
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/art_lookup.hpp"
+#include "battle/battle_scene.hpp"
+#include "battle/buy_ammo.hpp"
+#include "battle/game_controller.hpp"
+#include "battle/map_layout.hpp"
+#include "battle/shopping.hpp"
+#include "platform/canvas.hpp"
+#include "platform/collider2d.hpp"
+#include "platform/game_object.hpp"
+#include "platform/resources.hpp"
+#include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/ui_button.hpp"
+#include "platform/ui_image.hpp"
+#include "platform/ui_panel.hpp"
+#include "platform/ui_rect.hpp"
+#include "platform/ui_scroll_view.hpp"
+#include "platform/ui_text.hpp"
+#include "platform/world_text.hpp"
+#include "player/shooting.hpp"
+#include "progress/data_controller.hpp"
+
+namespace grim {
+
+namespace {
+
+// Layout of the panel, in reference pixels of the 1280 x 720 canvas.
+constexpr float kPanelW = 780, kPanelH = 340;
+constexpr float kRowH = 86;
+constexpr float kButtonW = 150, kButtonH = 64;
+
+GameObject* Ui(Scene& s, const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+               Vec2 pivot = {0.5f, 0.5f}) {
+    GameObject* o = s.CreateObject(name, parent);
+    auto* r = o->AddComponent<UiRect>();
+    r->anchorMin = r->anchorMax = anchor;
+    r->pivot = pivot;
+    r->size = size;
+    o->transform.localPosition = {pos.x, pos.y, 0};
+    return o;
+}
+
+UiText* Text(Scene& s, const char* name, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+             const std::string& text, float fontSize, TextAlign align = TextAlign::Center) {
+    GameObject* o = Ui(s, name, parent, anchor, pos, size);
+    auto* t = o->AddComponent<UiText>(text, fontSize);
+    t->alignment = align;
+    t->wrap = false;
+    return t;
+}
+
+enum Colour { kGreen, kBlue, kRed, kYellow, kGrey };
+
+const Sprite* ButtonArt(int colour) {
+    static const char* names[5] = {"green", "blue", "red", "yellow", "grey"};
+    return ArtLookup::Named("UI/Buttons", names[colour]);
+}
+
+// A list button: the price in its first text, the label on its second child.
+UiButton* ListButton(Scene& s, GameObject* row, const char* name, float x, int colour,
+                     const char* label) {
+    GameObject* b = Ui(s, name, row, {1, 0.5f}, {x, 0}, {kButtonW, kButtonH});
+    auto* img = b->AddComponent<UiImage>(ButtonArt(colour));
+    if (!img->sprite) img->color = colour == kGreen ? Color{0.3f, 0.72f, 0.35f, 1}
+                                 : colour == kBlue  ? Color{0.23f, 0.54f, 0.91f, 1}
+                                 : colour == kRed   ? Color{0.88f, 0.28f, 0.24f, 1}
+                                                    : Color{0.94f, 0.72f, 0.19f, 1};
+    auto* btn = b->AddComponent<UiButton>();
+    Text(s, "Price", b, {0.5f, 0.5f}, {0, 9}, {kButtonW, 32}, "0", 26)->bold = true;
+    Text(s, "Label", b, {0.5f, 0.5f}, {0, -17}, {kButtonW, 24}, label, 18);
+    b->SetActive(false);
+    return btn;
+}
+
+// A row of a list: icon, name, level and up to three buttons.
+GameObject* Row(Scene& s, GameObject* list, int i, const char* name) {
+    GameObject* row = Ui(s, name, list, {0.5f, 1}, {0, -kRowH * (static_cast<float>(i) + 0.5f)},
+                         {kPanelW - 60, kRowH - 8});
+    auto* bg = row->AddComponent<UiImage>();
+    bg->color = i % 2 ? Color{1, 1, 1, 0.06f} : Color{1, 1, 1, 0.12f};
+    bg->raycastTarget = false;
+    return row;
+}
+
+GameObject* List(Scene& s, GameObject* viewport, const char* name, int rows) {
+    GameObject* list = Ui(s, name, viewport, {0.5f, 1}, {0, 0},
+                          {kPanelW - 60, kRowH * static_cast<float>(rows)}, {0.5f, 1});
+    return list;
+}
+
+GameObject* RowIcon(Scene& s, GameObject* row, const Sprite* sp) {
+    GameObject* icon = Ui(s, "Icon", row, {0, 0.5f}, {48, 0}, {70, 70});
+    auto* img = icon->AddComponent<UiImage>(sp);
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    if (!sp) img->color = {1, 1, 1, 0.15f};
+    return icon;
+}
+
+UiText* LevelLabel(Scene& s, GameObject* row) {
+    Text(s, "LevelCaption", row, {0, 0.5f}, {330, 14}, {60, 22}, "Lv", 16);
+    UiText* t = Text(s, "Level", row, {0, 0.5f}, {330, -10}, {60, 34}, "1", 28);
+    t->bold = true;
+    t->color = {1, 0.85f, 0.3f, 1};
+    return t;
+}
+
+void BuildDefenceList(Scene& s, GameObject* viewport, GameController& gc,
+                      std::vector<Shopping*>& spots) {
+    GameObject* list = List(s, viewport, "Defences", 8);
+    gc.towerS = list;
+    const std::vector<const Sprite*> icons = Resources::LoadAllSprites("Icons/Defences");
+    std::vector<Weak<UiText>> levels;
+    std::array<Shopping::Buttons, 8> buttons;
+    Weak<GameController> weak(&gc);
+    for (int k = 0; k < 8; ++k) {
+        GameObject* row = Row(s, list, k, "Defence");
+        RowIcon(s, row, static_cast<size_t>(k) < icons.size() ? icons[static_cast<size_t>(k)] : nullptr);
+        gc.towerT[static_cast<size_t>(k)] =
+            Text(s, "Name", row, {0, 0.5f}, {190, 0}, {200, 40}, gc.GetTowerName(k), 26, TextAlign::Left);
+        levels.emplace_back(LevelLabel(s, row));
+        UiButton* buy = ListButton(s, row, "Buy", -kButtonW / 2 - 12, kGreen, "Buy");
+        buy->AddListener([weak, k] {
+            if (GameController* g = weak.get()) g->BuyGame(k);
+        });
+        UiButton* sell = ListButton(s, row, "Sell", -kButtonW * 1.5f - 24, kRed, "Sell");
+        sell->AddListener([weak] {
+            if (GameController* g = weak.get()) g->Sell();
+        });
+        UiButton* up = ListButton(s, row, "Upgrade", -kButtonW / 2 - 12, kBlue, "Upgrade");
+        up->AddListener([weak] {
+            if (GameController* g = weak.get()) g->Upgrade();
+        });
+        buttons[static_cast<size_t>(k)] = {buy, sell, up};
+    }
+    for (Shopping* sp : spots) {
+        for (int k = 0; k < 8; ++k) sp->ButtonsOf(k) = buttons[static_cast<size_t>(k)];
+        sp->levelT = levels;
+    }
+}
+
+void BuildWeaponList(Scene& s, GameObject* viewport, GameController& gc,
+                     std::vector<Shopping*>& spots) {
+    GameObject* list = List(s, viewport, "Weapons", 10);
+    gc.weaponS = list;
+    std::vector<Weak<UiText>> levels;
+    std::vector<Weak<UiButton>> buttons;
+    Weak<GameController> weak(&gc);
+    const DataController* d = DataController::instance.get();
+    const bool es = d && d->idiom == 1;
+    for (int w = 0; w < 10; ++w) {
+        GameObject* row = Row(s, list, w, "Weapon");
+        GameObject* icon = RowIcon(s, row, nullptr);
+        gc.weaponsI[static_cast<size_t>(w)] = icon->GetComponent<UiImage>();
+        Text(s, "Name", row, {0, 0.5f}, {190, 0}, {200, 40}, ShopPanel::WeaponName(w, es), 26,
+             TextAlign::Left);
+        levels.emplace_back(LevelLabel(s, row));
+        UiButton* buy = ListButton(s, row, "Buy", -kButtonW / 2 - 12, kGreen, "Buy");
+        buy->AddListener([weak, w] {
+            if (GameController* g = weak.get()) g->BuyGun(w);
+        });
+        UiButton* up = ListButton(s, row, "Upgrade", -kButtonW * 1.5f - 24, kBlue, "Upgrade");
+        up->AddListener([weak, w] {
+            if (GameController* g = weak.get()) {
+                g->SetClickedButton(w);
+                g->UpgradeGun();
+            }
+        });
+        UiButton* ammo = ListButton(s, row, "Ammo", -kButtonW / 2 - 12, kYellow, "Ammo");
+        ammo->AddListener([weak, w] {
+            if (GameController* g = weak.get()) {
+                g->SetClickedButton(w);
+                g->BuyAmmo();
+            }
+        });
+        buttons.emplace_back(buy);
+        buttons.emplace_back(up);
+        buttons.emplace_back(ammo);
+    }
+    for (Shopping* sp : spots) {
+        sp->weaponB = buttons;
+        sp->levelG = levels;
+    }
+}
+
+// One of the two weapon slot buttons, with the weapon's icon, level and ammunition.
+UiButton* SlotButton(Scene& s, GameObject* canvas, const char* name, float x, Weak<UiImage>& icon,
+                     Weak<UiText>& level, Weak<UiText>& ammo) {
+    GameObject* b = Ui(s, name, canvas, {0, 1}, {x, -150}, {120, 90});
+    auto* img = b->AddComponent<UiImage>();
+    img->color = {1, 1, 1, 0.07f};
+    auto* btn = b->AddComponent<UiButton>();
+    btn->normalColor = Color::White();
+    GameObject* i = Ui(s, "Icon", b, {0.5f, 0.5f}, {0, 6}, {100, 60});
+    auto* ii = i->AddComponent<UiImage>();
+    ii->preserveAspect = true;
+    ii->raycastTarget = false;
+    icon = ii;
+    level = Text(s, "Level", b, {0, 0}, {16, 14}, {30, 24}, "1", 20);
+    ammo = Text(s, "Ammo", b, {1, 0}, {-40, 14}, {80, 24}, "", 18, TextAlign::Right);
+    return btn;
+}
+
+void AttachShopSpot(GameObject* o, const nlohmann::json& entry) {
+    auto* shop = o->AddComponent<Shopping>();
+    const auto it = entry.find("type");
+    shop->type = it != entry.end() && it->is_number_integer() ? it->get<int>() : 1;
+}
+
+// The ammunition box: the box picture, and over it the price tag (hidden until an offer).
+void AttachAmmoBox(GameObject* o, const nlohmann::json&) {
+    Scene& s = o->scene();
+    // Nearer the camera than the avatar standing at it, so that a touch reaches the box.
+    o->transform.localPosition.z = -1;
+    GameObject* pic = s.CreateObject("Box", o);
+    pic->transform.localPosition = {0, -0.2f, 0};
+    pic->AddComponent<SpriteRenderer>(ArtLookup::Named("Items/Pickups", "ammo_box"), -15);
+    GameObject* tag = s.CreateObject("PriceTag", o);
+    tag->transform.localPosition = {0, 1.1f, 0};
+    auto* price = tag->AddComponent<WorldText>();
+    price->fontSize = 0.36f;
+    price->color = {1, 0.9f, 0.35f, 1};
+    price->sortingOrder = 202;
+    GameObject* label = s.CreateObject("Label", tag);
+    label->transform.localPosition = {0, 0.36f, 0};
+    auto* lt = label->AddComponent<WorldText>();
+    lt->text = "Ammo";
+    lt->fontSize = 0.3f;
+    lt->sortingOrder = 202;
+    auto* box = o->AddComponent<BuyAmmo>();
+    box->obj = tag;
+    box->ammoCost = price;
+    box->ammoT = lt;
+    box->bc = o->GetComponent<Collider2D>();
+}
+
+}  // namespace
+
+const char* ShopPanel::WeaponName(int w, bool spanish) {
+    if (w < 0 || w >= Shooting::kWeapons) return "";
+    if (spanish && w == 3) return "Escopeta";
+    return Shooting::Info(w).name;
+}
+
+ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
+    std::vector<Shopping*> spots;
+    for (const auto& o : s.objects())
+        if (auto* sp = o->GetComponent<Shopping>()) spots.push_back(sp);
+
+    GameObject* canvas = s.CreateObject("ShopCanvas");
+    canvas->AddComponent<Canvas>()->sortingOrder = 5;
+    auto* self = canvas->AddComponent<ShopPanel>();
+    self->gc = &gc;
+
+    // The shop panel: open while the avatar stands at a shop spot between waves.
+    GameObject* panel = Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -90}, {kPanelW, kPanelH}, {0.5f, 1});
+    auto* bg = panel->AddComponent<UiImage>(ArtLookup::Named("UI/Panels", "panel_dark"));
+    if (!bg->sprite) bg->color = {0.1f, 0.12f, 0.16f, 0.88f};
+    panel->AddComponent<UiPanel>();
+    gc.shopList = panel;
+    GameObject* viewport = Ui(s, "Scroll", panel, {0.5f, 0.5f}, {0, 0}, {kPanelW - 40, kPanelH - 40});
+    auto* scr = viewport->AddComponent<UiScrollView>();
+    BuildDefenceList(s, viewport, gc, spots);
+    BuildWeaponList(s, viewport, gc, spots);
+    scr->SetContent(gc.towerS.get());
+    panel->SetActive(false);
+    for (Shopping* sp : spots) {
+        sp->shop = panel;
+        sp->scr = scr;
+    }
+
+    // The two weapon slots; the second opens with the first weapon bought.
+    Weak<GameController> weak(&gc);
+    UiButton* b1 = SlotButton(s, canvas, "Slot1", 90, gc.weap1, self->gunL1, self->ammoText);
+    UiButton* b2 = SlotButton(s, canvas, "Slot2", 220, gc.weap2, self->gunL2, self->ammoText2);
+    b1->gameObject->GetComponent<UiImage>()->color.a = 0.25f;
+    b2->interactable = false;
+    if (UiImage* i = gc.weap2.get()) i->gameObject->SetActive(false);
+    b1->AddListener([weak] {
+        if (GameController* g = weak.get()) g->ChangeWeapon(1);
+    });
+    b2->AddListener([weak] {
+        if (GameController* g = weak.get()) g->ChangeWeapon(2);
+    });
+    gc.weaponB1 = b1;
+    gc.weaponB2 = b2;
+    UiText* badge = Text(s, "Auto", canvas, {0, 1}, {155, -92}, {110, 24}, "AUTO", 18);
+    badge->color = {1, 0.85f, 0.3f, 1};
+    badge->bold = true;
+    self->autoBadge = badge->gameObject;
+    return self;
+}
+
+void ShopPanel::Start() {
+    GameController* g = gc.get();
+    if (!g) return;
+    // Slot 1's weapon and every weapon of the list in the camouflage chosen for it.
+    g->ShowWeaponIcon(g->weap1.get(), g->gunType);
+    for (int w = 0; w < 10; ++w) g->ShowWeaponIcon(g->weaponsI[static_cast<size_t>(w)].get(), w);
+    for (auto& i : g->weaponsI)
+        if (UiImage* img = i.get()) img->color = Color::White();
+}
+
+void ShopPanel::LateUpdate() {
+    const GameController* g = gc.get();
+    if (!g) return;
+    if (GameObject* b = autoBadge.get()) b->SetActive(g->autoShown);
+    if (UiText* t = gunL1.get()) t->text = std::to_string(g->gunlevel1);
+    if (UiText* t = ammoText.get()) t->text = g->ammoText;
+    if (g->secondWeapon) {
+        if (UiText* t = gunL2.get()) t->text = std::to_string(g->gunlevel2);
+        if (UiText* t = ammoText2.get()) t->text = g->ammoText2;
+    } else {
+        if (UiText* t = gunL2.get()) t->text.clear();
+        if (UiText* t = ammoText2.get()) t->text.clear();
+    }
+}
+
+void ShopPanel::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    MapLayout::RegisterAttacher("ShopSpot", AttachShopSpot);
+    MapLayout::RegisterAttacher("AmmoBox", AttachAmmoBox);
+    AddBattleContribution([](Scene& s, GameController& gc) { Build(s, gc); });
+}
+
+}  // namespace grim

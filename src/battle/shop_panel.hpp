@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+
+namespace grim {
+
+class GameController;
+class GameObject;
+class Scene;
+class UiText;
+
+// The shop's screen: the panel that opens at a shop spot (the defence list or the weapon
+// list in a scroll view) and the two weapon slot buttons with their icons, levels and
+// ammunition. It also gives the map's shop spots and ammunition box their behaviour.
+class ShopPanel : public Component {
+public:
+    Weak<GameController> gc;
+    Weak<GameObject> autoBadge;  // shown while the slot in use fires automatically
+    Weak<UiText> gunL1, gunL2, ammoText, ammoText2;
+
+    // The map attachers ("ShopSpot", "AmmoBox") and the battle contribution that builds the
+    // panel and wires every shop spot to it.
+    static void Register();
+    static ShopPanel* Build(Scene& s, GameController& gc);
+
+    void Start() override;
+    void LateUpdate() override;
+
+    // Weapon names, as the weapon list shows them.
+    static const char* WeaponName(int w, bool spanish);
+};
+
+}  // namespace grim

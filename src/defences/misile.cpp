@@ -1,0 +1,28 @@
+#include "defences/misile.hpp"
+
+#include "battle/cm_camera.hpp"
+#include "platform/collider2d.hpp"
+#include "platform/game_object.hpp"
+#include "player/explosion.hpp"
+
+namespace grim {
+
+void Misile::Create(int damage) {
+    transform->SetRotation(transform->rotation() - 90);
+    dg = damage;
+}
+
+void Misile::OnCollisionEnter2D(const Collision2D& c) {
+    const GameObject* o = c.gameObject;
+    if (!o->CompareTag("Enemy") && !o->CompareTag("Boss") && !o->CompareTag("Shield") &&
+        !o->CompareTag("Ground"))
+        return;
+    if (gameObject->destroyed()) return;  // one blast, even if it lands on two things at once
+    acc = scene().Instantiate(exp, transform->position(), transform->rotation());
+    if (GameObject* a = acc.get())
+        if (Explosion* e = a->GetComponent<Explosion>()) e->Create(dg, 2, 0);
+    if (CMCamera* cam = CMCamera::instance.get()) cam->Shake(1, 1.2f, 1);
+    scene().Destroy(gameObject);
+}
+
+}  // namespace grim

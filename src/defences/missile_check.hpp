@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/component.hpp"
+
+namespace grim {
+
+// The missile tower's range box: a zombie or boss entering it makes the tower launch.
+class MissileCheck : public Component {
+public:
+    void OnTriggerEnter2D(Collider2D* other) override;
+};
+
+}  // namespace grim

@@ -1,0 +1,91 @@
+#include "support/battle_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include "battle/game_controller.hpp"
+#include "battle/shopping.hpp"
+#include "game_modules.hpp"
+#include "platform/game_object.hpp"
+#include "platform/rigidbody2d.hpp"
+#include "platform/templates.hpp"
+#include "progress/data_controller.hpp"
+#include "zombies/zombie_base.hpp"
+
+namespace grim::test {
+
+void BattleFixture::SetUp() {
+    Headless::SetUp();
+    RegisterGameModules();
+}
+
+GameController& BattleFixture::StartBattle(int map,
+                                           const std::function<void(DataController&)>& prepare) {
+    DataController::AddToScene(scene());
+    Frames(1);
+    DataController& d = *DataController::instance;
+    d.level = 1;
+    d.cMap = map;
+    d.sound = true;
+    if (prepare) prepare(d);
+    d.SaveData();
+    engine().LoadSceneNow("Prueba");
+    Frames(1);
+    // The first wave waits while the test shops.
+    gc().timeBtwWaves = 1000;
+    TakeSounds();
+    return gc();
+}
+
+GameController& BattleFixture::gc() { return *GameController::instance; }
+DataController& BattleFixture::record() { return *DataController::instance; }
+GameObject* BattleFixture::avatar() { return scene().FindWithTag("Player"); }
+
+Shopping* BattleFixture::spot(int n) { return gc().ShopSpot(n); }
+
+int BattleFixture::PlaceOnSide(float sign) {
+    for (int i = 0; i < static_cast<int>(gc().shop.size()); ++i) {
+        Shopping* s = spot(i);
+        if (s && s->type == 1 && s->transform->position().x * sign > 0) return i;
+    }
+    return -1;
+}
+
+void BattleFixture::StandAt(int n) {
+    GameObject* a = avatar();
+    Shopping* s = spot(n);
+    if (!a || !s) return;
+    const Vec3 p = a->transform.position();
+    a->transform.SetPosition(Vec3{s->transform->position().x, p.y, p.z});
+    if (auto* rb = a->GetComponent<Rigidbody2D>()) rb->SetVelocity({0, 0});
+    Steps(2);
+}
+
+void BattleFixture::StandAway() {
+    GameObject* a = avatar();
+    if (!a) return;
+    const Vec3 p = a->transform.position();
+    // Between the totem and the first spots: no shop spot, no ammunition box there.
+    a->transform.SetPosition(Vec3{0.6f, p.y, p.z});
+    Steps(2);
+}
+
+std::vector<int> BattleFixture::TakeSounds() {
+    std::vector<int> out;
+    out.swap(gc().soundsPlayed);
+    return out;
+}
+
+int BattleFixture::PlayerXp() { return record().xp; }
+int BattleFixture::TowerXp(int k) { return record().towerxp[static_cast<size_t>(k)]; }
+
+GameObject* BattleFixture::StandingZombie(float x, const char* templ) {
+    GameObject* z = scene().Instantiate(Templates::Get(templ), Vec2{x, 0.05f}, 0);
+    Frames(1);
+    if (auto* zb = z->GetComponent<ZombieBase>()) {
+        zb->isGoing = false;
+        zb->life = 1000000;
+    }
+    return z;
+}
+
+}  // namespace grim::test
