@@ -39,6 +39,16 @@ public:
     }
     void Explote() override {}
     void SpeedPlus(float) override {}
+    const InvokeTable& Invokables() const override {
+        static const InvokeTable t = InvokeTable::Of<SpyZombie>({
+            {"RemoveColor", &SpyZombie::RemoveColor},
+            {"RemoveSlow", &SpyZombie::RemoveSlow},
+            {"Poison", &SpyZombie::Poison},
+            {"StopPoison", &SpyZombie::StopPoison},
+            {"GoAgain", &SpyZombie::GoAgain},
+        });
+        return t;
+    }
     int TotalDamage() const {
         int t = 0;
         for (const auto& h : hits) t += h.damage;
