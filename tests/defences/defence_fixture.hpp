@@ -32,7 +32,7 @@ public:
     void Awake() override {
         initialSpeed = speed = 2;
         isGoing = false;
-        fire = Templates::Get("Fire");
+        fire = Templates::Get("ZombieFire");
     }
     void Damage(int dg, int force) override {
         hits.push_back({dg, force, speed, Time::time()});
