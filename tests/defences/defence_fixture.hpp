@@ -32,13 +32,23 @@ public:
     void Awake() override {
         initialSpeed = speed = 2;
         isGoing = false;
-        fire = Templates::Get("Fire");
+        fire = Templates::Get("ZombieFire");
     }
     void Damage(int dg, int force) override {
         hits.push_back({dg, force, speed, Time::time()});
     }
     void Explote() override {}
     void SpeedPlus(float) override {}
+    const InvokeTable& Invokables() const override {
+        static const InvokeTable t = InvokeTable::Of<SpyZombie>({
+            {"RemoveColor", &SpyZombie::RemoveColor},
+            {"RemoveSlow", &SpyZombie::RemoveSlow},
+            {"Poison", &SpyZombie::Poison},
+            {"StopPoison", &SpyZombie::StopPoison},
+            {"GoAgain", &SpyZombie::GoAgain},
+        });
+        return t;
+    }
     int TotalDamage() const {
         int t = 0;
         for (const auto& h : hits) t += h.damage;
