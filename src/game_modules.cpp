@@ -1,6 +1,7 @@
 #include "game_modules.hpp"
 
 #include "battle/battle_scene.hpp"
+#include "battle/battle_screen.hpp"
 
 namespace grim {
 
@@ -9,6 +10,7 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    BattleScreen::Register();
 }
 
 }  // namespace grim

@@ -24,7 +24,7 @@ const InvokeTable& GameController::Invokables() const {
         {"DoSlowMotion", &GameController::DoSlowMotion},
         {"TimeOver", &GameController::TimeOver},
         {"SetGoodP", &GameController::SetGoodP},
-    });
+    }, &ScreenInvokables());
     return t;
 }
 
@@ -88,6 +88,8 @@ void GameController::Start() {
         data->Xpplus(currentMap * 2 + 8);
         data->SaveData();
     }
+    // 14, 17-19. Sound icon, cheat button, tutorial, texts.
+    StartScreen();
 }
 
 void GameController::SetUpFromUpgrades() {

@@ -1,0 +1,109 @@
+#include "services/house_ad_provider.hpp"
+
+#include "platform/game_object.hpp"
+#include "platform/log.hpp"
+#include "platform/scene.hpp"
+#include "services/house_ad_player.hpp"
+
+namespace grim {
+
+namespace {
+constexpr const char* kCharacters[32][2] = {
+    {"Joe", "Joe"},         {"Baby", "Baby"},       {"Steve", "Steve"},
+    {"Nerd", "Nerd"},       {"Lucas", "Lucas"},     {"Baseball", "Baseball"},
+    {"John", "John"},       {"Henry", "Henry"},     {"COP", "Cop"},
+    {"Agent", "Agent"},     {"Jivo", "Jivorama"},   {"Gansta", "Gansta"},
+    {"Cowboy", "Cowboy"},   {"Hank", "Hank"},       {"Skeleton", "Skeleton"},
+    {"Zombie", "PlayerZ"},  {"Hood", "Hood"},       {"Lumberjack", "Lumberjack"},
+    {"Dribblo", "Footie"},  {"Soldier", "Soldier"}, {"Torvan", "Torvano"},
+    {"Silver", "Silver"},   {"Gold", "Gold"},       {"Diamond", "Diamond"},
+    {"Vorn", "Vorn"},       {"Quibb", "Quibb"},     {"Zalto", "Zalto"},
+    {"Krumo", "Krumo"},     {"Brenk", "Brenk"},     {"Ovrin", "Ovrin"},
+    {"Plaz", "Plaz"},       {"Dreko", "Dreko"}};
+constexpr const char* kWeapons[10][2] = {
+    {"Clock", "Clock"},     {"Uzi", "Uzi"},     {"AK-17", "Ak17"},   {"Shotgun", "Shotgun"},
+    {"Revolver", "Revolver"}, {"MA-2", "MA2"},  {"Sniper", "Sniper"}, {"Bazooka", "Baz"},
+    {"RK-7", "Rk7"},        {"Nailgun", "Nailgun"}};
+constexpr const char* kTotems[4] = {"Ukaluka", "Rolulu", "Galantus", "Fruklan"};
+
+std::string WeaponSprite(int w, int cammo) {
+    // The bazooka's set holds two pictures per camouflage: loaded first.
+    const int index = w == 7 ? 2 * cammo : cammo;
+    return std::string("Guns/") + kWeapons[w][1] + "#" + std::to_string(index);
+}
+}  // namespace
+
+const std::vector<HouseAdProvider::Promotion>& HouseAdProvider::Catalogue() {
+    static const std::vector<Promotion> list = [] {
+        using K = Promotion::Kind;
+        std::vector<Promotion> v;
+        // Interleaved, so that consecutive promotions show different kinds of things.
+        for (int i = 0; i < 32; ++i) {
+            v.push_back({K::Character, i, 0, std::string("Players/") + kCharacters[i][1] + "#0",
+                         kCharacters[i][0]});
+            const int w = i % 10;
+            if (i < 10) v.push_back({K::Weapon, w, 0, WeaponSprite(w, 0), kWeapons[w][0]});
+            const int cammo = 1 + (i * 7) % 23;
+            v.push_back({K::Camouflage, w, cammo, WeaponSprite(w, cammo),
+                         std::string(kWeapons[w][0]) + " #" + std::to_string(cammo)});
+            if (i < 4) v.push_back({K::Totem, i, 0, "Totem#" + std::to_string(i), kTotems[i]});
+        }
+        return v;
+    }();
+    return list;
+}
+
+HouseAdProvider::HouseAdProvider() = default;
+
+HouseAdProvider::~HouseAdProvider() {
+    // The panel outlives us only as a picture; it must not call back.
+    if (HouseAdPlayer* p = player_.get()) p->provider_ = nullptr;
+}
+
+void HouseAdProvider::Initialize(const std::string& id) {
+    appId_ = id;
+    initialized_ = true;
+}
+
+void HouseAdProvider::LoadAd(const std::string&) {
+    if (loaded_ || player_) return;  // one video at a time
+    const auto& list = Catalogue();
+    if (!initialized_ || list.empty()) {
+        Post(Event::FailedToLoad, initialized_ ? "Nothing to promote" : "Not initialised");
+        return;
+    }
+    current_ = list[next_ % list.size()];
+    next_ += 1;
+    loaded_ = true;
+    Post(Event::Loaded);
+}
+
+void HouseAdProvider::Show() {
+    Scene* s = Scene::Current();
+    if (!loaded_ || player_ || !s) return;
+    loaded_ = false;
+    GameObject* root = s->CreateObject("HouseAd");
+    GameObject* pic = s->CreateObject("Picture", root);
+    auto* p = root->AddComponent<HouseAdPlayer>();
+    p->promotion = current_;
+    p->duration = duration;
+    p->picture = pic;
+    p->provider_ = this;
+    p->providerLife_ = life_;
+    player_ = p;
+    Post(Event::Opened);
+}
+
+void HouseAdProvider::PlayerFinished() {
+    Post(Event::Rewarded, "house", 1);
+    Post(Event::Closed);
+}
+
+void HouseAdProvider::PlayerClosedEarly() { Post(Event::Closed); }
+
+void HouseAdProvider::PlayerLeft() {
+    Post(Event::LeftApplication);
+    Post(Event::Closed);
+}
+
+}  // namespace grim
