@@ -132,6 +132,8 @@ void GameController::SetContinue() {
     DataController* d = DataController::instance.get();
     continued = true;
     CancelInvoke("TimeOver");
+    // A continue right after the loss must not be caught by the slow motion still to come.
+    CancelInvoke("DoSlowMotion");
     Time::SetTimeScale(1);
     if (d) {
         d->restartTimes += 1;

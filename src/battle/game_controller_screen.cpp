@@ -163,6 +163,9 @@ void GameController::SetTuto() {
         d->towerLevel[1] = 1;
         d->towerLevel[3] = 1;
         d->towerLevel[4] = 2;
+        // Saved like every change: the totem and the others re-read the file before their
+        // first frame, and the loan must survive that.
+        d->SaveData();
     }
     for (size_t i = 1; i < shop.size(); ++i) Show(shop[i], false);
 }

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle_scene.hpp"
+#include "battle/battle_screen.hpp"
+#include "battle/cm_camera.hpp"
+#include "battle/continue_killer.hpp"
+#include "battle/game_controller.hpp"
+#include "game_modules.hpp"
+#include "platform/game_object.hpp"
+#include "platform/templates.hpp"
+#include "platform/time.hpp"
+#include "progress/data_controller.hpp"
+#include "services/ad_manager.hpp"
+#include "services/failing_video_provider.hpp"
+#include "services/house_ad_provider.hpp"
+#include "services/rewarded_video_service.hpp"
+#include "support/headless.hpp"
+
+namespace grim::test {
+
+// Stand-in for a zombie: dies once when hit hard enough, as a zombie does.
+class ZombieStub : public Component {
+public:
+    int life = 100;
+    bool dead = false;
+    void Damage(int dg) {
+        life -= dg;
+        if (life > 0 || dead) return;
+        dead = true;
+        if (GameController* gc = GameController::instance.get()) {
+            gc->EnemyDead();
+            gc->ZombieClip(1.0f);
+            gc->PlusPoints(16);
+        }
+        scene().Destroy(gameObject);
+    }
+};
+
+// Stand-in for the avatar: records falling apart and getting up.
+class AvatarStub : public Component {
+public:
+    int dead = 0, again = 0;
+    void Dead() { ++dead; }
+    void Again() { ++again; }
+    const InvokeTable& Invokables() const override {
+        static const InvokeTable t =
+            InvokeTable::Of<AvatarStub>({{"Dead", &AvatarStub::Dead}, {"Again", &AvatarStub::Again}});
+        return t;
+    }
+};
+
+inline Template ZombieTemplate(const char* name, const char* tag) {
+    return Template{name, [tag](Scene& s) {
+                        GameObject* o = s.CreateObject("zombie");
+                        o->tag = tag;
+                        o->AddComponent<ZombieStub>();
+                        return o;
+                    }};
+}
+
+class Battle : public Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        RegisterGameModules();
+        for (const char* n : {"Zombie", "ZombieSmall", "ZombieBig"})
+            Templates::Register(ZombieTemplate(n, "Enemy"));
+        for (const char* n : {"BossHeavy", "BossJumping", "BossSpawning"})
+            Templates::Register(ZombieTemplate(n, "Boss"));
+        if (!Scene::IsRegistered("Menu"))
+            Scene::Register("Menu", [](Scene& s) { DataController::AddToScene(s); });
+        ContinueKiller::hit = [](GameObject* o, int dg, int) {
+            if (auto* z = o->GetComponent<ZombieStub>()) z->Damage(dg);
+        };
+        UseVideos(std::make_unique<FailingVideoProvider>());
+    }
+    void TearDown() override {
+        Headless::TearDown();
+        ContinueKiller::hit = nullptr;
+        RewardedVideoService::SetShared(nullptr);
+        Time::SetTimeScale(1);
+        Time::SetFixedDeltaTime(0.02f);
+    }
+    template <class P>
+    P* UseVideos(std::unique_ptr<P> p) {
+        P* raw = p.get();
+        RewardedVideoService::SetShared(std::move(p));
+        return raw;
+    }
+
+    struct Setup {
+        int map = 1;
+        int level = 1;
+        bool sound = true;
+        int idiom = 0;
+        int restartTimes = 0;
+        bool hard = false;
+    };
+    // Starts a battle with a stand-in avatar at `avatarX` and the camera control.
+    GameController& Start(Setup s) {
+        DataController::AddToScene(scene());
+        Frames(1);
+        DataController& d = *DataController::instance;
+        d.LoadData();
+        d.level = s.level;
+        d.cMap = s.map;
+        d.sound = s.sound;
+        d.idiom = s.idiom;
+        d.restartTimes = s.restartTimes;
+        d.SaveData();
+        engine().LoadSceneNow(s.hard ? "Hard" : "Prueba");
+        GameObject* p = scene().CreateObject("Player");
+        p->tag = "Player";
+        p->transform.localPosition = {3, 1, 0};
+        avatar = p->AddComponent<AvatarStub>();
+        GameObject* cam = scene().CreateObject("Camera");
+        cam->AddComponent<CMCamera>()->vc = cam;
+        Frames(1);
+        return *GameController::instance;
+    }
+    DataController& data() { return *DataController::instance; }
+    BattleScreen& screen() { return *scene().FindObjectOfType<BattleScreen>(); }
+    std::vector<std::string> Clips(const GameController& gc) const {
+        std::vector<std::string> out;
+        for (const auto& c : gc.clipsPlayed) out.push_back(c.clip);
+        return out;
+    }
+    int HeartsShown(const GameController& gc) const {
+        int n = 0;
+        for (const auto& h : gc.hearts) n += h && h->activeSelf();
+        return n;
+    }
+    static bool Shown(const Weak<GameObject>& o) { return o && o->activeSelf(); }
+    // Loses the battle through its hearts.
+    void LoseByHearts(GameController& gc) {
+        while (!gc.gameOver) gc.PlayerDamage();
+    }
+    // Runs real frames (the video panel counts real time whatever the game speed).
+    void RealSeconds(double s) { Frames(static_cast<int>(s * 50 + 0.5)); }
+
+    AvatarStub* avatar = nullptr;
+};
+
+}  // namespace grim::test
