@@ -6,6 +6,7 @@
 #include "platform/random.hpp"
 #include "platform/system.hpp"
 #include "platform/time.hpp"
+#include "progress/save_dump.hpp"
 
 int main(int argc, char** argv) {
     grim::Options opt;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(grim::UsageText(), stdout);
         return 0;
     }
+    if (!opt.dumpSave.empty()) return grim::SaveDump::Run(opt.dumpSave);
     if (!opt.dataDir.empty()) grim::DataFolder::SetOverride(opt.dataDir);
     grim::Random::Seed(opt.seed);
     grim::Engine engine;

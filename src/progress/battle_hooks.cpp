@@ -15,12 +15,13 @@ Hooks& Current() {
 }
 }  // namespace
 
-void BattleHooks::Attach(std::weak_ptr<const void> director, SetLevelUpFn setLevelUp,
-                         TutoFn tuto) {
+void BattleHooks::Attach(std::weak_ptr<const void> director, SetLevelUpFn setLevelUp, TutoFn tuto) {
     Current() = Hooks{std::move(director), std::move(setLevelUp), std::move(tuto)};
 }
 
-void BattleHooks::Detach() { Current() = Hooks{}; }
+void BattleHooks::Detach() {
+    Current() = Hooks{};
+}
 
 bool BattleHooks::DirectorExists() {
     const Hooks& h = Current();
@@ -32,6 +33,8 @@ void BattleHooks::SetLevelUp(int type, int type2) {
     if (DirectorExists() && Current().setLevelUp) Current().setLevelUp(type, type2);
 }
 
-bool BattleHooks::Tutorial() { return DirectorExists() && Current().tuto && Current().tuto(); }
+bool BattleHooks::Tutorial() {
+    return DirectorExists() && Current().tuto && Current().tuto();
+}
 
 }  // namespace grim

@@ -51,7 +51,9 @@ void DataController::LoadData() {
         ApplyFirstStart();
 }
 
-void DataController::SaveData() { SaveSystem::SaveData(*this); }
+void DataController::SaveData() {
+    SaveSystem::SaveData(*this);
+}
 
 void DataController::ApplyFirstStart() {
     sound = true;

@@ -8,10 +8,18 @@ namespace grim {
 namespace {
 using Json = nlohmann::ordered_json;
 
-Json Value(int32_t v) { return v; }
-Json Value(bool v) { return v; }
-Json Value(uint64_t v) { return v; }
-Json Value(const DateTime& v) { return Json{{"ticks", v.ticks}, {"kind", v.kind}}; }
+Json Value(int32_t v) {
+    return v;
+}
+Json Value(bool v) {
+    return v;
+}
+Json Value(uint64_t v) {
+    return v;
+}
+Json Value(const DateTime& v) {
+    return Json{{"ticks", v.ticks}, {"kind", v.kind}};
+}
 template <class E, size_t N>
 Json Value(const std::array<E, N>& a) {
     Json out = Json::array();
@@ -51,8 +59,7 @@ public:
     }
     template <class E, size_t N>
     void Read(const std::string& path, const nlohmann::json& j, std::array<E, N>& out) {
-        if (!j.is_array() || j.size() != N)
-            return Wrong(path, "an array of " + std::to_string(N));
+        if (!j.is_array() || j.size() != N) return Wrong(path, "an array of " + std::to_string(N));
         for (size_t i = 0; i < N && error_.empty(); ++i)
             Read(path + "[" + std::to_string(i) + "]", j[i], out[i]);
     }

@@ -102,8 +102,10 @@ bool NrbfReader::IsObjectRecord(RecordType t) {
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: return true;
-        default: return false;
+        case RecordType::ArraySingleString:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -133,8 +135,10 @@ bool NrbfReader::ReadAll() {
 bool NrbfReader::ReadHeader() {
     uint8_t t = 0;
     if (!U8(t)) return false;
-    if (t != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
+    if (t != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) {
+        --pos_;
         return Fail("no serialization header");
+    }
     int32_t headerId = 0, major = 0, minor = 0;
     if (!I32(msg_.rootId) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
     if (major != 1 || minor != 0)
@@ -182,7 +186,8 @@ bool NrbfReader::ReadValueRecord(Value& v, int32_t* nulls, int depth) {
             case RecordType::MemberReference:
                 v.kind = Value::Kind::Reference;
                 return I32(v.id);
-            case RecordType::ObjectNull: return true;
+            case RecordType::ObjectNull:
+                return true;
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple: {
                 if (!nulls) return Fail("a run of nulls outside an array");
@@ -222,8 +227,10 @@ bool NrbfReader::ReadObjectRecord(RecordType t, int32_t& id, int depth) {
         case RecordType::BinaryArray:
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
-        case RecordType::ArraySingleString: return ReadArray(t, id, depth);
-        default: return ReadClass(t, id, depth);
+        case RecordType::ArraySingleString:
+            return ReadArray(t, id, depth);
+        default:
+            return ReadClass(t, id, depth);
     }
 }
 
@@ -249,12 +256,15 @@ bool NrbfReader::ReadMemberType(BinaryType t, MemberType& mt) {
                 return Fail("primitive type " + std::to_string(p) + " in type information");
             return true;
         }
-        case BinaryType::SystemClass: return String(mt.className);
-        case BinaryType::Class: return String(mt.className) && I32(mt.libraryId);
+        case BinaryType::SystemClass:
+            return String(mt.className);
+        case BinaryType::Class:
+            return String(mt.className) && I32(mt.libraryId);
         case BinaryType::String:
         case BinaryType::Object:
         case BinaryType::ObjectArray:
-        case BinaryType::StringArray: return true;
+        case BinaryType::StringArray:
+            return true;
     }
     return Fail("binary type " + std::to_string(static_cast<int>(t)));
 }
@@ -410,11 +420,15 @@ bool NrbfReader::ReadPrimitive(PrimitiveType t, Value& v) {
     const int size = nrbf::FixedSize(t);
     if (size > 0) return Fixed(size, v.bits);
     switch (t) {
-        case PrimitiveType::Char: return ReadChar(v.text);
+        case PrimitiveType::Char:
+            return ReadChar(v.text);
         case PrimitiveType::Decimal:
-        case PrimitiveType::String: return String(v.text);
-        case PrimitiveType::Null: return true;
-        default: return Fail("primitive type " + std::to_string(static_cast<int>(t)));
+        case PrimitiveType::String:
+            return String(v.text);
+        case PrimitiveType::Null:
+            return true;
+        default:
+            return Fail("primitive type " + std::to_string(static_cast<int>(t)));
     }
 }
 
@@ -423,11 +437,16 @@ bool NrbfReader::ReadChar(std::string& s) {
     uint8_t lead = 0;
     if (!U8(lead)) return false;
     int n = 0;
-    if (lead < 0x80) n = 1;
-    else if ((lead >> 5) == 0x6) n = 2;
-    else if ((lead >> 4) == 0xe) n = 3;
-    else if ((lead >> 3) == 0x1e) n = 4;
-    else return Fail("a character starting with byte " + std::to_string(lead));
+    if (lead < 0x80)
+        n = 1;
+    else if ((lead >> 5) == 0x6)
+        n = 2;
+    else if ((lead >> 4) == 0xe)
+        n = 3;
+    else if ((lead >> 3) == 0x1e)
+        n = 4;
+    else
+        return Fail("a character starting with byte " + std::to_string(lead));
     if (!Need(static_cast<uint64_t>(n - 1), "a character")) return false;
     s.assign(1, static_cast<char>(lead));
     for (int i = 1; i < n; ++i) {

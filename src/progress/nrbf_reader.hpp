@@ -33,8 +33,8 @@ public:
     struct MemberType {
         nrbf::BinaryType type = nrbf::BinaryType::Object;
         nrbf::PrimitiveType primitive = nrbf::PrimitiveType::Null;  // Primitive, PrimitiveArray
-        std::string className;                                     // SystemClass, Class
-        int32_t libraryId = 0;                                     // Class
+        std::string className;                                      // SystemClass, Class
+        int32_t libraryId = 0;                                      // Class
     };
 
     struct ClassInfo {

@@ -18,46 +18,41 @@ using nrbf::RecordType;
 namespace {
 
 // What each C++ field type is in the file.
+template <BinaryType B, PrimitiveType P>
+struct MemberKind {
+    static constexpr BinaryType kBinary = B;
+    static constexpr PrimitiveType kPrimitive = P;
+};
 template <class T>
 struct Member;
 template <>
-struct Member<int32_t> {
-    static constexpr BinaryType kBinary = BinaryType::Primitive;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::Int32;
-};
+struct Member<int32_t> : MemberKind<BinaryType::Primitive, PrimitiveType::Int32> {};
 template <>
-struct Member<bool> {
-    static constexpr BinaryType kBinary = BinaryType::Primitive;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::Boolean;
-};
+struct Member<bool> : MemberKind<BinaryType::Primitive, PrimitiveType::Boolean> {};
 template <>
-struct Member<uint64_t> {
-    static constexpr BinaryType kBinary = BinaryType::Primitive;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::UInt64;
-};
+struct Member<uint64_t> : MemberKind<BinaryType::Primitive, PrimitiveType::UInt64> {};
 template <>
-struct Member<DateTime> {
-    static constexpr BinaryType kBinary = BinaryType::Primitive;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::DateTime;
-};
+struct Member<DateTime> : MemberKind<BinaryType::Primitive, PrimitiveType::DateTime> {};
 template <class E, size_t N>
-struct Member<std::array<E, N>> {
-    static constexpr BinaryType kBinary = BinaryType::PrimitiveArray;
-    static constexpr PrimitiveType kPrimitive = Member<E>::kPrimitive;
-};
+struct Member<std::array<E, N>> : MemberKind<BinaryType::PrimitiveArray, Member<E>::kPrimitive> {};
 template <size_t R, size_t C>
-struct Member<BoolGrid<R, C>> {
-    static constexpr BinaryType kBinary = BinaryType::SystemClass;
-    static constexpr PrimitiveType kPrimitive = PrimitiveType::Boolean;
-};
+struct Member<BoolGrid<R, C>> : MemberKind<BinaryType::SystemClass, PrimitiveType::Boolean> {};
 
 template <class T>
 constexpr bool kIsArray = Member<T>::kBinary != BinaryType::Primitive;
 
-void WriteScalar(NrbfWriter& w, int32_t v) { w.I32(v); }
-void WriteScalar(NrbfWriter& w, bool v) { w.Bool(v); }
-void WriteScalar(NrbfWriter& w, uint64_t v) { w.U64(v); }
-void WriteScalar(NrbfWriter& w, DateTime v) { w.U64(v.Bits()); }
+void WriteScalar(NrbfWriter& w, int32_t v) {
+    w.I32(v);
+}
+void WriteScalar(NrbfWriter& w, bool v) {
+    w.Bool(v);
+}
+void WriteScalar(NrbfWriter& w, uint64_t v) {
+    w.U64(v);
+}
+void WriteScalar(NrbfWriter& w, DateTime v) {
+    w.U64(v.Bits());
+}
 
 template <class E, size_t N>
 void WriteArray(NrbfWriter& w, int32_t id, const std::array<E, N>& a) {
@@ -125,7 +120,7 @@ private:
     const NrbfReader::Value* Primitive(const char* name, const NrbfReader::Value& v,
                                        PrimitiveType want) {
         if (v.kind == NrbfReader::Value::Kind::Primitive && v.type == want) return &v;
-        Wrong(name, "is not a primitive of type " + std::to_string(static_cast<int>(want)));
+        Wrong(name, std::string("is not a ") + nrbf::Name(want));
         return nullptr;
     }
     // An array of `want` elements and `rank` dimensions, or nullptr: a null member (read as
@@ -139,8 +134,8 @@ private:
         if (!a || a->kind != NrbfReader::Object::Kind::Array || jagged ||
             a->lengths.size() != rank || a->elementType.type != BinaryType::Primitive ||
             a->elementType.primitive != want) {
-            Wrong(name, "is not an array of rank " + std::to_string(rank) + " and type " +
-                            std::to_string(static_cast<int>(want)));
+            Wrong(name,
+                  "is not a " + std::string(rank == 2 ? "2-D " : "") + nrbf::Name(want) + " array");
             return nullptr;
         }
         return a;
@@ -181,20 +176,23 @@ std::vector<uint8_t> SaveCodec::Encode(const GameData& d, std::string_view libra
     w.String(kClassName);
     w.I32(GameData::kMemberCount);
     GameData::ForEachMember(d, [&](const char* name, const auto&) { w.String(name); });
-    GameData::ForEachMember(d, [&](const char*, const auto& f) {
-        w.Type(Member<std::decay_t<decltype(f)>>::kBinary);
-    });
+    GameData::ForEachMember(
+        d, [&](const char*, const auto& f) { w.Type(Member<std::decay_t<decltype(f)>>::kBinary); });
     GameData::ForEachMember(d, [&](const char*, const auto& f) {
         using M = Member<std::decay_t<decltype(f)>>;
-        if constexpr (M::kBinary == BinaryType::SystemClass) w.String(nrbf::kBoolGridTypeName);
-        else w.Type(M::kPrimitive);
+        if constexpr (M::kBinary == BinaryType::SystemClass)
+            w.String(nrbf::kBoolGridTypeName);
+        else
+            w.Type(M::kPrimitive);
     });
     w.I32(kLibraryId);
 
     int32_t nextId = kLibraryId + 1;
     GameData::ForEachMember(d, [&](const char*, const auto& f) {
-        if constexpr (kIsArray<std::decay_t<decltype(f)>>) w.Reference(nextId++);
-        else WriteScalar(w, f);
+        if constexpr (kIsArray<std::decay_t<decltype(f)>>)
+            w.Reference(nextId++);
+        else
+            WriteScalar(w, f);
     });
     nextId = kLibraryId + 1;
     GameData::ForEachMember(d, [&](const char*, const auto& f) {

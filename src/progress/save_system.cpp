@@ -22,7 +22,9 @@ bool& FlushToDisk() {
     return on;
 }
 
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string Errno(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 // Closes a descriptor on every path out.
 struct Fd {
@@ -49,7 +51,9 @@ const fs::path& SaveSystem::DATA_PATH() {
     return path;
 }
 
-void SaveSystem::SetFlushToDisk(bool on) { FlushToDisk() = on; }
+void SaveSystem::SetFlushToDisk(bool on) {
+    FlushToDisk() = on;
+}
 
 bool SaveSystem::SaveData(const DataController& game) {
     // The live record is its own snapshot's fields; encoding them directly spares a copy.
@@ -75,8 +79,10 @@ bool SaveSystem::WriteFileAtomic(const fs::path& path, const std::vector<uint8_t
     for (size_t done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = (error = Errno(("write " + tmp).c_str()), false);
-        else done += static_cast<size_t>(n);
+        if (n <= 0)
+            ok = (error = Errno(("write " + tmp).c_str()), false);
+        else
+            done += static_cast<size_t>(n);
     }
     if (ok && FlushToDisk() && ::fdatasync(f.fd) != 0)
         ok = (error = Errno(("flush " + tmp).c_str()), false);
@@ -128,11 +134,14 @@ std::optional<GameData> SaveSystem::LoadData() {
     }
     SaveCodec::Result r = SaveCodec::Decode(bytes);
     switch (r.status) {
-        case SaveCodec::Status::Ok: return std::move(r.data);
+        case SaveCodec::Status::Ok:
+            return std::move(r.data);
         case SaveCodec::Status::OtherClass:
             MoveAside(path, "it holds " + r.detail + ", not a GameData");
             return std::nullopt;
-        case SaveCodec::Status::Damaged: MoveAside(path, r.detail); return std::nullopt;
+        case SaveCodec::Status::Damaged:
+            MoveAside(path, r.detail);
+            return std::nullopt;
     }
     return std::nullopt;
 }

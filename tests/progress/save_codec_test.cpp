@@ -26,14 +26,18 @@ Bytes ReadBytes(const std::string& path) {
     EXPECT_TRUE(in) << "cannot open " << path;
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
-std::string FixturePath(const char* name) { return std::string(GRIM_FIXTURE_DIR) + "/" + name; }
+std::string FixturePath(const char* name) {
+    return std::string(GRIM_FIXTURE_DIR) + "/" + name;
+}
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes out;
     for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 size_t Find(const Bytes& hay, const Bytes& needle) {
     auto it = std::search(hay.begin(), hay.end(), needle.begin(), needle.end());
     return it == hay.end() ? std::string::npos : static_cast<size_t>(it - hay.begin());
@@ -90,8 +94,8 @@ TEST(SaveCodecBytes, SizeIsFixedForALibraryName) {
     struct Case {
         size_t nameBytes, prefixBytes;
     };
-    for (Case c : {Case{0, 1}, Case{64, 1}, Case{127, 1}, Case{128, 2}, Case{300, 2},
-                   Case{16384, 3}}) {
+    for (Case c :
+         {Case{0, 1}, Case{64, 1}, Case{127, 1}, Case{128, 2}, Case{300, 2}, Case{16384, 3}}) {
         const std::string name(c.nameBytes, 'x');
         EXPECT_EQ(SaveCodec::EncodedSize(name), 3419 + c.nameBytes + c.prefixBytes);
         for (uint32_t seed : {1u, 2u, 3u})
@@ -240,10 +244,10 @@ TEST(SaveCodecDecoder, MissingOrMistypedMembersAreDamage) {
 // Offsets of fields in a default-library save, for the damage cases below.
 struct Layout {
     Bytes good = SaveCodec::Encode(test::RandomRecord(3), kLibrary);
-    size_t memberCount = 0x65;      // after "GameData"
-    size_t firstArray = 0x443;      // ArraySinglePrimitive of waveBest
-    size_t firstGrid = 0x855;       // BinaryArray of gunPlus
-    size_t libraryLength = 0x16;    // length prefix of the library name
+    size_t memberCount = 0x65;    // after "GameData"
+    size_t firstArray = 0x443;    // ArraySinglePrimitive of waveBest
+    size_t firstGrid = 0x855;     // BinaryArray of gunPlus
+    size_t libraryLength = 0x16;  // length prefix of the library name
 };
 
 TEST(SaveCodecDecoder, HugeLengthsAreRefusedBeforeAnythingIsAllocated) {
@@ -252,7 +256,8 @@ TEST(SaveCodecDecoder, HugeLengthsAreRefusedBeforeAnythingIsAllocated) {
     ASSERT_EQ(l.good[l.firstGrid], 0x07);
     auto withI32 = [&](size_t at, int32_t v) {
         Bytes b = l.good;
-        for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
         return b;
     };
     struct Case {
@@ -292,8 +297,7 @@ TEST(SaveCodecDecoder, HugeLengthsAreRefusedBeforeAnythingIsAllocated) {
 TEST(SaveCodecDecoder, EveryTruncationIsDamageNeverACrash) {
     const Layout l;
     for (size_t n = 0; n < l.good.size(); ++n) {
-        const SaveCodec::Result r =
-            SaveCodec::Decode(std::span<const uint8_t>(l.good.data(), n));
+        const SaveCodec::Result r = SaveCodec::Decode(std::span<const uint8_t>(l.good.data(), n));
         ASSERT_EQ(r.status, SaveCodec::Status::Damaged) << "length " << n;
     }
     EXPECT_EQ(SaveCodec::Decode(l.good).status, SaveCodec::Status::Ok);
@@ -309,9 +313,14 @@ TEST(SaveCodecDecoder, RandomDamageNeverCrashes) {
         for (int f = 0; f < flips; ++f) {
             const size_t at = rng() % b.size();
             switch (rng() % 3) {
-                case 0: b[at] = static_cast<uint8_t>(rng()); break;
-                case 1: b[at] ^= static_cast<uint8_t>(1u << (rng() % 8)); break;
-                default: b[at] = std::array<uint8_t, 6>{0, 0x7f, 0x80, 0xff, 0x0b, 0x09}[rng() % 6];
+                case 0:
+                    b[at] = static_cast<uint8_t>(rng());
+                    break;
+                case 1:
+                    b[at] ^= static_cast<uint8_t>(1u << (rng() % 8));
+                    break;
+                default:
+                    b[at] = std::array<uint8_t, 6>{0, 0x7f, 0x80, 0xff, 0x0b, 0x09}[rng() % 6];
             }
         }
         const SaveCodec::Result r = SaveCodec::Decode(b);

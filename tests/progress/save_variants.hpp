@@ -25,14 +25,14 @@ struct SaveVariant {
     std::string library = "Grimstake, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
     std::string className = "GameData";
     bool reverseMembers = false;
-    bool untyped = false;       // ClassWithMembers: every value a record of its own
-    bool arraysFirst = false;   // array records before the root class
-    bool inlineArrays = false;  // array records in place of member references
+    bool untyped = false;                    // ClassWithMembers: every value a record of its own
+    bool arraysFirst = false;                // array records before the root class
+    bool inlineArrays = false;               // array records in place of member references
     bool metadataFromEarlierObject = false;  // root as ClassWithId
     bool libraryBetweenArrays = false;       // an extra library record among the arrays
     std::set<std::string> nullArrays;
-    std::map<std::string, std::string> sameArrayAs;             // member -> member it shares
-    std::map<std::string, int32_t> lengthOf;                    // 1-D arrays
+    std::map<std::string, std::string> sameArrayAs;              // member -> member it shares
+    std::map<std::string, int32_t> lengthOf;                     // 1-D arrays
     std::map<std::string, std::pair<int32_t, int32_t>> shapeOf;  // 2-D arrays
     std::vector<std::string> dropMembers;
     std::vector<uint8_t> trailing;
@@ -53,10 +53,18 @@ struct Entry {
     std::function<void(NrbfWriter&, int32_t id)> array;
 };
 
-inline void Raw(NrbfWriter& w, int32_t v) { w.I32(v); }
-inline void Raw(NrbfWriter& w, bool v) { w.Bool(v); }
-inline void Raw(NrbfWriter& w, uint64_t v) { w.U64(v); }
-inline void Raw(NrbfWriter& w, DateTime v) { w.U64(v.Bits()); }
+inline void Raw(NrbfWriter& w, int32_t v) {
+    w.I32(v);
+}
+inline void Raw(NrbfWriter& w, bool v) {
+    w.Bool(v);
+}
+inline void Raw(NrbfWriter& w, uint64_t v) {
+    w.U64(v);
+}
+inline void Raw(NrbfWriter& w, DateTime v) {
+    w.U64(v.Bits());
+}
 template <class T>
 constexpr PrimitiveType kType = std::is_same_v<T, int32_t>    ? PrimitiveType::Int32
                                 : std::is_same_v<T, bool>     ? PrimitiveType::Boolean
@@ -170,8 +178,10 @@ inline std::vector<uint8_t> BuildSave(const GameData& d, const SaveVariant& v) {
         // An earlier, unrelated object of the same class; the root reuses its metadata.
         classHeader(99, true);
         for (const auto& e : entries) {
-            if (e.isArray) w.Record(RecordType::ObjectNull);
-            else e.raw(w);
+            if (e.isArray)
+                w.Record(RecordType::ObjectNull);
+            else
+                e.raw(w);
         }
         w.Record(RecordType::ClassWithId);
         w.I32(1);
@@ -182,8 +192,10 @@ inline std::vector<uint8_t> BuildSave(const GameData& d, const SaveVariant& v) {
     const bool typedValues = !v.untyped || v.metadataFromEarlierObject;
     for (const auto& e : entries) {
         if (!e.isArray) {
-            if (typedValues) e.raw(w);
-            else e.typed(w);
+            if (typedValues)
+                e.raw(w);
+            else
+                e.typed(w);
         } else if (v.nullArrays.count(e.name)) {
             w.Record(RecordType::ObjectNull);
         } else if (v.inlineArrays && !v.sameArrayAs.count(e.name)) {
@@ -204,10 +216,14 @@ inline GameData RandomRecord(uint32_t seed) {
     GameData d;
     auto fill = [&](auto& f, auto& self) -> void {
         using T = std::decay_t<decltype(f)>;
-        if constexpr (std::is_same_v<T, int32_t>) f = static_cast<int32_t>(rng());
-        else if constexpr (std::is_same_v<T, bool>) f = rng() & 1;
-        else if constexpr (std::is_same_v<T, uint64_t>) f = rng();
-        else if constexpr (std::is_same_v<T, DateTime>) f = DateTime::FromBits(rng());
+        if constexpr (std::is_same_v<T, int32_t>)
+            f = static_cast<int32_t>(rng());
+        else if constexpr (std::is_same_v<T, bool>)
+            f = rng() & 1;
+        else if constexpr (std::is_same_v<T, uint64_t>)
+            f = rng();
+        else if constexpr (std::is_same_v<T, DateTime>)
+            f = DateTime::FromBits(rng());
         else
             for (auto& e : f) self(e, self);
     };

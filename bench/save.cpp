@@ -1,0 +1,100 @@
+// Saving and loading the progress record. A save happens on every coin picked up, so the goal
+// is under 0.2 ms for SaveData() and LoadData() each on a local disk. Figures are wall-clock
+// medians: the flush to disk is waiting, not CPU time. The folder is a fresh one under
+// $GRIM_BENCH_DIR (default: the system's temporary folder; make sure it is a disk, not tmpfs,
+// when the flush is what you measure).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/engine.hpp"
+#include "platform/log.hpp"
+#include "platform/system.hpp"
+#include "progress/data_controller.hpp"
+#include "progress/save_codec.hpp"
+#include "progress/save_system.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A headless engine with the progress holder, saving into a fresh folder.
+class Rig {
+public:
+    Rig() {
+        const char* base = std::getenv("GRIM_BENCH_DIR");
+        std::string pattern =
+            ((base && *base) ? fs::path(base) : fs::temp_directory_path()) / "grim-bench-XXXXXX";
+        if (!mkdtemp(pattern.data())) std::abort();
+        dir_ = pattern;
+        grim::DataFolder::SetOverride(dir_);
+        grim::Log::SetEcho(false);
+        grim::DataController::AddToScene(engine_.scene());
+        dc = grim::DataController::instance.get();
+        dc->LoadData();
+        dc->coins = 1234;
+        dc->gunxp[3] = 5000;
+        dc->SaveData();
+    }
+    ~Rig() {
+        grim::SaveSystem::SetFlushToDisk(true);
+        grim::DataFolder::Reset();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    grim::DataController* dc = nullptr;
+
+private:
+    fs::path dir_;
+    grim::Engine engine_;
+};
+
+void BM_SaveData(benchmark::State& state) {
+    Rig rig;
+    grim::SaveSystem::SetFlushToDisk(state.range(0) != 0);
+    for (auto _ : state) {
+        ++rig.dc->coins;  // a coin picked up
+        rig.dc->SaveData();
+    }
+    state.SetLabel(state.range(0) ? "flushed to disk" : "no flush");
+}
+BENCHMARK(BM_SaveData)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_LoadData(benchmark::State& state) {
+    Rig rig;
+    for (auto _ : state) {
+        rig.dc->LoadData();
+        benchmark::DoNotOptimize(rig.dc->coins);
+    }
+}
+BENCHMARK(BM_LoadData)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// The codec alone, without the file system.
+void BM_Encode(benchmark::State& state) {
+    grim::GameData d;
+    for (auto _ : state) benchmark::DoNotOptimize(grim::SaveCodec::Encode(d));
+}
+BENCHMARK(BM_Encode)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+void BM_Decode(benchmark::State& state) {
+    const auto bytes = grim::SaveCodec::Encode(grim::GameData{});
+    for (auto _ : state) benchmark::DoNotOptimize(grim::SaveCodec::Decode(bytes));
+}
+BENCHMARK(BM_Decode)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

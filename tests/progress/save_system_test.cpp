@@ -1,0 +1,198 @@
+#include "progress/save_system.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "grim/settings.hpp"
+#include "progress/save_codec.hpp"
+#include "progress_fixture.hpp"
+#include "save_variants.hpp"
+
+namespace grim {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ProgressTest;
+
+class SaveFile : public ProgressTest {};
+
+TEST_F(SaveFile, FirstStartWithoutFileGivesTheFirstStartRecordAndTheFirstSaveCreatesTheFile) {
+    DataController& dc = Controller();
+    dc.LoadData();
+    EXPECT_TRUE(Log::Contains("Data dont found"));
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
+    EXPECT_EQ(dc.coins, 0);
+    EXPECT_EQ(dc.gems, 1);
+    EXPECT_EQ(dc.level, 0);
+    EXPECT_TRUE(dc.sound);
+    EXPECT_EQ(dc.cAbility, 10);
+    EXPECT_FALSE(fs::exists(SavePath()));
+
+    dc.SaveData();
+    ASSERT_TRUE(fs::exists(SavePath()));
+    EXPECT_EQ(fs::file_size(SavePath()), SaveCodec::EncodedSize(settings::kSaveLibraryName));
+    Log::Clear();
+    dc.LoadData();
+    EXPECT_FALSE(Log::Contains("Data dont found"));
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
+}
+
+TEST_F(SaveFile, FirstStartValuesChangeNothingElse) {
+    DataController& dc = Controller();
+    dc.coins = 50;
+    dc.gunLevel[3] = 4;
+    dc.LoadData();
+    EXPECT_EQ(dc.coins, 50);
+    EXPECT_EQ(dc.gunLevel[3], 0);  // every weapon and defence level is part of the first start
+}
+
+TEST_F(SaveFile, SavedRecordComesBackInEveryMember) {
+    DataController& dc = Controller();
+    const GameData saved = test::RandomRecord(42);
+    static_cast<GameData&>(dc) = saved;
+    dc.SaveData();
+    static_cast<GameData&>(dc) = test::RandomRecord(43);
+    dc.LoadData();
+    EXPECT_EQ(static_cast<const GameData&>(dc), saved);
+    EXPECT_EQ(dc.date, saved.date);
+    EXPECT_EQ(dc.shareDate, saved.shareDate);
+}
+
+TEST_F(SaveFile, TwoSavesWithoutAChangeGiveIdenticalFilesOfOneSize) {
+    DataController& dc = Controller();
+    dc.LoadData();
+    dc.SaveData();
+    const auto first = FileBytes(SavePath());
+    dc.SaveData();
+    EXPECT_EQ(FileBytes(SavePath()), first);
+    static_cast<GameData&>(dc) = test::RandomRecord(5);
+    dc.SaveData();
+    EXPECT_EQ(FileBytes(SavePath()).size(), first.size());
+    EXPECT_TRUE(FilesStartingWith("data.dat.tmp").empty());
+}
+
+TEST_F(SaveFile, RealSerialiserFileLoadsIntoTheLiveRecord) {
+    const auto fixture = FileBytes(std::string(GRIM_FIXTURE_DIR) + "/save-real-serialiser.dat");
+    ASSERT_FALSE(fixture.empty());
+    WriteFile(SavePath(), fixture);
+    DataController& dc = Controller();
+    dc.LoadData();
+    EXPECT_EQ(dc.coins, -1673095337);
+    EXPECT_EQ(dc.date.kind, 1);
+    const GameData loaded = dc;
+    dc.SaveData();
+    dc.LoadData();
+    EXPECT_EQ(static_cast<const GameData&>(dc), loaded);
+}
+
+TEST_F(SaveFile, DamagedFileIsMovedAsideAndTheGameStartsFresh) {
+    const std::vector<uint8_t> junk = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    WriteFile(SavePath(), junk);
+    DataController& dc = Controller();
+    dc.LoadData();
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
+    EXPECT_EQ(LogLinesContaining("moved to"), 1);
+    EXPECT_FALSE(Log::Contains("Data dont found"));
+
+    const auto moved = FilesStartingWith("data.dat.damaged-");
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].filename().string(), "data.dat.damaged-" + std::to_string(pinnedNow));
+    EXPECT_EQ(FileBytes(moved[0]), junk);
+    EXPECT_FALSE(fs::exists(SavePath()));
+
+    dc.coins = 9;
+    dc.SaveData();
+    EXPECT_EQ(FileBytes(moved[0]), junk);  // the next save leaves the damaged copy alone
+    dc.LoadData();
+    EXPECT_EQ(dc.coins, 9);
+
+    // A second damaged file at the same clock reading does not replace the first copy.
+    WriteFile(SavePath(), {1, 2, 3});
+    dc.LoadData();
+    EXPECT_EQ(FilesStartingWith("data.dat.damaged-").size(), 2u);
+    EXPECT_EQ(FileBytes(moved[0]), junk);
+}
+
+TEST_F(SaveFile, FileOfAnotherClassIsTreatedAsNoFile) {
+    test::SaveVariant v;
+    v.className = "OptionsData";
+    WriteFile(SavePath(), test::BuildSave(test::RandomRecord(1), v));
+    DataController& dc = Controller();
+    dc.LoadData();
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
+    EXPECT_EQ(LogLinesContaining("it holds a OptionsData, not a GameData"), 1);
+    EXPECT_EQ(FilesStartingWith("data.dat.damaged-").size(), 1u);
+}
+
+TEST_F(SaveFile, EveryTruncationLoadsOrFallsBackWithoutACrash) {
+    DataController& dc = Controller();
+    const GameData saved = test::RandomRecord(77);
+    const std::vector<uint8_t> full = SaveCodec::Encode(saved);
+    for (size_t n = 0; n <= full.size(); ++n) {
+        SCOPED_TRACE("length " + std::to_string(n));
+        const std::vector<uint8_t> part(full.begin(), full.begin() + static_cast<long>(n));
+        WriteFile(SavePath(), part);
+        static_cast<GameData&>(dc) = GameData{};
+        Log::Clear();
+        dc.LoadData();
+        if (n == full.size()) {
+            ASSERT_EQ(static_cast<const GameData&>(dc), saved);
+            ASSERT_TRUE(Log::Lines().empty());
+        } else {
+            ASSERT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
+            ASSERT_EQ(Log::Lines().size(), 1u);
+            const auto moved = FilesStartingWith("data.dat.damaged-");
+            ASSERT_EQ(moved.size(), 1u);
+            ASSERT_EQ(FileBytes(moved[0]), part);
+            fs::remove(moved[0]);
+        }
+    }
+}
+
+TEST_F(SaveFile, ASaveThatCannotCompleteLeavesThePreviousRecord) {
+    DataController& dc = Controller();
+    dc.LoadData();
+    dc.coins = 100;
+    dc.SaveData();
+    const auto before = FileBytes(SavePath());
+
+    // The temporary file cannot be created: the save fails, says so, and data.dat stays.
+    fs::create_directory(dataDir() / "data.dat.tmp");
+    dc.coins = 200;
+    dc.SaveData();
+    EXPECT_EQ(LogLinesContaining("Save failed"), 1);
+    EXPECT_EQ(FileBytes(SavePath()), before);
+    dc.LoadData();
+    EXPECT_EQ(dc.coins, 100);
+    fs::remove(dataDir() / "data.dat.tmp");
+
+    // A temporary file left by a crash before the rename changes nothing and is replaced.
+    WriteFile(dataDir() / "data.dat.tmp", {0xde, 0xad});
+    dc.LoadData();
+    EXPECT_EQ(dc.coins, 100);
+    dc.coins = 300;
+    dc.SaveData();
+    EXPECT_FALSE(fs::exists(dataDir() / "data.dat.tmp"));
+    dc.LoadData();
+    EXPECT_EQ(dc.coins, 300);
+}
+
+TEST_F(SaveFile, UnreadableSaveIsMovedAsideNotOverwritten) {
+    fs::create_directory(SavePath());  // data.dat is a folder: it exists but is no file
+    DataController& dc = Controller();
+    dc.LoadData();
+    EXPECT_EQ(LogLinesContaining("not a regular file"), 1);
+    EXPECT_EQ(FilesStartingWith("data.dat.damaged-").size(), 1u);
+    dc.SaveData();
+    EXPECT_TRUE(fs::is_regular_file(SavePath()));
+}
+
+TEST_F(SaveFile, PathFollowsTheDataFolder) {
+    EXPECT_EQ(SaveSystem::DATA_PATH(), dataDir() / "data.dat");
+    test::TempDir other;
+    DataFolder::SetOverride(other.path());
+    EXPECT_EQ(SaveSystem::DATA_PATH(), other.path() / "data.dat");
+}
+
+}  // namespace
+}  // namespace grim
