@@ -1,11 +1,7 @@
 #include <cstdio>
 
+#include "app/game_runner.hpp"
 #include "app/options.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/system.hpp"
-#include "platform/time.hpp"
 #include "progress/save_dump.hpp"
 
 int main(int argc, char** argv) {
@@ -19,12 +15,10 @@ int main(int argc, char** argv) {
         std::fputs(grim::UsageText(), stdout);
         return 0;
     }
+
+    // ---- Commands that print something and exit, before any engine, window or sound ----
     if (!opt.dumpSave.empty()) return grim::SaveDump::Run(opt.dumpSave);
-    if (!opt.dataDir.empty()) grim::DataFolder::SetOverride(opt.dataDir);
-    grim::Random::Seed(opt.seed);
-    grim::Engine engine;
-    engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
-    std::printf("game seconds %.2f, steps %lld\n", grim::Time::time(),
-                static_cast<long long>(grim::Time::stepCount()));
-    return 0;
+
+    // ---- The game ----
+    return grim::GameRunner::Run(opt);
 }

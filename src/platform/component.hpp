@@ -55,8 +55,9 @@ private:
 //   OnMouseDown when a touch lands on one of the object's colliders;
 //   Update      every frame, after the physics steps of the frame;
 //   delayed calls that are due, after Update;
+//   LateUpdate  every frame, after Update and the delayed calls (animation, cameras);
 //   OnDestroy   when the removal takes effect (end of the step or frame).
-// FixedUpdate, Update and OnMouseDown reach only enabled components of active objects;
+// FixedUpdate, Update, LateUpdate and OnMouseDown reach only enabled components of active objects;
 // contact and trigger notifications reach every component of the object.
 class Component {
 public:
@@ -73,6 +74,7 @@ public:
     virtual void Start() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
     virtual void OnCollisionExit2D(const Collision2D&) {}

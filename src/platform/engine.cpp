@@ -25,6 +25,7 @@ Engine::~Engine() {
 
 void Engine::Frame(int64_t realDtUs) {
     Scene& s = *scene_;
+    for (auto& hook : inputHooks) hook();
     Time::realDtUs_ = realDtUs;
     Time::realTimeUs_ += realDtUs;
     const int64_t fixedDt = Time::fixedDtUs_;
@@ -61,6 +62,8 @@ void Engine::Frame(int64_t realDtUs) {
     s.RunStarts();
     s.RunUpdate();
     s.RunDueInvokes();
+    s.FlushDestroyed();
+    s.RunLateUpdate();
     s.FlushDestroyed();
     for (auto& hook : frameHooks) hook();
     Input::EndFrame();

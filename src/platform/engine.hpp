@@ -11,6 +11,7 @@
 namespace grim {
 
 // The main loop. One frame, in this order:
+//   0. input hooks (UI touch routing, the joystick axis), on the frame's input snapshot;
 //   1. game time advances by the frame's real time times the game speed (capped so that a
 //      frame needs at most Time::maxStepsPerFrame physics steps);
 //   2. pending Start calls;
@@ -18,8 +19,9 @@ namespace grim {
 //      trigger notifications, deferred removals;
 //   4. touches on objects (OnMouseDown), then Start calls and Update;
 //   5. due delayed calls and delayed removals, then deferred removals;
-//   6. frame hooks (camera, drawing models), the end of the input snapshot;
-//   7. a requested scene load takes effect.
+//   6. LateUpdate (animators, follow cameras, trails), then deferred removals;
+//   7. frame hooks (drawing), the end of the input snapshot;
+//   8. a requested scene load takes effect.
 // Everything runs on this one thread; nothing is locked.
 class Engine {
 public:
@@ -45,7 +47,9 @@ public:
     // A touch at a world point, delivered before Update of the next frame.
     void TouchWorld(Vec2 point) { touches_.push_back(point); }
 
-    // Called at the end of every frame (camera, drawing).
+    // Called at the start of every frame, before game time advances (UI touch routing).
+    std::vector<std::function<void()>> inputHooks;
+    // Called at the end of every frame (drawing).
     std::vector<std::function<void()>> frameHooks;
 
     static constexpr int64_t kHeadlessFrameUs = 20000;

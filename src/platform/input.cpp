@@ -6,6 +6,9 @@ namespace grim {
 
 float Input::horizontal = 0;
 std::vector<Touch> Input::touches;
+std::string Input::textTyped;
+float Input::wheel = 0;
+Vec2 Input::pointer;
 std::set<Key> Input::held_, Input::down_, Input::up_;
 
 void Input::Press(Key k) {
@@ -19,6 +22,8 @@ void Input::Release(Key k) {
 void Input::EndFrame() {
     down_.clear();
     up_.clear();
+    textTyped.clear();
+    wheel = 0;
     touches.erase(std::remove_if(touches.begin(), touches.end(),
                                  [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
                   touches.end());
@@ -28,6 +33,9 @@ void Input::EndFrame() {
 void Input::Reset() {
     horizontal = 0;
     touches.clear();
+    textTyped.clear();
+    wheel = 0;
+    pointer = {};
     held_.clear();
     down_.clear();
     up_.clear();

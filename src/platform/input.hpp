@@ -1,19 +1,22 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/math.hpp"
 
 namespace grim {
 
-enum class Key { Left, Right, Up, Down, A, D, W, S, Space, J, K, L, R, E, Q, F, Escape, Enter, P, M };
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space, J, K, L, R, E, Q, F, Escape, Enter, P, M,
+                 Backspace, F11 };
 
 struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended };
     int id = 0;
     Vec2 screen;  // canvas pixels, origin top-left
     Phase phase = Phase::Began;
+    bool overUi = false;  // set when a UI element took the touch as it began
 };
 
 // The input of one frame as a snapshot. The window backend fills it from its events; tests
@@ -23,6 +26,12 @@ public:
     // Joystick axis from -1 to 1. The on-screen joystick and the keyboard both feed it.
     static float horizontal;
     static std::vector<Touch> touches;
+    // Text typed this frame, UTF-8; a backspace (also a held one repeating) arrives as '\b'.
+    static std::string textTyped;
+    // Mouse wheel steps this frame (positive: away from the user) and the pointer position
+    // in canvas pixels, for scroll views.
+    static float wheel;
+    static Vec2 pointer;
 
     static bool GetKey(Key k) { return held_.count(k) != 0; }
     static bool GetKeyDown(Key k) { return down_.count(k) != 0; }

@@ -251,23 +251,21 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunFixedUpdate() {
+void Scene::RunEach(void (Component::*hook)()) {
+    // Components added during the pass wait for the next one.
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (!c->dead_ && c->started_ && c->enabled && c->gameObject->activeInHierarchy())
-            c->FixedUpdate();
+            (c->*hook)();
     }
 }
 
-void Scene::RunUpdate() {
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c->dead_ && c->started_ && c->enabled && c->gameObject->activeInHierarchy())
-            c->Update();
-    }
-}
+void Scene::RunFixedUpdate() { RunEach(&Component::FixedUpdate); }
+
+void Scene::RunUpdate() { RunEach(&Component::Update); }
+
+void Scene::RunLateUpdate() { RunEach(&Component::LateUpdate); }
 
 void Scene::FlushDestroyed() {
     // OnDestroy may remove further objects; repeat until nothing is pending.

@@ -81,6 +81,7 @@ public:
     void RunStarts();
     void RunFixedUpdate();
     void RunUpdate();
+    void RunLateUpdate();
     void FlushDestroyed();
     bool ApplyPendingLoad();
     // A touch at a world point reaches the topmost object whose collider contains it.
@@ -102,6 +103,7 @@ private:
         int64_t rate;  // < 0: once
     };
     void Register(GameObject* obj);
+    void RunEach(void (Component::*hook)());
     void Awoken(Component* c);
     void AwakeSubtree(GameObject* obj);
     void MarkDestroy(GameObject* obj);

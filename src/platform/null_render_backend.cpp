@@ -1,0 +1,12 @@
+#include "platform/null_render_backend.hpp"
+
+#include "platform/log.hpp"
+
+namespace grim {
+
+bool NullRenderBackend::SaveScreenshot(const std::string& file) {
+    Log::Write("No picture to save as " + file + ": nothing is drawn without a renderer");
+    return false;
+}
+
+}  // namespace grim

@@ -1,0 +1,274 @@
+#include "platform/sdl/sdl_renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.hpp"
+#include "platform/sprite.hpp"
+
+namespace grim {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255)); }
+
+// The soft round dot particles are drawn with.
+SDL_Texture* MakeDot(SDL_Renderer* r) {
+    constexpr int n = 32;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float a = Clamp((1 - d) * 3, 0, 1);
+            px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(Byte(a)) << 24) | 0xFFFFFFu;
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* MakeWhite(SDL_Renderer* r) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    *static_cast<Uint32*>(s->pixels) = 0xFFFFFFFFu;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer) {
+    window_ = window;
+    renderer_ = renderer;
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    Init();
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::OffScreen() {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kCanvasWidth),
+                                                 static_cast<int>(kCanvasHeight), 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
+    if (r->surface_) r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
+    if (!r->renderer_) {
+        Log::Write(std::string("Software renderer unavailable: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->Init();
+    return r;
+}
+
+void SdlRenderer::Init() {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    white_ = MakeWhite(renderer_);
+    dot_ = MakeDot(renderer_);
+    texts_ = std::make_unique<SdlTextCache>(renderer_);
+    verts_ = std::make_unique<std::vector<SDL_Vertex>>();
+}
+
+SdlRenderer::~SdlRenderer() {
+    texts_.reset();
+    for (Tex& t : textures_) SDL_DestroyTexture(t.texture);
+    SDL_DestroyTexture(white_);
+    SDL_DestroyTexture(dot_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+size_t SdlRenderer::textureCount() const {
+    return static_cast<size_t>(std::count_if(textures_.begin(), textures_.end(),
+                                             [](const Tex& t) { return t.texture != nullptr; }));
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Sprite* s) {
+    if (!s || s->id < 0) return nullptr;
+    if (static_cast<size_t>(s->id) >= textures_.size()) textures_.resize(static_cast<size_t>(s->id) + 1);
+    Tex& t = textures_[static_cast<size_t>(s->id)];
+    if (t.tried) return t.texture;
+    t.tried = true;
+    SDL_Surface* img = nullptr;
+    if (s->isSvg()) {
+        // Rasterise at the size it is drawn on this output, within texture limits.
+        const float k = std::max(1.0f, density_);
+        const int w = std::clamp(static_cast<int>(std::lround(s->pixelSize.x * k)), 1, 4096);
+        const int h = std::clamp(static_cast<int>(std::lround(s->pixelSize.y * k)), 1, 4096);
+        if (SDL_RWops* rw = SDL_RWFromFile(s->file.c_str(), "rb")) {
+            img = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+        }
+    } else {
+        img = IMG_Load(s->file.c_str());
+    }
+    if (!img) {
+        Log::Write("Sprite could not be decoded: " + s->file + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    t.texture = SDL_CreateTextureFromSurface(renderer_, img);
+    t.w = img->w;
+    t.h = img->h;
+    SDL_FreeSurface(img);
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    }
+    return t.texture;
+}
+
+void SdlRenderer::Draw(const DrawList& list, Color clear) {
+    Render(list, clear);
+    if (!surface_) SDL_RenderPresent(renderer_);
+    texts_->EndFrame();
+    last_ = &list;
+    lastClear_ = clear;
+}
+
+void SdlRenderer::Render(const DrawList& list, Color clear) {
+    if (window_) {
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        density_ = std::max(0.25f, std::min(ow / kCanvasWidth, oh / kCanvasHeight));
+    }
+    // The letterbox bars stay black; the canvas gets the camera's colour.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+    const SDL_FRect all{0, 0, kCanvasWidth, kCanvasHeight};
+    SDL_RenderFillRectF(renderer_, &all);
+    clips_.clear();
+
+    for (const DrawList::Command& c : list.commands()) {
+        switch (c.kind) {
+            case DrawList::Command::Kind::Sprite:
+            case DrawList::Command::Kind::Rect: {
+                SDL_Texture* tex = c.kind == DrawList::Command::Kind::Rect ? white_ : TextureFor(c.sprite);
+                if (!tex) break;
+                SDL_SetTextureColorMod(tex, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+                SDL_SetTextureAlphaMod(tex, Byte(c.color.a));
+                const SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
+                SDL_Rect src{0, 0, 1, 1};
+                const SDL_Rect* srcp = nullptr;
+                if (c.kind == DrawList::Command::Kind::Sprite &&
+                    (c.uvMin.x != 0 || c.uvMin.y != 0 || c.uvMax.x != 1 || c.uvMax.y != 1)) {
+                    const Tex& t = textures_[static_cast<size_t>(c.sprite->id)];
+                    src = {static_cast<int>(c.uvMin.x * t.w), static_cast<int>(c.uvMin.y * t.h),
+                           std::max(1, static_cast<int>((c.uvMax.x - c.uvMin.x) * t.w)),
+                           std::max(1, static_cast<int>((c.uvMax.y - c.uvMin.y) * t.h))};
+                    srcp = &src;
+                }
+                const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+                if (c.angle == 0 && flip == 0)
+                    SDL_RenderCopyF(renderer_, tex, srcp, &dst);
+                else
+                    SDL_RenderCopyExF(renderer_, tex, srcp, &dst, c.angle, nullptr,
+                                      static_cast<SDL_RendererFlip>(flip));
+                break;
+            }
+            case DrawList::Command::Kind::Text: DrawText(list, c); break;
+            case DrawList::Command::Kind::Mesh: DrawMesh(list, c); break;
+            case DrawList::Command::Kind::PushClip: PushClip(c); break;
+            case DrawList::Command::Kind::PopClip: PopClip(); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawText(const DrawList& list, const DrawList::Command& c) {
+    const float k = std::max(0.25f, density_);
+    const int px = static_cast<int>(std::lround(c.fontPx * k));
+    const bool boxed = c.size.x > 0 && c.size.y > 0;
+    const int wrap = boxed && c.wrap ? std::max(1, static_cast<int>(c.size.x * k)) : 0;
+    const SdlTextCache::Entry* e = texts_->Get(list.text(c.text), px, c.bold, c.align, wrap);
+    if (!e) return;
+    const float w = e->w / k, h = e->h / k;
+    // The laid-out block inside its box (or hanging from its anchor point).
+    const float left = boxed ? c.center.x - c.size.x / 2 : c.center.x;
+    const float right = boxed ? c.center.x + c.size.x / 2 : c.center.x;
+    const float top = boxed ? c.center.y - c.size.y / 2 : c.center.y;
+    const float bottom = boxed ? c.center.y + c.size.y / 2 : c.center.y;
+    float x = c.align == TextAlign::Left    ? left
+              : c.align == TextAlign::Right ? right - w
+                                            : (left + right) / 2 - w / 2;
+    float y = c.valign == TextVAlign::Top      ? top
+              : c.valign == TextVAlign::Bottom ? bottom - h
+                                               : (top + bottom) / 2 - h / 2;
+    if (!boxed && c.align == TextAlign::Left) x = left;
+    SDL_SetTextureColorMod(e->texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(e->texture, Byte(c.color.a));
+    const SDL_FRect dst{x, y, w, h};
+    if (c.angle == 0) {
+        SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+    } else {
+        const SDL_FPoint pivot{c.center.x - x, c.center.y - y};
+        SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, c.angle, &pivot, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderer::DrawMesh(const DrawList& list, const DrawList::Command& c) {
+    std::vector<SDL_Vertex>& v = *verts_;
+    v.clear();
+    const auto& src = list.vertices();
+    for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount && i < src.size(); ++i) {
+        const DrawList::Vertex& s = src[i];
+        v.push_back({{s.pos.x, s.pos.y},
+                     {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)},
+                     {s.uv.x, s.uv.y}});
+    }
+    if (v.empty()) return;
+    SDL_RenderGeometry(renderer_, c.roundPoints ? dot_ : nullptr, v.data(), static_cast<int>(v.size()),
+                       nullptr, 0);
+}
+
+void SdlRenderer::PushClip(const DrawList::Command& c) {
+    ClipRect r{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.center.x + c.size.x / 2,
+               c.center.y + c.size.y / 2};
+    if (!clips_.empty()) {
+        const ClipRect& o = clips_.back();
+        r = {std::max(r.x0, o.x0), std::max(r.y0, o.y0), std::min(r.x1, o.x1), std::min(r.y1, o.y1)};
+    }
+    clips_.push_back(r);
+    const SDL_Rect rect{static_cast<int>(std::floor(r.x0)), static_cast<int>(std::floor(r.y0)),
+                        std::max(0, static_cast<int>(std::ceil(r.x1 - r.x0))),
+                        std::max(0, static_cast<int>(std::ceil(r.y1 - r.y0)))};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const ClipRect& r = clips_.back();
+    const SDL_Rect rect{static_cast<int>(std::floor(r.x0)), static_cast<int>(std::floor(r.y0)),
+                        std::max(0, static_cast<int>(std::ceil(r.x1 - r.x0))),
+                        std::max(0, static_cast<int>(std::ceil(r.y1 - r.y0)))};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& file) {
+    if (surface_) {
+        if (IMG_SavePNG(surface_, file.c_str()) == 0) return true;
+        Log::Write("Screenshot not written to " + file + ": " + IMG_GetError());
+        return false;
+    }
+    if (!last_) {
+        Log::Write("Screenshot not written to " + file + ": no frame drawn yet");
+        return false;
+    }
+    // A window's back buffer is undefined after presenting, and its size is the window's:
+    // draw the frame again, at the canvas size, in software.
+    std::unique_ptr<SdlRenderer> off = OffScreen();
+    if (!off) return false;
+    off->Render(*last_, lastClear_);
+    return off->SaveScreenshot(file);
+}
+
+}  // namespace grim

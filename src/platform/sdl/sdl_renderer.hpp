@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render_backend.hpp"
+#include "platform/sdl/sdl_text_cache.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace grim {
+
+// Draws frames with an SDL renderer: either a window's (scaled to the window with
+// letterboxing) or SDL's software renderer into a 1280 x 720 surface, for screenshots
+// without a display. Textures are made from sprites when they are first drawn (SVG
+// rasterised at the sprite's size times the output's pixel density) and kept.
+class SdlRenderer final : public RenderBackend {
+public:
+    // Takes over a renderer made for a window.
+    SdlRenderer(SDL_Window* window, SDL_Renderer* renderer);
+    // Software renderer into its own surface; null (with a log line) when that fails.
+    static std::unique_ptr<SdlRenderer> OffScreen();
+    ~SdlRenderer() override;
+
+    void Draw(const DrawList& list, Color clear) override;
+    // Window: redraws the last frame and reads it back; off-screen: the surface as it is.
+    bool SaveScreenshot(const std::string& file) override;
+
+    // The off-screen surface (ARGB8888), null for a window.
+    SDL_Surface* surface() const { return surface_; }
+    size_t textureCount() const;
+    size_t cachedTexts() const { return texts_->size(); }
+
+private:
+    SdlRenderer() = default;
+    void Init();
+    void Render(const DrawList& list, Color clear);
+    SDL_Texture* TextureFor(const class Sprite* s);
+    void DrawText(const DrawList& list, const DrawList::Command& c);
+    void DrawMesh(const DrawList& list, const DrawList::Command& c);
+    void PushClip(const DrawList::Command& c);
+    void PopClip();
+
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool tried = false;
+    };
+    struct ClipRect {
+        float x0, y0, x1, y1;
+    };
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* white_ = nullptr;
+    SDL_Texture* dot_ = nullptr;
+    std::vector<Tex> textures_;
+    std::unique_ptr<SdlTextCache> texts_;
+    std::unique_ptr<std::vector<SDL_Vertex>> verts_;
+    std::vector<ClipRect> clips_;
+    float density_ = 1;  // output pixels per canvas pixel
+    const DrawList* last_ = nullptr;
+    Color lastClear_;
+};
+
+}  // namespace grim

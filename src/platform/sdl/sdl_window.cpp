@@ -1,0 +1,202 @@
+#include "platform/sdl/sdl_window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/application.hpp"
+#include "platform/draw_list.hpp"
+#include "platform/input.hpp"
+#include "platform/log.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+
+namespace grim {
+
+namespace {
+constexpr int kMouseTouch = 0;
+enum Phase { kDown, kMove, kUp };
+
+std::optional<Key> KeyOf(SDL_Scancode sc) {
+    switch (sc) {
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_A: return Key::A;
+        case SDL_SCANCODE_D: return Key::D;
+        case SDL_SCANCODE_W: return Key::W;
+        case SDL_SCANCODE_S: return Key::S;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_J: return Key::J;
+        case SDL_SCANCODE_K: return Key::K;
+        case SDL_SCANCODE_L: return Key::L;
+        case SDL_SCANCODE_R: return Key::R;
+        case SDL_SCANCODE_E: return Key::E;
+        case SDL_SCANCODE_Q: return Key::Q;
+        case SDL_SCANCODE_F: return Key::F;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_P: return Key::P;
+        case SDL_SCANCODE_M: return Key::M;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_F11: return Key::F11;
+        default: return std::nullopt;
+    }
+}
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Mouse and touch arrive separately; no synthetic copies of either.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow("Grimstake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), flags);
+    if (!w->window_) {
+        Log::Write(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->fullscreen_ = fullscreen;
+    SDL_SetWindowMinimumSize(w->window_, 320, 180);
+    SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r) {
+        Log::Write(std::string("No renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
+    SDL_StartTextInput();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+std::unique_ptr<SdlRenderer> SdlWindow::TakeRenderer() { return std::move(renderer_); }
+
+void SdlWindow::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+int SdlWindow::FingerId(int64_t sdlFinger) {
+    auto it = fingers_.find(sdlFinger);
+    if (it != fingers_.end()) return it->second;
+    return fingers_[sdlFinger] = nextFinger_++;
+}
+
+void SdlWindow::TouchEvent(int id, float x, float y, int phase) {
+    auto& list = Input::touches;
+    auto it = std::find_if(list.begin(), list.end(), [&](const Touch& t) { return t.id == id; });
+    const Vec2 p{x, y};
+    if (phase == kDown) {
+        if (it != list.end()) {
+            it->screen = p;
+            it->phase = Touch::Phase::Began;
+        } else {
+            list.push_back({id, p, Touch::Phase::Began});
+        }
+        return;
+    }
+    if (it == list.end()) return;
+    it->screen = p;
+    if (phase == kMove) {
+        if (it->phase != Touch::Phase::Began) it->phase = Touch::Phase::Moved;
+    } else if (it->phase == Touch::Phase::Began) {
+        // Down and up between two frames: the game sees the press first, the release next.
+        pendingEnds_.push_back(id);
+    } else {
+        it->phase = Touch::Phase::Ended;
+    }
+}
+
+void SdlWindow::ReleaseAll() {
+    // Keys held while the window lost focus would otherwise stay down.
+    for (int k = 0; k <= static_cast<int>(Key::F11); ++k) Input::Release(static_cast<Key>(k));
+    for (Touch& t : Input::touches) t.phase = Touch::Phase::Ended;
+    mouseDown_ = false;
+    fingers_.clear();
+}
+
+void SdlWindow::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                ReleaseAll();
+                Application::NotifyFocus(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Application::NotifyFocus(true);
+            }
+            break;
+        case SDL_KEYDOWN: {
+            if (e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) Input::textTyped += '\b';
+            if (e.key.repeat) break;
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                SetFullscreen(!fullscreen_);
+                break;
+            }
+            if (auto k = KeyOf(e.key.keysym.scancode)) Input::Press(*k);
+            break;
+        }
+        case SDL_KEYUP:
+            if (auto k = KeyOf(e.key.keysym.scancode)) Input::Release(*k);
+            break;
+        case SDL_TEXTINPUT: Input::textTyped += e.text.text; break;
+        // With a logical size set, SDL hands mouse positions in canvas pixels already.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = true;
+                TouchEvent(kMouseTouch, static_cast<float>(e.button.x), static_cast<float>(e.button.y), kDown);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            Input::pointer = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID)
+                TouchEvent(kMouseTouch, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), kMove);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                TouchEvent(kMouseTouch, static_cast<float>(e.button.x), static_cast<float>(e.button.y), kUp);
+            }
+            break;
+        case SDL_MOUSEWHEEL: Input::wheel += e.wheel.preciseY; break;
+        // Finger positions come normalised to the canvas (the renderer maps them).
+        case SDL_FINGERDOWN:
+            TouchEvent(FingerId(e.tfinger.fingerId), e.tfinger.x * kCanvasWidth, e.tfinger.y * kCanvasHeight, kDown);
+            break;
+        case SDL_FINGERMOTION:
+            TouchEvent(FingerId(e.tfinger.fingerId), e.tfinger.x * kCanvasWidth, e.tfinger.y * kCanvasHeight, kMove);
+            break;
+        case SDL_FINGERUP: {
+            const int id = FingerId(e.tfinger.fingerId);
+            TouchEvent(id, e.tfinger.x * kCanvasWidth, e.tfinger.y * kCanvasHeight, kUp);
+            fingers_.erase(e.tfinger.fingerId);
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlWindow::PollEvents() {
+    // Releases held back from the frame before.
+    for (int id : pendingEnds_)
+        for (Touch& t : Input::touches)
+            if (t.id == id) t.phase = Touch::Phase::Ended;
+    pendingEnds_.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+}
+
+}  // namespace grim
