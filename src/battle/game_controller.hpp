@@ -12,6 +12,7 @@
 
 namespace grim {
 
+class AudioSource;
 class Shopping;
 
 // The battle director: one per battle scene. It reads the progress record, switches on the
@@ -208,18 +209,14 @@ public:
     float defendBarScale = 1;  // the totem life bar's full horizontal scale
     // The animations' last triggers (damage flash, life bar, game-over panel).
     std::string lastFlash, defendLifeTrigger, gameOverTrigger;
+    int flashCount = 0;
     bool newBestShown = false;
     bool defendTextFirstShown = false;
 
-    // Sounds, as played on the general source `aud` (0) and the zombie source `aud2` (1).
-    struct PlayedClip {
-        std::string clip;
-        int source = 0;
-        float pitch = 1;
-    };
-    std::vector<PlayedClip> clipsPlayed;
-    int aud2Stops = 0;
+    // The audio sources: `aud` for everything, `aud2` for the zombies' deaths.
+    Weak<AudioSource> aud, aud2;
     float zombieClipPitch = 1;
+    // Plays "Sounds/<clip>" once on `aud` (source 0) or `aud2` (1), if sound is on.
     void PlayClip(const char* clip, int source = 0, float pitch = 1);
     static constexpr int kCoinSound = 100, kSuccessSound = 101, kWaveStartSound = 102,
                          kZombieDeathSound = 103, kClickSound = 104;

@@ -82,6 +82,7 @@ void GameController::GameOver() {
     gameOver = true;
     if (CMCamera* cam = CMCamera::instance.get()) cam->Zoom(3);
     Show(gameOverPanel, true);
+    gameOverTrigger.clear();  // the panel starts from its first pose each time it shows
     const int lang = Language();
     const bool offer =
         d && d->level >= 1 && wave >= 5 && d->restartTimes <= 4 && !continued;

@@ -3,7 +3,9 @@
 #include "battle/battle_texts.hpp"
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/game_object.hpp"
+#include "platform/resources.hpp"
 #include "platform/time.hpp"
 #include "progress/data_controller.hpp"
 
@@ -79,7 +81,10 @@ std::string GameController::GetTowerName(int x) const {
 void GameController::PlayClip(const char* clip, int source, float pitch) {
     const DataController* d = DataController::instance.get();
     if (!d || !d->sound) return;
-    clipsPlayed.push_back({clip, source, pitch});
+    AudioSource* a = (source == 1 ? aud2 : aud).get();
+    if (!a) return;
+    if (source == 1) a->pitch = pitch;
+    a->PlayOneShot(Resources::LoadClip(std::string("Sounds/") + clip));
 }
 
 void GameController::PlaySound(int x) {
@@ -94,7 +99,8 @@ void GameController::PlaySound(int x) {
         case kZombieDeathSound: PlayClip("zombieDeath", 1, zombieClipPitch); break;
         case kSuccessSound:
             // The wave-cleared sound cuts whatever the zombie source plays.
-            if (DataController* d = DataController::instance.get(); d && d->sound) aud2Stops += 1;
+            if (DataController* d = DataController::instance.get(); d && d->sound)
+                if (AudioSource* a = aud2.get()) a->Stop();
             PlayClip("success");
             break;
         default: break;
@@ -121,7 +127,10 @@ void GameController::ShowHearts() {
     for (int i = 0; i < static_cast<int>(hearts.size()); ++i) Show(hearts[i], i < life);
 }
 
-void GameController::FlashScreen(const char* trigger) { lastFlash = trigger; }
+void GameController::FlashScreen(const char* trigger) {
+    lastFlash = trigger;
+    flashCount += 1;
+}
 
 void GameController::Pause() {
     pause = true;

@@ -11,6 +11,8 @@
 #include "battle/continue_killer.hpp"
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
+#include "platform/audio.hpp"
+#include "platform/audio_recorder.hpp"
 #include "platform/game_object.hpp"
 #include "platform/templates.hpp"
 #include "platform/time.hpp"
@@ -78,6 +80,7 @@ protected:
             if (auto* z = o->GetComponent<ZombieStub>()) z->Damage(dg);
         };
         UseVideos(std::make_unique<FailingVideoProvider>());
+        ClearClips();
     }
     void TearDown() override {
         Headless::TearDown();
@@ -125,11 +128,13 @@ protected:
     }
     DataController& data() { return *DataController::instance; }
     BattleScreen& screen() { return *scene().FindObjectOfType<BattleScreen>(); }
-    std::vector<std::string> Clips(const GameController& gc) const {
+    // The clips played since the last ClearClips, without their "Sounds/" folder.
+    std::vector<std::string> Clips(const GameController&) const {
         std::vector<std::string> out;
-        for (const auto& c : gc.clipsPlayed) out.push_back(c.clip);
+        for (const auto& e : Audio::recorder()->Plays()) out.push_back(e.clip.substr(e.clip.find('/') + 1));
         return out;
     }
+    static void ClearClips() { Audio::recorder()->Clear(); }
     int HeartsShown(const GameController& gc) const {
         int n = 0;
         for (const auto& h : gc.hearts) n += h && h->activeSelf();

@@ -246,13 +246,13 @@ TEST_F(Battle, TheContinueClearsTheZombiesAroundTheAvatarAndTheTotemWithoutPoint
     const int points = gc.points;
     LoseByHearts(gc);
     Seconds(0.1);  // the continue comes before the slow motion: it must not slow the battle
-    gc.clipsPlayed.clear();
+    ClearClips();
     gc.SetContinue();
     Steps(2);
     EXPECT_EQ(gc.enemiesAlive, 1);  // only the far one at x = 30 is left
     EXPECT_EQ(scene().FindGameObjectsWithTag("Enemy").size(), 1u);
     EXPECT_EQ(gc.points, points);
-    for (const auto& c : gc.clipsPlayed) EXPECT_NE(c.clip, "zombieDeath");
+    for (const auto& c : Clips(gc)) EXPECT_NE(c, "zombieDeath");
     EXPECT_TRUE(gc.nreceivePoints);
     Seconds(0.8);
     EXPECT_FALSE(gc.nreceivePoints);

@@ -18,8 +18,7 @@ TEST_F(Battle, WithSoundOffNothingPlaysButIconsAndTextsStillChange) {
     gc.DefendDamage();
     gc.wave = 5;
     LoseByHearts(gc);
-    EXPECT_TRUE(gc.clipsPlayed.empty());
-    EXPECT_EQ(gc.aud2Stops, 0);
+    EXPECT_TRUE(Audio::recorder()->events().empty());
     EXPECT_TRUE(Shown(gc.levelUpP));
     EXPECT_EQ(gc.coinsText, "1");
     EXPECT_EQ(HeartsShown(gc), 0);
@@ -32,22 +31,29 @@ TEST_F(Battle, WithSoundOffNothingPlaysButIconsAndTextsStillChange) {
     EXPECT_EQ(Clips(gc), (std::vector<std::string>{}));  // the click came before the switch
     gc.PlaySound(3);
     gc.ZombieClip(0.7f);
-    ASSERT_EQ(gc.clipsPlayed.size(), 2u);
-    EXPECT_EQ(gc.clipsPlayed[0].clip, "foom");
-    EXPECT_EQ(gc.clipsPlayed[1].clip, "zombieDeath");
-    EXPECT_EQ(gc.clipsPlayed[1].source, 1);
-    EXPECT_FLOAT_EQ(gc.clipsPlayed[1].pitch, 0.7f);
+    const auto plays = Audio::recorder()->Plays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].clip, "Sounds/foom");
+    EXPECT_EQ(plays[0].source, "Aud");
+    EXPECT_EQ(plays[1].clip, "Sounds/zombieDeath");
+    EXPECT_EQ(plays[1].source, "Aud2");
+    EXPECT_FLOAT_EQ(plays[1].pitch, 0.7f);
     screen().Press("SoundI");
     EXPECT_EQ(gc.soundIcon, "UI/Sound#0");
 }
 
 TEST_F(Battle, SoundsByNumberAndTheWaveClearedSoundCutsTheZombieSource) {
     GameController& gc = Start({.level = 1});
-    gc.clipsPlayed.clear();
+    ClearClips();
     for (int x : {0, 1, 2, 3, 4, -1}) gc.PlaySound(x);
     EXPECT_EQ(Clips(gc), (std::vector<std::string>{"chaChing", "error", "overaud", "foom"}));
+    gc.ZombieClip(0.9f);
+    const uint64_t zombieVoice = Audio::recorder()->Plays().back().voice;
     gc.SuccessClip();
-    EXPECT_EQ(gc.aud2Stops, 1);
+    int stopped = 0;
+    for (const auto& e : Audio::recorder()->events())
+        stopped += e.kind == AudioRecorder::Event::Kind::Stop && e.voice == zombieVoice;
+    EXPECT_EQ(stopped, 1);
     EXPECT_EQ(Clips(gc).back(), "success");
 }
 

@@ -37,7 +37,7 @@ TEST_F(Videos, ATripleCoinsVideoWatchedToTheEndAddsTwiceTheBattlesCoins) {
     ASSERT_TRUE(ads->IsLoaded());
     gc.CancelContinue();
     ASSERT_TRUE(Shown(gc.x3coinsB));
-    gc.clipsPlayed.clear();
+    ClearClips();
     ASSERT_TRUE(screen().Press("X3CoinsB"));
     EXPECT_EQ(data().rewardType, 4);
     ASSERT_NE(ads->player(), nullptr);
