@@ -34,6 +34,9 @@ namespace grim {
 namespace {
 constexpr Color kInk{1, 0.96f, 0.86f, 1};
 constexpr Color kGold{1, 0.84f, 0.3f, 1};
+// On the light panels.
+constexpr Color kDark{0.25f, 0.17f, 0.1f, 1};
+constexpr Color kRust{0.78f, 0.35f, 0.08f, 1};
 
 float Num(const nlohmann::json& j, const char* key, float def) {
     auto it = j.find(key);
@@ -198,10 +201,12 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     }
 
     // The level-up banner.
-    GameObject* banner = Ui(s, canvas, "LevelUpP", {0.5f, 0.5f}, {0, 150}, {440, 170}, false);
+    GameObject* banner = Ui(s, canvas, "LevelUpP", {0.5f, 0.5f}, {0, -70}, {440, 170}, false);
     Picture(banner, "UI/Panels#2")->preserveAspect = false;
-    text("levelUpTitle", Ui(s, banner, "Title", {0.5f, 1}, {0, -34}, {420, 44}), 36, kGold);
-    GameObject* item = Ui(s, banner, "LevelUpI", {0.5f, 0.5f}, {0, -2.2f}, {90, 60});
+    text("levelUpTitle", Ui(s, banner, "Title", {0.5f, 1}, {0, -52}, {420, 44}), 34, Color::White());
+    // The director places the icon around the holder's centre, below the title.
+    GameObject* holder = Ui(s, banner, "Icon", {0.5f, 0.5f}, {0, -18}, {0, 0});
+    GameObject* item = Ui(s, holder, "LevelUpI", {0.5f, 0.5f}, {0, -2.2f}, {90, 60});
     screen->levelUpImage = item->AddComponent<UiImage>();
     screen->levelUpImage->raycastTarget = false;
     gc.levelUpP = banner;
@@ -213,15 +218,15 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     // The game-over panel: wave reached, the continue offer, restart, menu, triple coins.
     GameObject* over = Panel(s, canvas, "GameOverPanel", {560, 420});
     gc.gameOverPanel = over->parent();
-    text("waveScoreT", Ui(s, over, "WaveScore", {0.5f, 1}, {0, -50}, {500, 56}), 46, kGold);
+    text("waveScoreT", Ui(s, over, "WaveScore", {0.5f, 1}, {0, -50}, {500, 56}), 46, kRust);
     GameObject* contLabel = Ui(s, over, "ContinueT", {0.5f, 1}, {0, -120}, {500, 44}, false);
-    text("continueT", contLabel, 34);
+    text("continueT", contLabel, 34, kDark);
     GameObject* contB = button(Ui(s, over, "ContinueB", {0.5f, 0.5f}, {-60, 10}, {96, 96}, false), "ContinueB");
     Picture(contB, "UI/Controls#18");
     GameObject* cancelB = button(Ui(s, over, "CancelB", {0.5f, 0.5f}, {70, 10}, {72, 72}, false), "CancelB");
     Picture(cancelB, "UI/Controls#12");
     GameObject* times = Ui(s, over, "ContinueTimes", {0.5f, 0.5f}, {0, -60}, {300, 32}, false);
-    text("continueTimes", times, 24);
+    text("continueTimes", times, 24, kDark);
     screen->offer = {contLabel, contB, cancelB, times};
     GameObject* restartB = button(Ui(s, over, "RestartB", {0.5f, 0}, {-80, 70}, {88, 88}), "RestartB");
     Picture(restartB, "UI/Controls#11");
@@ -253,7 +258,7 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     gc.tutoP = tuto;
     GameObject* good = Panel(s, canvas, "GoodP", {480, 300});
     gc.goodP = good->parent();
-    text("goodJob", Ui(s, good, "Text", {0.5f, 1}, {0, -70}, {440, 70}), 54, kGold);
+    text("goodJob", Ui(s, good, "Text", {0.5f, 1}, {0, -70}, {440, 70}), 54, kRust);
     Picture(button(Ui(s, good, "RestartB", {0.5f, 0}, {-70, 70}, {88, 88}), "RestartB"), "UI/Controls#11");
     Picture(button(Ui(s, good, "MenuB", {0.5f, 0}, {70, 70}, {88, 88}), "MenuB"), "UI/Controls#10");
 

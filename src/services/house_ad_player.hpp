@@ -9,6 +9,8 @@
 
 namespace grim {
 
+class UiText;
+
 // The house ad's full-screen panel: the promoted item with a small looping animation, a
 // title, a countdown to the reward and a close button (and the store-page link when the
 // build has one). It counts real time, since the game may stand still behind it.
@@ -24,6 +26,7 @@ public:
     bool linkShown = false;
     Weak<GameObject> picture;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -39,6 +42,7 @@ private:
     HouseAdProvider* provider_ = nullptr;
     std::weak_ptr<int> providerLife_;
     bool ended_ = false;
+    Weak<UiText> title_, name_, countdown_, link_;
 };
 
 }  // namespace grim

@@ -82,6 +82,8 @@ void HouseAdProvider::Show() {
     Scene* s = Scene::Current();
     if (!loaded_ || player_ || !s) return;
     loaded_ = false;
+    // Built in one go, so that the panel wakes with its promotion already set.
+    s->BeginBuild();
     GameObject* root = s->CreateObject("HouseAd");
     GameObject* pic = s->CreateObject("Picture", root);
     auto* p = root->AddComponent<HouseAdPlayer>();
@@ -90,6 +92,7 @@ void HouseAdProvider::Show() {
     p->picture = pic;
     p->provider_ = this;
     p->providerLife_ = life_;
+    s->EndBuild();
     player_ = p;
     Post(Event::Opened);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/input.hpp"
+#include "platform/ui_button.hpp"
+#include "platform/ui_text.hpp"
 #include "screen/battle_fixture.hpp"
 
 namespace grim::test {
@@ -253,6 +255,46 @@ TEST_F(Battle, LeavingTheTutorialEarlyTakesTheLoanBackToo) {
         EXPECT_EQ(data().gunLevel[0], 2);
         EXPECT_EQ(data().coins, 1);
     }
+}
+
+}  // namespace
+}  // namespace grim::test
+
+namespace grim::test {
+namespace {
+
+// The widgets themselves: texts follow the director, buttons call it.
+TEST_F(Battle, TheCanvasShowsTheDirectorsTextsAndItsButtonsAct) {
+    GameController& gc = Start({.level = 1, .idiom = 1});
+    gc.points = 777;
+    gc.UpdateText();
+    Frames(1);
+    BattleScreen& s = screen();
+    EXPECT_EQ(s.texts["pointsText"]->text, "777");
+    EXPECT_EQ(s.texts["resume"]->text, "Resumir");
+    EXPECT_EQ(s.texts["hintText"]->text, "Defiende tu totem!");
+    EXPECT_FALSE(s.gameObject->Find("Slot2")->activeSelf());
+    auto click = [&](const char* path) {
+        GameObject* o = s.gameObject->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        o->GetComponent<UiButton>()->Click();
+    };
+    click("PauseB");
+    EXPECT_TRUE(gc.pause);
+    click("PauseMenu/Box/ResumeB");
+    EXPECT_FALSE(gc.pause);
+    gc.wave = 5;
+    LoseByHearts(gc);
+    Frames(1);
+    for (auto& w : s.offer) EXPECT_TRUE(w->activeSelf());
+    EXPECT_EQ(s.texts["continueTimes"]->text, "Hoy: 0/5");
+    click("GameOverPanel/Box/CancelB");
+    Frames(1);
+    for (auto& w : s.offer) EXPECT_FALSE(w->activeSelf());
+    EXPECT_EQ(Clips(gc).back(), "click");
+    click("GameOverPanel/Box/MenuB");
+    Frames(1);
+    EXPECT_EQ(scene().loadHistory().back(), "Menu");
 }
 
 }  // namespace
