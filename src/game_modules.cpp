@@ -2,6 +2,7 @@
 
 #include "battle/battle_scene.hpp"
 #include "battle/battle_screen.hpp"
+#include "zombies/zombie_templates.hpp"
 
 namespace grim {
 
@@ -11,6 +12,7 @@ void RegisterGameModules() {
     done = true;
     RegisterBattleScenes();
     BattleScreen::Register();
+    RegisterZombies();
 }
 
 }  // namespace grim
