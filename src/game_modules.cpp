@@ -2,6 +2,8 @@
 
 #include "battle/battle_scene.hpp"
 #include "battle/battle_screen.hpp"
+#include "menu/menu_scene.hpp"
+#include "player/player_templates.hpp"
 #include "zombies/zombie_templates.hpp"
 
 namespace grim {
@@ -12,7 +14,9 @@ void RegisterGameModules() {
     done = true;
     RegisterBattleScenes();
     BattleScreen::Register();
+    RegisterMenuScenes();
     RegisterZombies();
+    PlayerTemplates::Register();
 }
 
 }  // namespace grim

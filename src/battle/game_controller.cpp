@@ -75,6 +75,13 @@ void GameController::Start() {
     // 8. The start hint, hidden again after 6 s.
     defendTextFirstShown = true;
     Invoke("SetDefendTextOff", 6);
+    // 9. Weapons: the Clock in slot 1, no second weapon, equipped anew.
+    ccoins = 0;
+    currentButton = 1;
+    gunType = 0;
+    gunType2 = 11;
+    gunlevel1 = gunlevel2 = 1;
+    SetWeapon(0, 1);
     // 10. Wave timing.
     waveOver = true;
     minTimeSpawn = 0.7f;

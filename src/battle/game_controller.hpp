@@ -78,6 +78,16 @@ public:
     int upCost1 = 0, upCost2 = 0;
     int ammoCost1 = 0, ammoCost2 = 0;
     int clickedButton = 0;
+    Weak<GameObject> shooting;  // the avatar's weapon object
+    bool autoShown = false;     // the automatic-fire badge
+
+    // Sets up the weapon for slot `number`: first = 0 equips anew (full ammunition,
+    // weapon experience), anything else only switches.
+    void SetWeapon(int first, int number);
+    // Fills slot x's clip and reserve to their sizes.
+    void SetAmmo(int x);
+    // The avatar was hit: one heart less unless the battle is lost or immortality runs.
+    void PlayerDamage();
 
     // Lives.
     int life = 6;
