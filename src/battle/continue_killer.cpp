@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "platform/game_object.hpp"
-#include "platform/log.hpp"
+#include "zombies/zombie_base.hpp"
 #include "platform/scene.hpp"
 
 namespace grim {
-
-std::function<void(GameObject*, int, int)> ContinueKiller::hit;
 
 const InvokeTable& ContinueKiller::Invokables() const {
     static const InvokeTable t =
@@ -17,7 +15,6 @@ const InvokeTable& ContinueKiller::Invokables() const {
 }
 
 void ContinueKiller::Start() {
-    if (!hit) Log::Write("ContinueKiller: no way to hit zombies");
     Sweep();
     Invoke("Destroy", lifetime);
 }
@@ -25,7 +22,6 @@ void ContinueKiller::Start() {
 void ContinueKiller::FixedUpdate() { Sweep(); }
 
 void ContinueKiller::Sweep() {
-    if (!hit) return;
     const Vec2 at = transform->position().xy();
     for (const char* tag : {"Enemy", "Boss"})
         for (GameObject* o : scene().FindGameObjectsWithTag(tag)) {
@@ -33,7 +29,7 @@ void ContinueKiller::Sweep() {
             const Vec2 p = o->transform.position().xy();
             if (std::fabs(p.x - at.x) > radius || std::fabs(p.y - at.y) > radius) continue;
             done_.insert(o->id());
-            hit(o, damage, force);
+            if (ZombieBase* z = o->GetComponent<ZombieBase>()) z->Damage(damage, force);
         }
 }
 

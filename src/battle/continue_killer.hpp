@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <set>
 
 #include "platform/component.hpp"
@@ -18,9 +17,6 @@ public:
     float lifetime = 0.5f;  // game seconds it keeps clearing newcomers
     int damage = 2000;
     int force = 8;
-
-    // How a zombie or boss takes a hit (its Damage(dg, force)); set by the zombies.
-    static std::function<void(GameObject* target, int dg, int force)> hit;
 
     void Start() override;
     void FixedUpdate() override;

@@ -86,8 +86,6 @@ public:
     void SetWeapon(int first, int number);
     // Fills slot x's clip and reserve to their sizes.
     void SetAmmo(int x);
-    // The avatar was hit: one heart less unless the battle is lost or immortality runs.
-    void PlayerDamage();
 
     // Lives.
     int life = 6;

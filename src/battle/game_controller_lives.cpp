@@ -8,6 +8,7 @@
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
 #include "platform/time.hpp"
+#include "player/player.hpp"
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
 
@@ -16,13 +17,6 @@ namespace grim {
 namespace {
 void Show(const Weak<GameObject>& o, bool on) {
     if (GameObject* g = o.get()) g->SetActive(on);
-}
-
-// The avatar's own operations, reached by name on its object (falling apart and getting up).
-void AvatarCall(const Weak<GameObject>& player, const char* op) {
-    if (GameObject* p = player.get())
-        for (const auto& c : p->components())
-            if (c->CallByName(op)) return;
 }
 
 int Language() {
@@ -98,7 +92,7 @@ void GameController::GameOver() {
     PlayClip("gameOverClip");
     Invoke("DoSlowMotion", 0.2f);
     Invoke("TimeOver", 1.2f);
-    AvatarCall(player, "Dead");
+    if (Player* p = Player::instance.get()) p->Dead();
 }
 
 void GameController::UpdateBest() {
@@ -145,11 +139,12 @@ void GameController::SetContinue() {
     if (CMCamera* cam = CMCamera::instance.get()) cam->Zoom(6);
     Show(gameOverPanel, false);
     Show(x3coinsB, false);
-    AvatarCall(player, "Again");
+    if (Player* p = Player::instance.get()) p->Again();
     nreceivePoints = true;
     Invoke("ReceivePoints", 0.8f);
     if (continueKiller) {
-        const Vec3 at = player ? player->transform.position() : transform->position();
+        Player* p = Player::instance.get();
+        const Vec3 at = p ? p->GetPos() : transform->position();
         scene().Instantiate(continueKiller, at, 0);
         scene().Instantiate(continueKiller, transform->position(), 0);
     }

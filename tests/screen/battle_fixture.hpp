@@ -16,7 +16,9 @@
 #include "platform/game_object.hpp"
 #include "platform/templates.hpp"
 #include "platform/time.hpp"
+#include "player/player.hpp"
 #include "progress/data_controller.hpp"
+#include "zombies/zombie_base.hpp"
 #include "services/ad_manager.hpp"
 #include "services/failing_video_provider.hpp"
 #include "services/house_ad_provider.hpp"
@@ -25,44 +27,9 @@
 
 namespace grim::test {
 
-// Stand-in for a zombie: dies once when hit hard enough, as a zombie does.
-class ZombieStub : public Component {
-public:
-    int life = 100;
-    bool dead = false;
-    void Damage(int dg) {
-        life -= dg;
-        if (life > 0 || dead) return;
-        dead = true;
-        if (GameController* gc = GameController::instance.get()) {
-            gc->EnemyDead();
-            gc->ZombieClip(1.0f);
-            gc->PlusPoints(16);
-        }
-        scene().Destroy(gameObject);
-    }
-};
-
-// Stand-in for the avatar: records falling apart and getting up.
-class AvatarStub : public Component {
-public:
-    int dead = 0, again = 0;
-    void Dead() { ++dead; }
-    void Again() { ++again; }
-    const InvokeTable& Invokables() const override {
-        static const InvokeTable t =
-            InvokeTable::Of<AvatarStub>({{"Dead", &AvatarStub::Dead}, {"Again", &AvatarStub::Again}});
-        return t;
-    }
-};
-
-inline Template ZombieTemplate(const char* name, const char* tag) {
-    return Template{name, [tag](Scene& s) {
-                        GameObject* o = s.CreateObject("zombie");
-                        o->tag = tag;
-                        o->AddComponent<ZombieStub>();
-                        return o;
-                    }};
+// Kills a zombie or boss the way a weapon would.
+inline void Kill(GameObject* o) {
+    if (auto* z = o->GetComponent<ZombieBase>()) z->Damage(1000000, 0);
 }
 
 class Battle : public Headless {
@@ -70,21 +37,13 @@ protected:
     void SetUp() override {
         Headless::SetUp();
         RegisterGameModules();
-        for (const char* n : {"Zombie", "ZombieSmall", "ZombieBig"})
-            Templates::Register(ZombieTemplate(n, "Enemy"));
-        for (const char* n : {"BossHeavy", "BossJumping", "BossSpawning"})
-            Templates::Register(ZombieTemplate(n, "Boss"));
         if (!Scene::IsRegistered("Menu"))
             Scene::Register("Menu", [](Scene& s) { DataController::AddToScene(s); });
-        ContinueKiller::hit = [](GameObject* o, int dg, int) {
-            if (auto* z = o->GetComponent<ZombieStub>()) z->Damage(dg);
-        };
         UseVideos(std::make_unique<FailingVideoProvider>());
         ClearClips();
     }
     void TearDown() override {
         Headless::TearDown();
-        ContinueKiller::hit = nullptr;
         RewardedVideoService::SetShared(nullptr);
         Time::SetTimeScale(1);
         Time::SetFixedDeltaTime(0.02f);
@@ -117,10 +76,8 @@ protected:
         d.restartTimes = s.restartTimes;
         d.SaveData();
         engine().LoadSceneNow(s.hard ? "Hard" : "Prueba");
-        GameObject* p = scene().CreateObject("Player");
-        p->tag = "Player";
-        p->transform.localPosition = {3, 1, 0};
-        avatar = p->AddComponent<AvatarStub>();
+        avatar = Player::instance.get();
+        avatar->transform->SetPosition(Vec2{3, 1});
         GameObject* cam = scene().CreateObject("Camera");
         cam->AddComponent<CMCamera>()->vc = cam;
         Frames(1);
@@ -148,7 +105,7 @@ protected:
     // Runs real frames (the video panel counts real time whatever the game speed).
     void RealSeconds(double s) { Frames(static_cast<int>(s * 50 + 0.5)); }
 
-    AvatarStub* avatar = nullptr;
+    Player* avatar = nullptr;
 };
 
 }  // namespace grim::test

@@ -34,7 +34,7 @@ TEST_F(Battle, ContinueIsOfferedFromWaveFiveAtLevelOneWithContinuesLeft) {
         EXPECT_EQ(gc.continueTimes, c.today);
         EXPECT_EQ(gc.waveScoreT, "Wave: " + std::to_string(c.wave));
         EXPECT_TRUE(Shown(gc.restartB));
-        EXPECT_EQ(avatar->dead, 1);
+        EXPECT_TRUE(avatar->collapsed());
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(Battle, AfterOneContinueTheNextLossOffersNoneAndTripleCoinsAfterAMoment) 
         ASSERT_EQ(gc.gameOverTrigger, "Continue");
         gc.SetContinue();
         EXPECT_FALSE(gc.gameOver);
-        EXPECT_EQ(avatar->again, 1);
+        EXPECT_FALSE(avatar->collapsed());
         EXPECT_EQ(data().restartTimes, 1);
         gc.gameOverTrigger.clear();
         Seconds(2);
@@ -250,7 +250,9 @@ TEST_F(Battle, TheContinueClearsTheZombiesAroundTheAvatarAndTheTotemWithoutPoint
     gc.SetContinue();
     Steps(2);
     EXPECT_EQ(gc.enemiesAlive, 1);  // only the far one at x = 30 is left
-    EXPECT_EQ(scene().FindGameObjectsWithTag("Enemy").size(), 1u);
+    int standing = 0;
+    for (GameObject* z : zombies) standing += !z->GetComponent<ZombieBase>()->alreadyDead;
+    EXPECT_EQ(standing, 1);
     EXPECT_EQ(gc.points, points);
     for (const auto& c : Clips(gc)) EXPECT_NE(c, "zombieDeath");
     EXPECT_TRUE(gc.nreceivePoints);

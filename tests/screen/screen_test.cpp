@@ -204,7 +204,7 @@ TEST_F(Battle, TheTutorialLendsHoldsTheCountdownAndTakesTheLoanBackAfterWaveThre
             EXPECT_EQ(scene().FindGameObjectsWithTag("Enemy").size(), 9u);
         }
         for (GameObject* z : scene().FindGameObjectsWithTag("Enemy"))
-            z->GetComponent<ZombieStub>()->Damage(1000);
+            Kill(z);
         Frames(1);
     }
     EXPECT_EQ(gc.wave, 3);
