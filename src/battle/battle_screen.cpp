@@ -170,7 +170,7 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     screen->barFill->preserveAspect = false;
     gc.defendLifeObj = fill;
     gc.defendBarScale = 1;
-    text("countDownText", Ui(s, canvas, "CountDown", {0.5f, 0.5f}, {0, 210}, {240, 100}), 84, kGold);
+    text("countDownText", Ui(s, canvas, "CountDown", {0.5f, 0.5f}, {0, 150}, {240, 100}), 84, kGold);
     GameObject* best = Ui(s, canvas, "NewBest", {0.5f, 1}, {0, -124}, {320, 40}, false);
     text("newBestT", best, 30, kGold);
     gc.nwB = best;
