@@ -1,5 +1,7 @@
 #include "battle/battle_texts.hpp"
 
+#include "progress/data_controller.hpp"
+
 namespace grim {
 
 namespace {
@@ -25,6 +27,11 @@ constexpr const char* kTowerNames[8][2] = {
 constexpr const char* kGunFolders[10] = {"Clock",  "Uzi",    "Ak17", "Shotgun", "Revolver",
                                          "MA2",    "Sniper", "Baz",  "Rk7",     "Nailgun"};
 }  // namespace
+
+int BattleTexts::Language() {
+    const DataController* d = DataController::instance.get();
+    return d ? d->idiom : 0;
+}
 
 std::string BattleTexts::Today(int l) { return Pick(l, "Today: ", "Hoy: "); }
 std::string BattleTexts::WaveScore(int l) { return Pick(l, "Wave: ", "Ronda: "); }

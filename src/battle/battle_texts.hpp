@@ -11,6 +11,8 @@ namespace grim {
 // the level-up banner's item icons.
 class BattleTexts {
 public:
+    // The progress record's language (English without a record).
+    static int Language();
     static std::string Today(int lang);      // before the day's continue count
     static std::string WaveScore(int lang);  // before the wave reached
     static std::string GunLevelUp(int lang);

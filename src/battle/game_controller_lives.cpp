@@ -14,16 +14,6 @@
 
 namespace grim {
 
-namespace {
-void Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
-
-int Language() {
-    const DataController* d = DataController::instance.get();
-    return d ? d->idiom : 0;
-}
-}  // namespace
 
 void GameController::PlayerDamage() {
     if (gameOver || inmortal) return;
@@ -77,7 +67,7 @@ void GameController::GameOver() {
     if (CMCamera* cam = CMCamera::instance.get()) cam->Zoom(3);
     Show(gameOverPanel, true);
     gameOverTrigger.clear();  // the panel starts from its first pose each time it shows
-    const int lang = Language();
+    const int lang = BattleTexts::Language();
     const bool offer =
         d && d->level >= 1 && wave >= 5 && d->restartTimes <= 4 && !continued;
     if (offer) {
@@ -203,7 +193,7 @@ void GameController::SetLevelUp(int type, int type2) {
     GameObject* banner = levelUpP.get();
     if (levelUpShowing) return;
     DataController* d = DataController::instance.get();
-    const int lang = Language();
+    const int lang = BattleTexts::Language();
     PlayClip("success");
     levelUpShowing = true;
     if (banner) banner->SetActive(true);

@@ -11,15 +11,6 @@
 
 namespace grim {
 
-namespace {
-void Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
-int Language() {
-    const DataController* d = DataController::instance.get();
-    return d ? d->idiom : 0;
-}
-}  // namespace
 
 const InvokeTable& GameController::ScreenInvokables() {
     static const InvokeTable t = InvokeTable::Of<GameController>({
@@ -33,6 +24,10 @@ const InvokeTable& GameController::ScreenInvokables() {
         {"SetGoodP", &GameController::SetGoodP},
     });
     return t;
+}
+
+void GameController::Show(const Weak<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->SetActive(on);
 }
 
 void GameController::StartScreen() {
@@ -61,7 +56,7 @@ void GameController::UpdateText() {
 }
 
 void GameController::CheckIdiom() {
-    const int lang = Language();
+    const int lang = BattleTexts::Language();
     restart = BattleTexts::Restart(lang);
     resume = BattleTexts::Resume(lang);
     goodJob = BattleTexts::GoodJob(lang);
@@ -75,7 +70,7 @@ void GameController::CheckIdiom() {
 }
 
 std::string GameController::GetTowerName(int x) const {
-    return BattleTexts::TowerName(Language(), x);
+    return BattleTexts::TowerName(BattleTexts::Language(), x);
 }
 
 void GameController::PlayClip(const char* clip, int source, float pitch) {

@@ -1,5 +1,7 @@
 #include "services/house_ad_provider.hpp"
 
+#include "battle/battle_texts.hpp"
+#include "menu/sm.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
@@ -8,29 +10,10 @@
 namespace grim {
 
 namespace {
-constexpr const char* kCharacters[32][2] = {
-    {"Joe", "Joe"},         {"Baby", "Baby"},       {"Steve", "Steve"},
-    {"Nerd", "Nerd"},       {"Lucas", "Lucas"},     {"Baseball", "Baseball"},
-    {"John", "John"},       {"Henry", "Henry"},     {"COP", "Cop"},
-    {"Agent", "Agent"},     {"Jivo", "Jivorama"},   {"Gansta", "Gansta"},
-    {"Cowboy", "Cowboy"},   {"Hank", "Hank"},       {"Skeleton", "Skeleton"},
-    {"Zombie", "PlayerZ"},  {"Hood", "Hood"},       {"Lumberjack", "Lumberjack"},
-    {"Dribblo", "Footie"},  {"Soldier", "Soldier"}, {"Torvan", "Torvano"},
-    {"Silver", "Silver"},   {"Gold", "Gold"},       {"Diamond", "Diamond"},
-    {"Vorn", "Vorn"},       {"Quibb", "Quibb"},     {"Zalto", "Zalto"},
-    {"Krumo", "Krumo"},     {"Brenk", "Brenk"},     {"Ovrin", "Ovrin"},
-    {"Plaz", "Plaz"},       {"Dreko", "Dreko"}};
-constexpr const char* kWeapons[10][2] = {
-    {"Clock", "Clock"},     {"Uzi", "Uzi"},     {"AK-17", "Ak17"},   {"Shotgun", "Shotgun"},
-    {"Revolver", "Revolver"}, {"MA-2", "MA2"},  {"Sniper", "Sniper"}, {"Bazooka", "Baz"},
-    {"RK-7", "Rk7"},        {"Nailgun", "Nailgun"}};
+constexpr const char* kWeapons[10] = {"Clock",  "Uzi",    "AK-17",   "Shotgun", "Revolver",
+                                      "MA-2",   "Sniper", "Bazooka", "RK-7",    "Nailgun"};
 constexpr const char* kTotems[4] = {"Ukaluka", "Rolulu", "Galantus", "Fruklan"};
 
-std::string WeaponSprite(int w, int cammo) {
-    // The bazooka's set holds two pictures per camouflage: loaded first.
-    const int index = w == 7 ? 2 * cammo : cammo;
-    return std::string("Guns/") + kWeapons[w][1] + "#" + std::to_string(index);
-}
 }  // namespace
 
 const std::vector<HouseAdProvider::Promotion>& HouseAdProvider::Catalogue() {
@@ -39,13 +22,13 @@ const std::vector<HouseAdProvider::Promotion>& HouseAdProvider::Catalogue() {
         std::vector<Promotion> v;
         // Interleaved, so that consecutive promotions show different kinds of things.
         for (int i = 0; i < 32; ++i) {
-            v.push_back({K::Character, i, 0, std::string("Players/") + kCharacters[i][1] + "#0",
-                         kCharacters[i][0]});
+            v.push_back({K::Character, i, 0, "Players/" + SM::CharacterFolder(i) + "#0",
+                         SM::CharacterName(i)});
             const int w = i % 10;
-            if (i < 10) v.push_back({K::Weapon, w, 0, WeaponSprite(w, 0), kWeapons[w][0]});
+            if (i < 10) v.push_back({K::Weapon, w, 0, BattleTexts::WeaponSprite(w, 0), kWeapons[w]});
             const int cammo = 1 + (i * 7) % 23;
-            v.push_back({K::Camouflage, w, cammo, WeaponSprite(w, cammo),
-                         std::string(kWeapons[w][0]) + " #" + std::to_string(cammo)});
+            v.push_back({K::Camouflage, w, cammo, BattleTexts::WeaponSprite(w, cammo),
+                         std::string(kWeapons[w]) + " #" + std::to_string(cammo)});
             if (i < 4) v.push_back({K::Totem, i, 0, "Totem#" + std::to_string(i), kTotems[i]});
         }
         return v;
