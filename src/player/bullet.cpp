@@ -25,7 +25,9 @@ const InvokeTable& Bullet::Invokables() const {
     return t;
 }
 
-void Bullet::Awake() { rig = gameObject->GetComponent<Rigidbody2D>(); }
+void Bullet::Awake() {
+    rig = gameObject->GetComponent<Rigidbody2D>();
+}
 
 void Bullet::Create(int gunType, int dg, int accu, int lif, float duration) {
     GameController* gc = GameController::instance.get();

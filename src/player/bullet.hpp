@@ -19,7 +19,7 @@ class ZombieBase;
 // through `life` targets losing some damage at each, and may be an ice, fire or poison
 // bullet by the player's upgrades.
 class Bullet : public Component {
-public:
+  public:
     static constexpr int kNormal = 0, kIce = 1, kFire = 2, kPoison = 3;
 
     Rigidbody2D* rig = nullptr;
@@ -28,7 +28,7 @@ public:
     int life = 1;
     int gun = 0;
     int type = kNormal;
-    float acc = 0;  // vertical speed spread
+    float acc = 0;                  // vertical speed spread
     std::array<Gradient, 3> tails;  // trail colours: 0 ice, 1 fire, 2 poison
     Weak<TrailRenderer> trial;
 
@@ -42,7 +42,7 @@ public:
     // What a target keeps of a bullet's damage after being passed through.
     static int Reduced(int dg) { return dg / 4 + dg / 2; }
 
-private:
+  private:
     void Element(ZombieBase* target);
     void Spend();
     void Spark();

@@ -59,7 +59,8 @@ void Player::Start() {
 void Player::Update() {
     if (!rig) return;
     const Vec2 v = rig->velocity();
-    const Vec2 feet = groundCheck ? groundCheck->transform.position().xy() : transform->position().xy();
+    const Vec2 feet =
+        groundCheck ? groundCheck->transform.position().xy() : transform->position().xy();
     isGrounded = scene().physics().OverlapCircle(feet, checkRadius, ground) != nullptr;
     if (isGrounded) {
         if (v.y < 5) jumps = extraJumps + 1;
@@ -91,7 +92,8 @@ void Player::Run(float h) {
 void Player::Flip() {
     isFacingRight = !isFacingRight;
     transform->localScale.x = -transform->localScale.x;
-    if (GameController* gc = GameController::instance.get()) gc->bulletVelocity = -gc->bulletVelocity;
+    if (GameController* gc = GameController::instance.get())
+        gc->bulletVelocity = -gc->bulletVelocity;
 }
 
 void Player::Jump() {
@@ -113,7 +115,9 @@ void Player::Hit(Vec3 t) {
     Invoke("DesInmune", kImmuneSeconds);
 }
 
-void Player::DesInmune() { inmune = false; }
+void Player::DesInmune() {
+    inmune = false;
+}
 
 void Player::OnShoot() {
     GameController* gc = GameController::instance.get();
@@ -155,7 +159,9 @@ void Player::SetLoose(bool loose) {
     }
 }
 
-Vec3 Player::GetPos() const { return transform->position(); }
+Vec3 Player::GetPos() const {
+    return transform->position();
+}
 
 void Player::SetEyesColor(int x) {
     static constexpr Color kColors[5] = {

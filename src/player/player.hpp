@@ -21,7 +21,7 @@ class SpriteRenderer;
 // hits it, recoils when the weapon fires, falls apart on game over and gets up again on a
 // continue.
 class Player : public Component {
-public:
+  public:
     static GlobalInstance<Player> instance;
 
     int speed = 13;
@@ -31,11 +31,11 @@ public:
     std::vector<Weak<GameObject>> parts;  // body parts, loose on death
     Weak<GameObject> shooting;            // the weapon object
     Weak<SpriteRenderer> eyes, hair;
-    Weak<Animator> anim;  // float "Speed", triggers "Jump" and "Ground"
+    Weak<Animator> anim;          // float "Speed", triggers "Jump" and "Ground"
     Weak<AudioSource> aud, aud2;  // running, landing
     const AudioClip* land = nullptr;
     const AudioClip* run = nullptr;
-    Weak<GameObject> groundCheck;         // the point under the feet
+    Weak<GameObject> groundCheck;  // the point under the feet
     bool isGrounded = false;
     float checkRadius = 0.1f;
     uint32_t ground = 0;  // layers that count as ground
@@ -67,7 +67,7 @@ public:
 
     bool collapsed() const { return collapsed_; }
 
-private:
+  private:
     void Run(float h);
     void Flip();
     void SetLoose(bool loose);

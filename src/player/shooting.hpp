@@ -45,7 +45,7 @@ struct WeaponInfo {
 // The weapon the avatar carries: the statistics of the slot in use, firing, pacing by
 // delayed calls, the melee swing, reloading, and the director's ammunition counts.
 class Shooting : public Component {
-public:
+  public:
     static constexpr int kWeapons = 10;
     static constexpr int kLevels = 5;
     static constexpr int kNoWeapon = 11;
@@ -57,8 +57,8 @@ public:
     Weak<GameObject> shotpoint;  // the muzzle, a child of the weapon
     Template bullet, bul, rocket, nail;
     Weak<UiButton> btnShoot, btnHit;  // fire control, melee control
-    Weak<GameObject> bulletAccesor;  // the last projectile created
-    Weak<Animator> anim;  // the weapon's own: "Shoot", "Shoot2", "Shoot3", "Hit"
+    Weak<GameObject> bulletAccesor;   // the last projectile created
+    Weak<Animator> anim;              // the weapon's own: "Shoot", "Shoot2", "Shoot3", "Hit"
 
     int gunSpeed = 70;
     float gunRatio = 0.3f;
@@ -103,7 +103,7 @@ public:
     void StartShooting();
     void ShootAgain();
 
-private:
+  private:
     GameController* Director() const;
     // The clip and reserve of the slot in use (a scratch value without a director).
     int& SlotClip();

@@ -27,11 +27,10 @@ Vec2 SpritePlacement::PivotOf(const Sprite* s) {
 void SpritePlacement::Show(SpriteRenderer* r, const Sprite* s) {
     if (!r) return;
     r->sprite = s;
-    if (!s) return;
-    const Vec2 p = PivotOf(s);
-    const Vec2 w = s->worldSize();
+    // The sprite carries the art's pivot and the renderer draws around it, so the
+    // renderer's object sits right on the joint.
     Vec3& at = r->gameObject->transform.localPosition;
-    at = {(0.5f - p.x) * w.x, (0.5f - p.y) * w.y, at.z};
+    at = {0, 0, at.z};
 }
 
 }  // namespace grim

@@ -11,7 +11,7 @@ namespace grim {
 namespace {
 
 class Avatar : public test::PlayerBattle {
-protected:
+  protected:
     // Jumps as often as allowed, a few frames apart; returns how many took.
     int JumpsTaken(int tries) {
         int taken = 0;
@@ -203,7 +203,7 @@ TEST_F(Avatar, FallsApartOnGameOverAndStandsUpOnContinue) {
 TEST_F(Avatar, EyeColoursByNumber) {
     StartBattle();
     const std::pair<int, Color> cases[] = {
-        {0, {1, 1, 1, 1}}, {1, {1, 0, 0, 1}}, {2, {0, 0, 1, 1}}, {3, {0.6f, 0.9f, 1, 1}},
+        {0, {1, 1, 1, 1}}, {1, {1, 0, 0, 1}},   {2, {0, 0, 1, 1}},    {3, {0.6f, 0.9f, 1, 1}},
         {4, {1, 1, 0, 1}}, {5, Color::Black()}, {10, Color::Black()}, {-1, Color::Black()}};
     for (const auto& [x, colour] : cases) {
         player->SetEyesColor(x);

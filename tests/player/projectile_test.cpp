@@ -19,7 +19,7 @@ namespace {
 constexpr int kTough = 100000;
 
 class Projectiles : public test::PlayerBattle {
-protected:
+  protected:
     // A zombie (or boss) standing still at x, tough enough to count every hit.
     template <class T = Enemy>
     T* Spawn(const char* templ, float x) {
