@@ -13,6 +13,8 @@
 #include "game_modules.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_recorder.hpp"
+#include "platform/camera_noise.hpp"
+#include "platform/follow_camera.hpp"
 #include "platform/game_object.hpp"
 #include "platform/templates.hpp"
 #include "platform/time.hpp"
@@ -78,11 +80,10 @@ protected:
         engine().LoadSceneNow(s.hard ? "Hard" : "Prueba");
         avatar = Player::instance.get();
         avatar->transform->SetPosition(Vec2{3, 1});
-        GameObject* cam = scene().CreateObject("Camera");
-        cam->AddComponent<CMCamera>()->vc = cam;
         Frames(1);
         return *GameController::instance;
     }
+    static float CameraSize() { return CMCamera::instance->vc->orthographicSize; }
     DataController& data() { return *DataController::instance; }
     BattleScreen& screen() { return *scene().FindObjectOfType<BattleScreen>(); }
     // The clips played since the last ClearClips, without their "Sounds/" folder.

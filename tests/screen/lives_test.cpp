@@ -107,7 +107,7 @@ TEST_F(Battle, LosingSlowsTheGameThenNearlyStopsItAndRaisesTheBest) {
     GameController& gc = Start({.map = 3, .level = 1});
     gc.wave = 7;
     LoseByHearts(gc);
-    EXPECT_EQ(CMCamera::instance->orthographicSize, 3);
+    EXPECT_EQ(CameraSize(), 3);
     EXPECT_EQ(data().waveBest[2], 7);
     EXPECT_EQ(Clips(gc).back(), "gameOverClip");
     Seconds(0.15);
@@ -184,7 +184,7 @@ TEST_F(Battle, TotemHitsAreOneInHalfASecondAndPointTheArrowFromAfar) {
     swing(0);
     EXPECT_EQ(gc.defendLife, start - 1);
     EXPECT_EQ(gc.defendLifeTrigger, "Hit");
-    EXPECT_EQ(CMCamera::instance->amplitude, 3);
+    EXPECT_EQ(CMCamera::instance->noise()->amplitudeGain, 3);
     EXPECT_TRUE(Shown(gc.alert));
     EXPECT_EQ(gc.alert->transform.localScale.x, -1);
     swing(6);
@@ -260,8 +260,8 @@ TEST_F(Battle, TheContinueClearsTheZombiesAroundTheAvatarAndTheTotemWithoutPoint
     EXPECT_FALSE(gc.nreceivePoints);
     // The killers are gone after their moment.
     EXPECT_EQ(scene().FindObjectOfType<ContinueKiller>(), nullptr);
-    EXPECT_EQ(CMCamera::instance->orthographicSize, 6);
-    EXPECT_EQ(CMCamera::instance->followTarget.get(), gc.player.get());
+    EXPECT_EQ(CameraSize(), 6);
+    EXPECT_EQ(CMCamera::instance->vc->target.get(), gc.player.get());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_NEAR(Time::fixedDeltaTime(), 0.02f, 1e-6);
 }

@@ -209,7 +209,7 @@ TEST_F(Battle, TheTutorialLendsHoldsTheCountdownAndTakesTheLoanBackAfterWaveThre
     }
     EXPECT_EQ(gc.wave, 3);
     EXPECT_TRUE(gc.gameOver);
-    EXPECT_EQ(CMCamera::instance->orthographicSize, 3);
+    EXPECT_EQ(CameraSize(), 3);
     EXPECT_FALSE(Shown(gc.goodP));
     Seconds(0.55);
     EXPECT_TRUE(Shown(gc.goodP));

@@ -9,7 +9,6 @@
 #include "battle/battle_screen.hpp"
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
-#include "platform/camera.hpp"
 #include "platform/engine.hpp"
 #include "platform/front_end.hpp"
 #include "platform/game_object.hpp"
@@ -48,8 +47,6 @@ GameController& StartBattle(Engine& engine, const Shot& s) {
     d.sound = true;
     d.SaveData();
     engine.LoadSceneNow("Prueba");
-    GameObject* cam = engine.scene().CreateObject("Main Camera");
-    cam->AddComponent<Camera>()->backgroundColor = {0.24f, 0.33f, 0.42f, 1};
     engine.RunFrames(2);
     GameController& gc = *GameController::instance;
     gc.wave = s.wave;
