@@ -19,6 +19,7 @@
 #include "platform/input.hpp"
 #include "platform/resources.hpp"
 #include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "platform/templates.hpp"
 #include "platform/time.hpp"
 #include "platform/ui_button.hpp"
@@ -101,7 +102,9 @@ void BattleScreen::Register() {
         c->isTrigger = true;
         c->size = {Num(e, "w", 2.4f), Num(e, "h", 4)};
         c->offset = {0, c->size.y / 2};
-        o->AddComponent<Defend>();
+        auto* d = o->AddComponent<Defend>();
+        // Behind the avatar and the zombies, in front of the map.
+        d->sr = o->AddComponent<SpriteRenderer>(nullptr, 20);
     });
     Templates::Register(Template{"ContinueKiller", [](Scene& s) {
                                      GameObject* o = s.CreateObject("ContinueKiller");
@@ -187,14 +190,14 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     gc.soundI = sound;
     Picture(button(Ui(s, canvas, "PauseB", {1, 1}, {-108, -40}, {56, 56}), "PauseB"),
             "UI/Controls#8");
-    GameObject* hack = button(Ui(s, canvas, "HackBtn", {1, 1}, {-40, -108}, {56, 56}, false), "HackBtn");
+    GameObject* hack = button(Ui(s, canvas, "HackBtn", {1, 1}, {-176, -40}, {56, 56}, false), "HackBtn");
     Picture(hack, "UI/Controls#20");
     gc.hackBtn = hack;
 
-    // Both weapon slots: bottom right, above the fire controls.
+    // Both weapon slots: top right, under the buttons, clear of the fire controls.
     for (int slot = 1; slot <= 2; ++slot) {
-        const float y = slot == 1 ? 250.0f : 310.0f;
-        GameObject* box = Ui(s, canvas, "Slot" + std::to_string(slot), {1, 0}, {-110, y}, {180, 52});
+        const float y = slot == 1 ? -104.0f : -162.0f;
+        GameObject* box = Ui(s, canvas, "Slot" + std::to_string(slot), {1, 1}, {-110, y}, {180, 52});
         Picture(box, "UI/Panels#3")->preserveAspect = false;
         text(slot == 1 ? "ammoText" : "ammoText2", Ui(s, box, "Ammo", {0, 0.5f}, {62, 0}, {110, 40}), 26);
         text(slot == 1 ? "gunL1Text" : "gunL2Text", Ui(s, box, "Level", {1, 0.5f}, {-26, 0}, {40, 40}), 26, kGold);

@@ -2,7 +2,9 @@
 
 #include "battle/game_controller.hpp"
 #include "platform/collider2d.hpp"
+#include "menu/sm.hpp"
 #include "platform/game_object.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -18,7 +20,12 @@ void Defend::Start() {
     if (d) d->LoadData();
     receiveDamage = true;
     const int totem = d ? d->ctotem : 0;
-    sprite = "Totem#" + std::to_string(totem >= 0 && totem <= 3 ? totem : 0);
+    const int n = totem >= 0 && totem <= 3 ? totem : 0;
+    sprite = "Totem#" + std::to_string(n);
+    if (SpriteRenderer* r = sr.get()) {
+        const SM* sm = SM::instance.get();
+        if (sm && n < static_cast<int>(sm->totem.size())) r->sprite = sm->totem[n];
+    }
 }
 
 void Defend::OnCollisionEnter2D(const Collision2D& c) { Hit(c.gameObject); }

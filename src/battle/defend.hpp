@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/component.hpp"
+#include "platform/handle.hpp"
 
 namespace grim {
 
 class GameObject;
+class SpriteRenderer;
 
 // The totem: takes the zombies' hits (objects tagged "EnemyAttack"), at most one per 0.5 s,
 // and tells the director.
@@ -15,6 +17,7 @@ public:
     bool receiveDamage = true;
     // The chosen totem's picture in the sprite catalogue ("Totem#n").
     std::string sprite;
+    Weak<SpriteRenderer> sr;
 
     void Start() override;
     void OnCollisionEnter2D(const Collision2D& c) override;
