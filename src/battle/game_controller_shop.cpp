@@ -65,16 +65,6 @@ Shopping* GameController::ShopSpot(int n) const {
     return o ? o->GetComponent<Shopping>() : nullptr;
 }
 
-std::string GameController::GetTowerName(int x) const {
-    static const char* kEnglish[8] = {"Fence",     "Spikes",      "NormalTower", "IceTower",
-                                      "FireTower", "PoisonTower", "Mine",        "MisileTower"};
-    static const char* kSpanish[8] = {"Valla",      "Púas",        "Torre", "TorreHielo",
-                                      "TorreFuego", "TorreVeneno", "Mina",  "TorreMisiles"};
-    if (x < 0 || x > 7) return "";
-    const DataController* d = DataController::instance.get();
-    return d && d->idiom == 1 ? kSpanish[x] : kEnglish[x];
-}
-
 void GameController::BuyGame(int x) {
     if (x < 0 || x > 7) return;
     Shopping* spot = ShopSpot(shopNumber);

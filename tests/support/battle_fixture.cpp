@@ -5,6 +5,8 @@
 #include "battle/game_controller.hpp"
 #include "battle/shopping.hpp"
 #include "game_modules.hpp"
+#include "platform/audio.hpp"
+#include "platform/audio_recorder.hpp"
 #include "platform/game_object.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/templates.hpp"
@@ -69,9 +71,17 @@ void BattleFixture::StandAway() {
     Steps(2);
 }
 
+// The director's shop sounds by their PlaySound codes, read from the recording audio output
+// (other clips, such as shots and zombie voices, are left out).
 std::vector<int> BattleFixture::TakeSounds() {
+    static const char* kCodes[] = {"Sounds/chaChing", "Sounds/error", "Sounds/overaud", "Sounds/foom"};
     std::vector<int> out;
-    out.swap(gc().soundsPlayed);
+    AudioRecorder* rec = Audio::recorder();
+    if (!rec) return out;
+    for (const auto& e : rec->Plays())
+        for (int c = 0; c < 4; ++c)
+            if (e.clip == kCodes[c]) out.push_back(c);
+    rec->Clear();
     return out;
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+
+namespace grim {
+
+class RewardedVideoService;
+class Scene;
+
+// Keeps one rewarded video loaded and shows it when a screen asks; when the service reports
+// a video watched to the end, grants the reward that the asking screen wrote into the
+// progress record's rewardType. Lives for the whole run, like the progress holder.
+class ADManager : public Component {
+public:
+    static GlobalInstance<ADManager> instance;
+
+    std::string idApp;
+    RewardedVideoService* videoAd = nullptr;
+
+    // What the menu offers the video glue while it exists (its life token guards the calls):
+    // background music off and on, the confirmation sound, and the rewards of the coin video
+    // (kind 0) and of the gift shortening (kind 2).
+    struct MenuHooks {
+        std::weak_ptr<const void> menu;
+        std::function<void(bool on)> backSound;
+        std::function<void()> confirmSound;
+        std::function<void()> plusCoinsVideo;
+        std::function<void()> minusTimeGiftVideo;
+    };
+    static void AttachMenu(MenuHooks hooks);
+
+    // Adds the glue's object to a scene; an existing one keeps its place.
+    static GameObject* AddToScene(Scene& scene);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void RequestVideo();
+    // Shows the loaded video; does nothing when none is loaded.
+    void DisplayVideo();
+
+    // The service's events.
+    void HandleOnAdLoaded();
+    void HandleOnAdFailedToLoad(const std::string& message);
+    void HandleOnAdOpened();
+    void HandleOnAdClosed();
+    void HandleOnAdRewarded(const std::string& type, double amount);
+    void HandleOnAdLeavingApplication();
+
+private:
+    bool MenuPresent() const;
+    void BackSound(bool on);
+};
+
+}  // namespace grim
