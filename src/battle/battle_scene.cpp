@@ -5,6 +5,7 @@
 #include "battle/battle_layers.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/map_layout.hpp"
+#include "menu/sm.hpp"
 #include "platform/physics_world.hpp"
 #include "platform/scene.hpp"
 #include "platform/templates.hpp"
@@ -25,6 +26,8 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     layers::SetUpBattleMatrix(s.physics());
     // The progress holder comes with every scene; an existing one keeps its place.
     DataController::AddToScene(s);
+    // The sprite catalogue the zombies and the avatar dress from.
+    SM::AddToScene(s);
 
     GameObject* director = s.CreateObject("GameController");
     auto* gc = director->AddComponent<GameController>();

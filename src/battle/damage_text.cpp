@@ -2,6 +2,7 @@
 
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
+#include "platform/world_text.hpp"
 
 namespace grim {
 
@@ -20,11 +21,15 @@ void DamageText::Start() {
     Invoke("Destroy", 0.5f);
     alignRight = parentFacesLeft;
     transform->localScale = {0.5f, 0.5f, 1};
+    if (auto* t = gameObject->GetComponentInChildren<WorldText>())
+        t->alignment = alignRight ? TextAlign::Right : TextAlign::Left;
 }
 
 void DamageText::UpdateDamage(int x) {
     currentDamage += x;
     shown = "-" + std::to_string(currentDamage);
+    // The template's world text shows it.
+    if (auto* t = gameObject->GetComponentInChildren<WorldText>()) t->text = shown;
 }
 
 void DamageText::Destroy() { scene().Destroy(gameObject); }
