@@ -6,7 +6,10 @@
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
 #include "platform/game_object.hpp"
+#include "menu/sm.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/random.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "zombies/enemy.hpp"
 
 namespace grim {
@@ -59,9 +62,20 @@ void Boss::Start() {
     receiveDamage = true;
     life = LifeFor(Ztype, level, Map(), gc && gc->hardMode);
     distancePlayer = KindOf(Ztype).reach;
-    if (Ztype == 1) {
+    if (Ztype == 0) {
+        SetSprites(0);
+    } else if (Ztype == 1) {
         InvokeRepeating("Jump", 3, 2.3f);
+        // The face follows the map's colour theme.
+        SM* sm = SM::instance.get();
+        if (SpriteRenderer* m = mouthSR.get()) {
+            if (sm) m->sprite = sm->bossH ? sm->bossH : sm->greenBoss;
+            m->sortingOrder = gc ? gc->enemiesCount : 0;
+        }
+        for (auto& w : sr)
+            if (SpriteRenderer* r = w.get()) r->sortingOrder = gc ? gc->enemiesCount : 0;
     } else if (Ztype == 2) {
+        SetSprites(2);
         for (auto& e : enemies) e.reset();
         enemiesCount = 0;
         InvokeRepeating("SpawnEnemies", 5, static_cast<float>(std::max(8 - level, 2)));
@@ -70,6 +84,23 @@ void Boss::Start() {
 
 void Boss::Groar() {
     // The growl comes even after death.
+    const AudioSource* a = aud.get();
+    PlayClip(groar, a ? a->pitch : 1);
+}
+
+void Boss::SetSprites(int z) {
+    SM* sm = SM::instance.get();
+    if (sm) {
+        const int r = Random::Range(0, 8);
+        if (!sr.empty() && sr[0] && r < static_cast<int>(sm->zHead.size()))
+            sr[0]->sprite = sm->zHead[r];
+        body = sm->GetZombie(z == 2 ? 5 : 1);
+    }
+    const GameController* gc = Director();
+    const int order = gc ? gc->enemiesCount : 0;
+    if (z == 2)
+        if (SpriteRenderer* s = stomach.get()) s->sortingOrder = order;
+    DressBody(order);
 }
 
 void Boss::Jump() {
@@ -96,6 +127,7 @@ void Boss::Damage(int dg, int force) {
     dg = WithExtraDamage(dg);
     ShowDamage(dg);
     SetTrigger("Hit");
+    if (const AudioSource* a = aud.get()) PlayClip(hit, a->pitch);
     KnockUp(force);  // the burst at death stays 1
     LoseLife(dg);
     if (gc) gc->PlusPoints(5);

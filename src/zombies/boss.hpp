@@ -17,6 +17,7 @@ public:
     int enemiesCount = 0;  // small zombies brought so far
     std::array<Weak<GameObject>, kMaxBrought> enemies;
     Template enemyS;
+    Weak<SpriteRenderer> stomach;
     Weak<BoxCollider2D> attackBc;
 
     Boss() { Ztype = 0; }
@@ -32,6 +33,8 @@ public:
     void OnTriggerEnter2D(Collider2D* other) override;
     void Coins();
     void SetAttack();
+    // Dresses the boss as kind z from the sprite catalogue (heavy and spawning bosses).
+    void SetSprites(int z);
     void ShieldDestroy();
 
     // Delayed steps.

@@ -23,6 +23,8 @@ public:
     // The drop roll, made while the director still counts this zombie as alive.
     void Coins();
     void Groar();
+    // Dresses the zombie from the sprite catalogue's current colour theme.
+    void SetSprites();
 
     // Life of a zombie of `ztype` on map m at wave w, saturated to the 32-bit range (the
     // exponential term of maps 6 to 8 passes it from about wave 31 on).

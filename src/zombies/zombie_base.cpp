@@ -6,11 +6,16 @@
 
 #include "battle/damage_text.hpp"
 #include "battle/game_controller.hpp"
+#include "platform/animator.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics_world.hpp"
 #include "platform/random.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "platform/time.hpp"
+#include "progress/data_controller.hpp"
 #include "zombies/fire.hpp"
+#include "zombies/zombie_look.hpp"
 
 namespace grim {
 
@@ -29,6 +34,8 @@ int ZombieBase::Wave() {
 void ZombieBase::TakeParts() {
     rig = gameObject->GetComponent<Rigidbody2D>();
     if (!col) col = gameObject->GetComponent<CapsuleCollider2D>();
+    if (!anim) anim = gameObject->GetComponent<Animator>();
+    if (!aud) aud = gameObject->GetComponent<AudioSource>();
 }
 
 void ZombieBase::FindTargets() {
@@ -39,6 +46,66 @@ void ZombieBase::FindTargets() {
 void ZombieBase::SetTrigger(std::string_view name) {
     if (triggers_.size() >= 64) triggers_.erase(triggers_.begin());
     triggers_.push_back(name);
+    if (name == "Hit") {
+        if (Animator* h = hitAnim.get()) h->SetTrigger("Hit");
+        return;
+    }
+    Animator* a = anim.get();
+    if (!a) return;
+    // A trigger the animator cannot take in its state would wait and act much later (a
+    // stale "Attack" starting a swing after the next stop): set only what it can take.
+    const std::string attack = AttackTrigger(), stop = StopTrigger();
+    if (name == attack) {
+        a->ResetTrigger(stop);
+        if (!a->IsInState("Attack")) a->SetTrigger(attack);
+    } else if (name == stop) {
+        if (a->IsInState("Attack") || a->IsTriggerSet(attack)) a->SetTrigger(stop);
+    }
+}
+
+void ZombieBase::PlayClip(const AudioClip* clip, float pitch) {
+    const DataController* d = DataController::instance.get();
+    AudioSource* a = aud.get();
+    if (!clip || !a || !d || !d->sound) return;
+    a->pitch = pitch;
+    a->PlayOneShot(clip);
+}
+
+void ZombieBase::DressBody(int order) {
+    auto pick = [&](int lo, int hi) -> const Sprite* {
+        const int r = Random::Range(lo, hi);
+        return r >= 0 && r < static_cast<int>(body.size()) ? body[r] : nullptr;
+    };
+    auto set = [&](size_t i, const Sprite* s) {
+        if (i < sr.size())
+            if (SpriteRenderer* r = sr[i].get()) r->sprite = s;
+    };
+    set(1, pick(0, 2));
+    set(2, pick(3, 6));
+    set(3, pick(3, 6));
+    for (size_t i : {4u, 5u}) {
+        const int r = Random::Range(1, 9);
+        set(i, r >= 8 ? (body.size() > 8 ? body[8] : nullptr) : (body.size() > 7 ? body[7] : nullptr));
+    }
+    for (auto& w : sr)
+        if (SpriteRenderer* r = w.get()) r->sortingOrder = order;
+    if (SpriteRenderer* e = eyesSR.get()) {
+        const int r = Random::Range(0, 3);
+        if (r < static_cast<int>(enemyEyes.size())) e->sprite = enemyEyes[r];
+        e->sortingOrder = order;
+        if (Random::Range(0, 1) == 0)
+            if (GameObject* o = eyes.get()) o->transform.localScale = {-1.1f, 1, 1};
+    }
+    if (SpriteRenderer* m = mouthSR.get()) {
+        const int r = Random::Range(0, 8);
+        if (r < static_cast<int>(enemyMouth.size())) m->sprite = enemyMouth[r];
+        m->sortingOrder = order;
+        if (Random::Range(0, 1) == 0)
+            if (GameObject* o = mouth.get()) o->transform.localScale = {-1, 1, 1};
+    }
+    for (auto& w : whiteSr)
+        if (SpriteRenderer* r = w.get()) r->sortingOrder = order;
+    ZombieLook::HangSprites(*this);
 }
 
 // ---- Movement and targeting -------------------------------------------------------------
@@ -196,6 +263,8 @@ void ZombieBase::FallApart(int burst, float upForce) {
         r->SetKinematic(true);
     }
     if (CapsuleCollider2D* c = col.get()) c->enabled = false;
+    if (Animator* a = anim.get()) a->enabled = false;
+    if (Animator* a = hitAnim.get()) a->enabled = false;
     if (GameObject* h = head.get()) h->layer = layers::kParts;
     for (auto& w : white)
         if (GameObject* o = w.get()) o->SetActive(false);
@@ -229,6 +298,11 @@ void ZombieBase::Destroy() {
 }
 
 void ZombieBase::Vanish() {
+    const Color c{1, 1, 1, colorV};
+    for (auto& w : sr)
+        if (SpriteRenderer* r = w.get()) r->color = c;
+    if (SpriteRenderer* r = mouthSR.get()) r->color = c;
+    if (SpriteRenderer* r = eyesSR.get()) r->color = c;
     if (colorV >= 0) colorV -= 0.05f;
 }
 
@@ -252,12 +326,21 @@ void ZombieBase::RemoveSlow() {
 }
 
 void ZombieBase::AddColor(int x, float time) {
-    (void)x;
+    const Color c = colors[x >= 0 && x < static_cast<int>(colors.size()) ? x : 0];
+    for (auto& w : sr)
+        if (SpriteRenderer* r = w.get()) r->color = c;
     CancelInvoke("RemoveColor");
     Invoke("RemoveColor", time);
 }
 
-void ZombieBase::RemoveColor() {}
+void ZombieBase::RemoveColor() {
+    for (auto& w : sr)
+        if (SpriteRenderer* r = w.get()) r->color = Color::White();
+    // The far arm and leg stay a shade darker.
+    for (size_t i : {3u, 5u})
+        if (i < sr.size())
+            if (SpriteRenderer* r = sr[i].get()) r->color = Color{0.92f, 0.92f, 0.92f, 1};
+}
 
 void ZombieBase::AddFire(int fDamage, float time, float timeBTW) {
     if (onFire) {

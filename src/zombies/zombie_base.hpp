@@ -15,7 +15,12 @@
 
 namespace grim {
 
+class Animator;
+class AudioClip;
+class AudioSource;
 class GameController;
+class Sprite;
+class SpriteRenderer;
 
 // What ordinary zombies (`Enemy`) and bosses (`Boss`) have in common: walking to the totem
 // or the avatar, contacts, the floating damage number, the knock-up, the status effects and
@@ -29,6 +34,10 @@ public:
     float speed = 20;
     Weak<Rigidbody2D> rig;
     int life = 50;
+    // Receives "Attack", "StopA" (the spawning boss: "Attack3", "StopA3"); the flinch of
+    // "Hit" plays on its own animator, so that a hit never ends a swing.
+    Weak<Animator> anim;
+    Weak<Animator> hitAnim;
     bool speedAdded = false;
     bool slowAdded = false;
     bool attacking = false;
@@ -40,12 +49,21 @@ public:
     std::array<Color, 3> colors{Color{0.55f, 0.8f, 1, 1}, Color{1, 0.55f, 0.3f, 1},
                                 Color{0.6f, 1, 0.45f, 1}};
     int Ztype = 1;
+    std::vector<const Sprite*> body;
+    std::vector<const Sprite*> enemyEyes, enemyMouth;
     Template part, damageText, fire, coin;
     std::array<Template, 3> chests;
     Weak<GameObject> eyes, mouth;
     float initialSpeed = 0;
+    Weak<SpriteRenderer> eyesSR, mouthSR;
+    // Body part renderers: 0 head, 1 torso, 2 front arm, 3 back arm, 4 front leg, 5 back leg.
+    std::vector<Weak<SpriteRenderer>> sr;
+    std::vector<Weak<SpriteRenderer>> whiteSr;
     Weak<GameObject> fireController, txt;
     float distancePlayer = 1;
+    Weak<AudioSource> aud;
+    const AudioClip* hit = nullptr;
+    const AudioClip* groar = nullptr;
     int posionD = 0;
     int explosionAdd = 0;
     float colorV = 0;
@@ -104,6 +122,10 @@ protected:
     virtual void OnDefendAreaEnter() { SetTrigger(AttackTrigger()); }
     virtual void OnDefendAreaExit() { SetTrigger(StopTrigger()); }
 
+    // Dressing steps shared by every kind: body parts from `body`, eyes, mouth, mirroring
+    // and one drawing order for all of it.
+    void DressBody(int order);
+    void PlayClip(const AudioClip* clip, float pitch);
     void TakeParts();    // components of the zombie's own objects
     void FindTargets();  // the avatar and the totem, by tag
     void SetTrigger(std::string_view name);

@@ -12,8 +12,15 @@
 #include "battle/game_chest.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/map_layout.hpp"
+#include "platform/animator.hpp"
+#include "platform/animator_controller.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "platform/particle_effect.hpp"
+#include "platform/resources.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/world_text.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/templates.hpp"
 #include "zombies/boss.hpp"
@@ -22,6 +29,7 @@
 #include "zombies/jump_area.hpp"
 #include "zombies/shield.hpp"
 #include "zombies/speed_enemy_area.hpp"
+#include "zombies/zombie_look.hpp"
 
 namespace grim {
 
@@ -55,6 +63,10 @@ constexpr Figure kHeavy{1.7f, 0.7f, 6.0f, 1.8f, {1.0f, 2.3f}, {7, 3}, {-0.8f, 1.
 constexpr Figure kJumping{1.0f, 1.2f, 3.0f, 1.4f, {1.2f, 2.8f}, {8, 3.4f}, {-0.7f, 1.6f}, {0.9f, 0.55f}, 1.25f};
 constexpr Figure kSpawning{1.7f, 0.6f, 5.0f, 1.8f, {1.1f, 2.3f}, {6, 3}, {-0.6f, 1.3f}, {0.9f, 0.5f}, 1};
 
+// Drawing orders above every zombie (zombies use their wave's spawn count, under 200).
+constexpr int kPickupOrder = 900;
+constexpr int kNumberOrder = 1000;
+
 GameObject* Child(Scene& s, GameObject* parent, const char* name, int layer, Vec2 at) {
     GameObject* o = s.CreateObject(name, parent);
     o->layer = layer;
@@ -62,20 +74,10 @@ GameObject* Child(Scene& s, GameObject* parent, const char* name, int layer, Vec
     return o;
 }
 
-// A loose body part: a capsule that stays off until the zombie falls apart.
-void Part(Scene& s, ZombieBase& z, GameObject* root, const char* name, int layer, Vec2 at,
-          Vec2 size) {
-    GameObject* o = Child(s, root, name, layer, at);
-    auto* c = o->AddComponent<CapsuleCollider2D>();
-    c->size = size;
-    c->enabled = false;
-    z.colliders.emplace_back(c);
-    if (std::string(name) == "Head") z.head = o;
-}
-
 // The body every kind shares: the physics root, its capsule, the sensing box, the attack
-// hand and the loose parts; `z` is the kind's component, already on `root`.
-void BuildBody(Scene& s, GameObject* root, ZombieBase& z, const Figure& f) {
+// hand, the voice and the animator; `z` is the kind's component, already on `root`.
+void BuildBody(Scene& s, GameObject* root, ZombieBase& z, const Figure& f,
+               std::shared_ptr<const AnimatorController> moves) {
     root->layer = layers::kEnemy;
     root->transform.localScale = {f.facing, f.facing, 1};
     auto* rb = root->AddComponent<Rigidbody2D>(BodyType::Dynamic);
@@ -98,23 +100,23 @@ void BuildBody(Scene& s, GameObject* root, ZombieBase& z, const Figure& f) {
     bc->isTrigger = true;
     z.bc = bc;
 
+    // The hand's collider stays put on the body (a collider moved against its body is
+    // rebuilt, and would touch the avatar anew every frame of a swing); the animation
+    // switches it on while the arm comes down.
     GameObject* hand = Child(s, root, "Hand", layers::kEnemyReach, f.handAt);
     hand->tag = "EnemyAttack";
     auto* hc = hand->AddComponent<BoxCollider2D>();
     hc->size = f.handBox;
     hc->offset = {-f.handBox.x * 0.5f, 0};
     hc->isTrigger = true;
-    hc->enabled = false;  // only during the swing
+    hc->enabled = false;
     z.handAtt = hand;
     z.white.emplace_back(hand);
 
-    const float k = f.partScale;
-    Part(s, z, root, "Head", layers::kEnemy, Vec2{0, 1.85f} * k, Vec2{0.75f, 0.75f} * k);
-    Part(s, z, root, "Torso", layers::kParts, Vec2{0, 1.15f} * k, Vec2{0.7f, 0.9f} * k);
-    Part(s, z, root, "ArmFront", layers::kParts, Vec2{-0.2f, 1.2f} * k, Vec2{0.25f, 0.7f} * k);
-    Part(s, z, root, "ArmBack", layers::kParts, Vec2{0.2f, 1.2f} * k, Vec2{0.25f, 0.7f} * k);
-    Part(s, z, root, "LegFront", layers::kParts, Vec2{-0.13f, 0.4f} * k, Vec2{0.28f, 0.75f} * k);
-    Part(s, z, root, "LegBack", layers::kParts, Vec2{0.13f, 0.4f} * k, Vec2{0.28f, 0.75f} * k);
+    z.anim = root->AddComponent<Animator>(std::move(moves));
+    z.aud = root->AddComponent<AudioSource>();
+    z.hit = Resources::LoadClip("Sounds/hit");
+    z.groar = Resources::LoadClip("Sounds/groar");
 }
 
 void TakeDrops(ZombieBase& z) {
@@ -127,27 +129,40 @@ void TakeDrops(ZombieBase& z) {
 }
 
 Template ZombieTemplate(const char* name, int ztype, const Figure& f) {
-    return Template{name, [ztype, f](Scene& s) {
+    auto moves = ZombieLook::Moves("Attack", "StopA");
+    return Template{name, [ztype, f, moves](Scene& s) {
                         GameObject* o = s.CreateObject("Zombie");
                         o->tag = "Enemy";
                         auto* e = o->AddComponent<Enemy>();
                         e->Ztype = ztype;
                         TakeDrops(*e);
-                        BuildBody(s, o, *e, f);
+                        BuildBody(s, o, *e, f, moves);
+                        ZombieLook::BuildFigure(s, o, *e, f.partScale);
                         return o;
                     }};
 }
 
 Template BossTemplate(const char* name, int ztype, const Figure& f, bool shield) {
-    return Template{name, [ztype, f, shield](Scene& s) {
+    auto moves = ztype == 1   ? ZombieLook::JumperMoves()
+                 : ztype == 2 ? ZombieLook::Moves("Attack3", "StopA3")
+                              : ZombieLook::Moves("Attack", "StopA");
+    return Template{name, [ztype, f, shield, moves](Scene& s) {
                         GameObject* o = s.CreateObject("Boss");
                         o->tag = "Boss";
                         auto* b = o->AddComponent<Boss>();
                         b->Ztype = ztype;
                         TakeDrops(*b);
-                        BuildBody(s, o, *b, f);
+                        BuildBody(s, o, *b, f, moves);
                         b->attackBc = b->handAtt->GetComponent<BoxCollider2D>();
-                        if (ztype == 2) b->enemyS = Templates::Get("ZombieSmall");
+                        if (ztype == 1) {
+                            ZombieLook::BuildJumper(s, o, *b);
+                        } else {
+                            ZombieLook::BuildFigure(s, o, *b, f.partScale);
+                        }
+                        if (ztype == 2) {
+                            b->enemyS = Templates::Get("ZombieSmall");
+                            ZombieLook::AddStomach(s, *b);
+                        }
                         if (shield) {
                             GameObject* sh = Child(s, o, "Shield", layers::kEnemy, {-0.9f, 1.15f});
                             sh->tag = "Shield";
@@ -157,6 +172,7 @@ Template BossTemplate(const char* name, int ztype, const Figure& f, bool shield)
                             auto* shc = sh->AddComponent<Shield>();
                             shc->damageText = b->damageText;
                             shc->damageTextHeight = 1.4f * f.facing;
+                            ZombieLook::DressShield(s, sh, *b);
                         }
                         return o;
                     }};
@@ -164,7 +180,7 @@ Template BossTemplate(const char* name, int ztype, const Figure& f, bool shield)
 
 // Pick-ups: a small dynamic body on the pick-up layer (ground and avatar only); heavy
 // enough that the launch (up to 649 up) throws it about half a unit to a unit high.
-GameObject* Pickup(Scene& s, const char* name, bool round) {
+GameObject* Pickup(Scene& s, const char* name, bool round, const Sprite* look, float size) {
     GameObject* o = s.CreateObject(name);
     o->layer = layers::kPickup;
     auto* rb = o->AddComponent<Rigidbody2D>(BodyType::Dynamic);
@@ -174,7 +190,16 @@ GameObject* Pickup(Scene& s, const char* name, bool round) {
     } else {
         o->AddComponent<BoxCollider2D>()->size = {0.6f, 0.45f};
     }
+    GameObject* pic = s.CreateObject("Sprite", o);
+    pic->transform.localScale = {size, size, 1};
+    auto* sr = pic->AddComponent<SpriteRenderer>(look);
+    sr->sortingOrder = kPickupOrder;
     return o;
+}
+
+const Sprite* Nth(const char* folder, size_t i) {
+    const auto all = Resources::LoadAllSprites(folder);
+    return i < all.size() ? all[i] : nullptr;
 }
 
 void RegisterLeftovers() {
@@ -182,31 +207,66 @@ void RegisterLeftovers() {
         if (!Templates::Has(t.name)) Templates::Register(std::move(t));
     };
     once(Template{"Coin", [](Scene& s) {
-                      GameObject* o = Pickup(s, "Coin", true);
+                      GameObject* o = Pickup(s, "Coin", true, Nth("Items/Pickups", 0), 0.95f);
                       o->AddComponent<Coin>();
                       return o;
                   }});
     const char* chestNames[3] = {"ChestNormal", "ChestRare", "ChestEpic"};
     for (int k = 0; k < 3; ++k)
         once(Template{chestNames[k], [k](Scene& s) {
-                          GameObject* o = Pickup(s, "Chest", false);
+                          GameObject* o = Pickup(s, "Chest", false, Nth("Items/Chests", 2 * k), 0.5f);
                           o->AddComponent<GameChest>()->type = k;
                           return o;
                       }});
     once(Template{"DamageText", [](Scene& s) {
                       GameObject* o = s.CreateObject("DamageText");
                       o->AddComponent<DamageText>();
+                      GameObject* label = s.CreateObject("Text", o);
+                      auto* t = label->AddComponent<WorldText>();
+                      t->fontSize = 1.0f;
+                      t->color = Color{1, 0.92f, 0.3f, 1};
+                      t->sortingOrder = kNumberOrder;
                       return o;
                   }});
+    // Burning: flames licking up from the body while the effect lasts.
     once(Template{"ZombieFire", [](Scene& s) {
                       GameObject* o = s.CreateObject("Fire");
                       o->AddComponent<Fire>();
+                      GameObject* flames = s.CreateObject("Flames", o);
+                      flames->transform.localPosition = {0, 0.8f, 0};
+                      auto* p = flames->AddComponent<ParticleEffect>();
+                      p->looping = true;
+                      p->rate = 28;
+                      p->burstCount = 6;
+                      p->direction = 90;
+                      p->spread = 50;
+                      p->speedMin = 0.6f;
+                      p->speedMax = 1.6f;
+                      p->lifetime = 0.5f;
+                      p->gravity = -0.15f;
+                      p->startSize = 0.28f;
+                      p->endSize = 0.05f;
+                      p->color = Gradient(Color{1, 0.8f, 0.2f, 1}, Color{0.9f, 0.2f, 0.05f, 0});
+                      p->sortingOrder = kNumberOrder - 1;
                       return o;
                   }});
-    // What is left where a zombie fell: gone after a second.
+    // Where a zombie fell: a burst of bits, gone when they are.
     once(Template{"ZombieBurst", [](Scene& s) {
                       GameObject* o = s.CreateObject("ZombieBurst");
-                      s.Destroy(o, 1.0f);
+                      o->transform.localPosition = {0, 0, 0};
+                      auto* p = o->AddComponent<ParticleEffect>();
+                      p->burstCount = 26;
+                      p->direction = 90;
+                      p->spread = 160;
+                      p->speedMin = 2;
+                      p->speedMax = 6;
+                      p->lifetime = 0.7f;
+                      p->startSize = 0.2f;
+                      p->endSize = 0.05f;
+                      p->color = Gradient(Color{0.55f, 0.08f, 0.08f, 1}, Color{0.35f, 0.3f, 0.1f, 0});
+                      p->destroyWhenDone = true;
+                      p->sortingOrder = kNumberOrder - 1;
+                      s.Destroy(o, 1.5f);
                       return o;
                   }});
 }

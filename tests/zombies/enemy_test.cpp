@@ -263,14 +263,19 @@ TEST_F(EnemyDamage, ExploteNeverTwice) {
     Start(1);
     Enemy* z = Zombie();
     Settle(*z);
+    Weak<GameObject> zombie(z->gameObject);
     z->Explote();
     ASSERT_EQ(z->rigidBodies.size(), 6u);
-    Steps(1);
-    const auto v = PartSpeeds(*z);
-    z->Explote();  // the clean-up after a wave reaching a zombie already falling apart
-    Steps(1);
-    const auto w = PartSpeeds(*z);
-    for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(w[i].x, v[i].x, 0.5f);
+    Seconds(0.7);
+    const float fading = z->colorV;
+    ASSERT_LT(fading, 0.95f);
+    // The clean-up after a wave reaching a zombie already falling apart: no new push, no
+    // new fade, no later removal.
+    z->Explote();
+    EXPECT_FLOAT_EQ(z->colorV, fading);
+    EXPECT_EQ(z->rigidBodies.size(), 6u);
+    Seconds(0.35);
+    EXPECT_FALSE(zombie);
     // The director's clean-up goes through the same guard; a leftover walks no more.
     Enemy* leftover = Zombie("Zombie", {25, 0});
     Settle(*leftover);
