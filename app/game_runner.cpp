@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "game_modules.hpp"
 #include "platform/application.hpp"
 #include "platform/audio.hpp"
 #include "platform/demo_scene.hpp"
@@ -37,6 +38,7 @@ int64_t NowUs() {
 }  // namespace
 
 int GameRunner::Run(const Options& opt) {
+    RegisterGameModules();
     DemoScene::Register();
     const std::string first = FirstScene(opt);
     if (!Scene::IsRegistered(first)) {

@@ -29,6 +29,7 @@
 #include "zombies/jump_area.hpp"
 #include "zombies/shield.hpp"
 #include "zombies/speed_enemy_area.hpp"
+#include "zombies/zombie_gallery.hpp"
 #include "zombies/zombie_look.hpp"
 
 namespace grim {
@@ -295,6 +296,7 @@ void RegisterZombies() {
         auto* a = o->AddComponent<SpeedEnemyArea>();
         a->speedPlus = e.value("plus", a->speedPlus);
     });
+    ZombieGallery::Register();
     // The director's clean-up after a wave makes every leftover zombie fall apart.
     AddBattleContribution([](Scene&, GameController& gc) {
         gc.explode = [](GameObject* o) {

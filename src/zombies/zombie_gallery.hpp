@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/component.hpp"
+
+namespace grim {
+
+// A look at the zombies for developers: the scene "ZombieGallery" is a battle on map 1 with
+// the wave held, rows of zombies of the three colour themes standing on shelves, the bosses
+// (the heavy one with its shield), one zombie attacking a stand-in avatar, one burning, one
+// tinted with ice, and at 1.6 s one zombie hit by a rocket falling apart. "ZombieGalleryClose" looks at the attack and the top shelf.
+//   grimstake --headless --scene ZombieGallery --seconds 1.9 --screenshot zombies.png
+class ZombieGallery : public Component {
+public:
+    static constexpr const char* kScene = "ZombieGallery";
+    static constexpr const char* kCloseScene = "ZombieGalleryClose";
+    static void Register();
+
+    void FixedUpdate() override;
+
+private:
+    void Row(int theme, float y);
+    void Bosses();
+    int step_ = 0;
+};
+
+}  // namespace grim
