@@ -114,9 +114,13 @@ void ZombieBase::FixedUpdate() {
     // A zombie that fell apart without dying (the clean-up after a wave) walks no more either.
     if (!isGoing || alreadyDead || exploded_) return;
     const BoxCollider2D* sense = bc.get();
-    if (sense && playerT && sense->IsTouchingLayers(player)) {
-        GoPlayer();
-        return;
+    if (sense && sense->IsTouchingLayers(player)) {
+        // An avatar that came after this zombie (or came back) is looked up when sensed.
+        if (!playerT) playerT = scene().FindWithTag("Player");
+        if (playerT) {
+            GoPlayer();
+            return;
+        }
     }
     const GameObject* d = defendT.get();
     if (!d) return;
