@@ -272,17 +272,20 @@ void ZombieBase::FallApart(int burst, float upForce) {
     if (GameObject* h = head.get()) h->layer = layers::kParts;
     for (auto& w : white)
         if (GameObject* o = w.get()) o->SetActive(false);
-    for (auto& wc : colliders)
-        if (CapsuleCollider2D* c = wc.get()) {
-            c->enabled = true;
-            Rigidbody2D* b = c->gameObject->GetComponent<Rigidbody2D>();
-            if (!b) {
-                b = c->gameObject->AddComponent<Rigidbody2D>(BodyType::Dynamic);
-                b->SetMass(partMass);
-                b->SetGravityScale(rig ? rig->gravityScale() : 1.0f);
-                rigidBodies.emplace_back(b);
-            }
-        }
+    for (const LoosePart& lp : looseParts) {
+        GameObject* j = lp.joint.get();
+        if (!j || j->GetComponent<CapsuleCollider2D>()) continue;
+        auto* c = j->AddComponent<CapsuleCollider2D>();
+        c->size = lp.size;
+        c->horizontal = lp.horizontal;
+        // Around the picture, which hangs from the joint.
+        if (j->transform.childCount() > 0) c->offset = j->transform.GetChild(0)->localPosition.xy();
+        colliders.emplace_back(c);
+        auto* b = j->AddComponent<Rigidbody2D>(BodyType::Dynamic);
+        b->SetMass(partMass);
+        b->SetGravityScale(rig ? rig->gravityScale() : 1.0f);
+        rigidBodies.emplace_back(b);
+    }
     const float k = static_cast<float>(burst);
     for (auto& wb : rigidBodies)
         if (Rigidbody2D* b = wb.get()) {

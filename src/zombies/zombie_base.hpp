@@ -67,10 +67,17 @@ public:
     int posionD = 0;
     int explosionAdd = 0;
     float colorV = 0;
-    // The loose body parts: colliders off while alive; their bodies are made when the
-    // zombie falls apart (a body per part on every walking zombie would cost each step).
+    // The loose body parts' colliders and bodies. They are made when the zombie falls
+    // apart, from `looseParts` (a body and a switched-off collider per part on every
+    // walking zombie would cost every step and frame).
     std::vector<Weak<CapsuleCollider2D>> colliders;
     std::vector<Weak<Rigidbody2D>> rigidBodies;
+    struct LoosePart {
+        Weak<GameObject> joint;  // the part's object; its first child holds the picture
+        Vec2 size;
+        bool horizontal = false;
+    };
+    std::vector<LoosePart> looseParts;
     Weak<CapsuleCollider2D> col;
     Weak<GameObject> head, handAtt;
     std::vector<Weak<GameObject>> white;

@@ -106,12 +106,8 @@ void ZombieLook::BuildFigure(Scene& s, GameObject* root, ZombieBase& z, float k)
         const bool isHead = i == 0;
         GameObject* joint = Node(s, bodyNode, r.name, r.at * k, r.depth, isHead ? layers::kEnemy : layers::kParts);
         if (k != 1) joint->transform.localScale = {k, k, 1};
-        auto* c = joint->AddComponent<CapsuleCollider2D>();
-        c->size = r.capsule;
-        c->horizontal = r.horizontal;
-        c->enabled = false;
-        z.colliders.emplace_back(c);
         SpriteRenderer* sr = SpriteOn(s, joint, "Sprite");
+        z.looseParts.push_back({joint, r.capsule, r.horizontal});
         z.sr.emplace_back(sr);
         if (isHead) {
             z.head = joint;
@@ -168,14 +164,11 @@ void ZombieLook::DressShield(Scene& s, GameObject* shield, Boss& b) {
 }
 
 void ZombieLook::HangSprites(ZombieBase& z) {
-    for (size_t i = 0; i < z.sr.size(); ++i) {
-        SpriteRenderer* r = z.sr[i].get();
+    for (auto& w : z.sr) {
+        SpriteRenderer* r = w.get();
         if (!r) continue;
         const Vec2 c = CentreFromPivot(r->sprite);
         r->transform->localPosition = {c.x, c.y, r->transform->localPosition.z};
-        // The loose part's capsule covers its picture.
-        if (i < z.colliders.size())
-            if (CapsuleCollider2D* col = z.colliders[i].get()) col->offset = c;
     }
 }
 

@@ -55,9 +55,9 @@ struct Figure {
 // or a speed-up area (+1 .. +2) is clearly felt. Masses and gravity: a bullet (force 8)
 // lifts an ordinary zombie about 0.45 units, a jump area (600 up) about 1 unit, a rocket
 // (18) about 2.3 units; heavier kinds lift less.
-constexpr Figure kOrdinary{0.8f, 1.3f, 2.0f, 1.8f, {0.9f, 2.2f}, {8, 3}, {-0.55f, 1.3f}, {0.9f, 0.45f}, 1};
-constexpr Figure kSmall{0.75f, 1.8f, 2.0f, 1.8f, {0.9f, 2.1f}, {8, 3}, {-0.5f, 1.25f}, {0.85f, 0.45f}, 1};
-constexpr Figure kBig{1.3f, 0.9f, 3.5f, 1.8f, {1.0f, 2.3f}, {7, 3}, {-0.55f, 1.35f}, {0.95f, 0.5f}, 1};
+constexpr Figure kOrdinary{0.8f, 1.3f, 2.0f, 1.8f, {0.9f, 2.2f}, {6, 3}, {-0.55f, 1.3f}, {0.9f, 0.45f}, 1};
+constexpr Figure kSmall{0.75f, 1.8f, 2.0f, 1.8f, {0.9f, 2.1f}, {6, 3}, {-0.5f, 1.25f}, {0.85f, 0.45f}, 1};
+constexpr Figure kBig{1.3f, 0.9f, 3.5f, 1.8f, {1.0f, 2.3f}, {5, 3}, {-0.55f, 1.35f}, {0.95f, 0.5f}, 1};
 // Bosses: the heavy one bashes with its shield (reach 3.6) until it breaks; the jumping one
 // is lighter and falls slower so its jumps carry; the spawning one is slow and stout.
 constexpr Figure kHeavy{1.7f, 0.7f, 6.0f, 1.8f, {1.0f, 2.3f}, {7, 3}, {-0.8f, 1.25f}, {2.6f, 1.6f}, 1};
@@ -174,6 +174,7 @@ Template BossTemplate(const char* name, int ztype, const Figure& f, bool shield)
                             shc->damageText = b->damageText;
                             shc->damageTextHeight = 1.4f * f.facing;
                             ZombieLook::DressShield(s, sh, *b);
+                            b->white.emplace_back(sh);  // gone with its fallen boss
                         }
                         return o;
                     }};
