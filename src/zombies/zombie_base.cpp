@@ -89,20 +89,19 @@ void ZombieBase::DressBody(int order) {
     }
     for (auto& w : sr)
         if (SpriteRenderer* r = w.get()) r->sortingOrder = order;
-    if (SpriteRenderer* e = eyesSR.get()) {
-        const int r = Random::Range(0, 3);
-        if (r < static_cast<int>(enemyEyes.size())) e->sprite = enemyEyes[r];
-        e->sortingOrder = order;
+    // Eyes and mouth: a random picture each, mirrored (the eyes also enlarged) half the time.
+    auto feature = [&](Weak<SpriteRenderer>& w, const std::vector<const Sprite*>& set, int last,
+                       Weak<GameObject>& obj, Vec3 mirrored) {
+        SpriteRenderer* f = w.get();
+        if (!f) return;
+        const int r = Random::Range(0, last);
+        if (r < static_cast<int>(set.size())) f->sprite = set[r];
+        f->sortingOrder = order;
         if (Random::Range(0, 1) == 0)
-            if (GameObject* o = eyes.get()) o->transform.localScale = {-1.1f, 1, 1};
-    }
-    if (SpriteRenderer* m = mouthSR.get()) {
-        const int r = Random::Range(0, 8);
-        if (r < static_cast<int>(enemyMouth.size())) m->sprite = enemyMouth[r];
-        m->sortingOrder = order;
-        if (Random::Range(0, 1) == 0)
-            if (GameObject* o = mouth.get()) o->transform.localScale = {-1, 1, 1};
-    }
+            if (GameObject* o = obj.get()) o->transform.localScale = mirrored;
+    };
+    feature(eyesSR, enemyEyes, 3, eyes, {-1.1f, 1, 1});
+    feature(mouthSR, enemyMouth, 8, mouth, {-1, 1, 1});
     for (auto& w : whiteSr)
         if (SpriteRenderer* r = w.get()) r->sortingOrder = order;
     ZombieLook::HangSprites(*this);

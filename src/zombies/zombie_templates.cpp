@@ -199,6 +199,23 @@ GameObject* Pickup(Scene& s, const char* name, bool round, const Sprite* look, f
     return o;
 }
 
+// Dots thrown upwards in a cone, drawn over the zombies.
+ParticleEffect* Particles(GameObject* o, int count, float spread, Vec2 speed, float life,
+                          float size, Color from, Color to) {
+    auto* p = o->AddComponent<ParticleEffect>();
+    p->burstCount = count;
+    p->direction = 90;
+    p->spread = spread;
+    p->speedMin = speed.x;
+    p->speedMax = speed.y;
+    p->lifetime = life;
+    p->startSize = size;
+    p->endSize = 0.05f;
+    p->color = Gradient(from, to);
+    p->sortingOrder = kNumberOrder - 1;
+    return p;
+}
+
 const Sprite* Nth(const char* folder, size_t i) {
     const auto all = Resources::LoadAllSprites(folder);
     return i < all.size() ? all[i] : nullptr;
@@ -236,38 +253,19 @@ void RegisterLeftovers() {
                       o->AddComponent<Fire>();
                       GameObject* flames = s.CreateObject("Flames", o);
                       flames->transform.localPosition = {0, 0.8f, 0};
-                      auto* p = flames->AddComponent<ParticleEffect>();
+                      auto* p = Particles(flames, 6, 50, {0.6f, 1.6f}, 0.5f, 0.28f,
+                                          Color{1, 0.8f, 0.2f, 1}, Color{0.9f, 0.2f, 0.05f, 0});
                       p->looping = true;
                       p->rate = 28;
-                      p->burstCount = 6;
-                      p->direction = 90;
-                      p->spread = 50;
-                      p->speedMin = 0.6f;
-                      p->speedMax = 1.6f;
-                      p->lifetime = 0.5f;
                       p->gravity = -0.15f;
-                      p->startSize = 0.28f;
-                      p->endSize = 0.05f;
-                      p->color = Gradient(Color{1, 0.8f, 0.2f, 1}, Color{0.9f, 0.2f, 0.05f, 0});
-                      p->sortingOrder = kNumberOrder - 1;
                       return o;
                   }});
     // Where a zombie fell: a burst of bits, gone when they are.
     once(Template{"ZombieBurst", [](Scene& s) {
                       GameObject* o = s.CreateObject("ZombieBurst");
-                      o->transform.localPosition = {0, 0, 0};
-                      auto* p = o->AddComponent<ParticleEffect>();
-                      p->burstCount = 26;
-                      p->direction = 90;
-                      p->spread = 160;
-                      p->speedMin = 2;
-                      p->speedMax = 6;
-                      p->lifetime = 0.7f;
-                      p->startSize = 0.2f;
-                      p->endSize = 0.05f;
-                      p->color = Gradient(Color{0.55f, 0.08f, 0.08f, 1}, Color{0.35f, 0.3f, 0.1f, 0});
+                      auto* p = Particles(o, 26, 160, {2, 6}, 0.7f, 0.2f, Color{0.55f, 0.08f, 0.08f, 1},
+                                          Color{0.35f, 0.3f, 0.1f, 0});
                       p->destroyWhenDone = true;
-                      p->sortingOrder = kNumberOrder - 1;
                       s.Destroy(o, 1.5f);
                       return o;
                   }});
