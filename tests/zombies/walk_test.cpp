@@ -61,7 +61,7 @@ TEST_F(Walking, GoesForTheAvatarStopsWithinReachAndSwings) {
     Steps(5);
     EXPECT_LT(z->transform->position().x, 10);  // on its way to the totem at 0
     EXPECT_GT(z->transform->localScale.x, 0);   // facing left
-    GameObject* avatar = Avatar({13, 0});
+    GameObject* avatar = Avatar({12, 0});  // within the sensing box, behind the zombie
     auto* probe = avatar->AddComponent<HandProbe>();
     Seconds(3);
     // It turned round and came to within its reach.
@@ -86,10 +86,13 @@ TEST_F(Walking, GoesForTheAvatarStopsWithinReachAndSwings) {
     EXPECT_LT(on, frames / 3);
     EXPECT_GT(on, 0);
     // The avatar steps away: the zombie stops swinging and follows.
-    avatar->transform.SetPosition(Vec2{16, 0});
+    const float x0 = z->transform->position().x;
+    avatar->transform.SetPosition(Vec2{avatar->transform.position().x + 1.2f, 0});
     Seconds(0.3);
+    EXPECT_TRUE(z->bc->IsTouchingLayers(z->player));
     EXPECT_FALSE(z->attacking);
     EXPECT_EQ(CountOf(*z, "StopA"), 1u);
+    EXPECT_GT(z->transform->position().x, x0 + 0.2f);
     Seconds(1);
     EXPECT_TRUE(z->anim->IsInState("Walk"));
     EXPECT_FALSE(hand->enabled);
