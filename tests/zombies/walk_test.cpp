@@ -93,12 +93,9 @@ TEST_F(Walking, GoesForTheAvatarStopsWithinReachAndSwings) {
     EXPECT_FALSE(z->attacking);
     EXPECT_EQ(CountOf(*z, "StopA"), 1u);
     EXPECT_GT(z->transform->position().x, x0 + 0.2f);
-    Seconds(1);
-    EXPECT_TRUE(z->anim->IsInState("Walk"));
-    EXPECT_FALSE(hand->enabled);
-    const size_t after = probe->hits.size();
-    Seconds(0.5);
-    EXPECT_EQ(probe->hits.size(), after);
+    Seconds(1);  // caught up: a new attack
+    EXPECT_TRUE(z->attacking);
+    EXPECT_EQ(CountOf(*z, "Attack"), 2u);
 }
 
 TEST_F(Walking, AFallenZombieHurtsNothing) {
