@@ -136,6 +136,7 @@ TEST_F(Walking, ContactsWithTheTotemFencesAndAreas) {
     Seconds(1);
     EXPECT_EQ(CountOf(*z, "StopA"), 1u);
     EXPECT_TRUE(z->anim->IsInState("Walk"));
+    EXPECT_FALSE(z->handAtt->GetComponent<BoxCollider2D>()->enabled);
     // The totem's area: attack on entering, stop on leaving.
     GameObject* totem = area("Defend", z->transform->position().xy() + Vec2{0, 1}, {3, 3}, true, layers::kDefault);
     Steps(2);
