@@ -152,7 +152,9 @@ TEST_F(Videos, InTheMenuTheGiftVideoShortensTheGiftAndOtherKindsGoElsewhere) {
         ASSERT_TRUE(ads->IsLoaded());
         ASSERT_TRUE(OnlineServices::DisplayVideo());
         Frames(2);
-        if (AudioSource* music = menu->audfond.get()) EXPECT_EQ(music->volume, 0);  // held
+        if (AudioSource* music = menu->audfond.get()) {
+            EXPECT_EQ(music->volume, 0);  // held
+        }
         RealSeconds(1.2);
         EXPECT_EQ(coinVideos, c.coinVideos);
         EXPECT_EQ(data().giftTimes, c.giftTimes);
