@@ -1,7 +1,5 @@
 #include "menu/sm.hpp"
 
-#include <string>
-
 #include "platform/game_object.hpp"
 #include "platform/resources.hpp"
 #include "platform/scene.hpp"
@@ -16,37 +14,40 @@ struct Character {
     const char* name;
     const char* folder;
 };
-constexpr Character kCharacterTable[SM::kCharacters] = {
-    {"Joe", "Joe"},           {"Baby", "Baby"},         {"Steve", "Steve"},
-    {"Nerd", "Nerd"},         {"Lucas", "Lucas"},       {"Baseball", "Baseball"},
-    {"John", "John"},         {"Henry", "Henry"},       {"COP", "Cop"},
-    {"Agent", "Agent"},       {"Jivo", "Jivorama"},     {"Gansta", "Gansta"},
-    {"Cowboy", "Cowboy"},     {"Hank", "Hank"},         {"Skeleton", "Skeleton"},
-    {"Zombie", "PlayerZ"},    {"Hood", "Hood"},         {"Lumberjack", "Lumberjack"},
-    {"Dribblo", "Footie"},    {"Soldier", "Soldier"},   {"Torvan", "Torvano"},
-    {"Silver", "Silver"},     {"Gold", "Gold"},         {"Diamond", "Diamond"},
-    {"Vorn", "Vorn"},         {"Quibb", "Quibb"},       {"Zalto", "Zalto"},
-    {"Krumo", "Krumo"},       {"Brenk", "Brenk"},       {"Ovrin", "Ovrin"},
-    {"Plaz", "Plaz"},         {"Dreko", "Dreko"},
-};
+constexpr std::array<Character, SM::kCharacters> kCatalogue{{
+    {"Joe", "Joe"},        {"Baby", "Baby"},       {"Steve", "Steve"},
+    {"Nerd", "Nerd"},      {"Lucas", "Lucas"},     {"Baseball", "Baseball"},
+    {"John", "John"},      {"Henry", "Henry"},     {"COP", "Cop"},
+    {"Agent", "Agent"},    {"Jivo", "Jivorama"},   {"Gansta", "Gansta"},
+    {"Cowboy", "Cowboy"},  {"Hank", "Hank"},       {"Skeleton", "Skeleton"},
+    {"Zombie", "PlayerZ"}, {"Hood", "Hood"},       {"Lumberjack", "Lumberjack"},
+    {"Dribblo", "Footie"}, {"Soldier", "Soldier"}, {"Torvan", "Torvano"},
+    {"Silver", "Silver"},  {"Gold", "Gold"},       {"Diamond", "Diamond"},
+    {"Vorn", "Vorn"},      {"Quibb", "Quibb"},     {"Zalto", "Zalto"},
+    {"Krumo", "Krumo"},    {"Brenk", "Brenk"},     {"Ovrin", "Ovrin"},
+    {"Plaz", "Plaz"},      {"Dreko", "Dreko"},
+}};
 
-SM::Set All(const std::string& path) { return Resources::LoadAllSprites(path); }
-const Sprite* First(const std::string& path) {
-    const SM::Set s = All(path);
-    return s.empty() ? nullptr : s.front();
+const Sprite* First(std::string_view folder) {
+    std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
+    return all.empty() ? nullptr : all.front();
 }
+
+const SM::Set kEmpty;
 }  // namespace
 
-const char* SM::CharacterName(int n) { return n >= 0 && n < kCharacters ? kCharacterTable[n].name : ""; }
+std::string SM::CharacterName(int x) {
+    return x >= 0 && x < kCharacters ? kCatalogue[static_cast<size_t>(x)].name : "";
+}
 
-const char* SM::CharacterFolder(int n) {
-    return n >= 0 && n < kCharacters ? kCharacterTable[n].folder : "";
+std::string SM::CharacterFolder(int x) {
+    return x >= 0 && x < kCharacters ? kCatalogue[static_cast<size_t>(x)].folder : "";
 }
 
 GameObject* SM::AddToScene(Scene& scene) {
-    GameObject* o = scene.CreateObject("SM");
-    o->AddComponent<SM>();
-    return o;
+    GameObject* obj = scene.CreateObject("SM");
+    obj->AddComponent<SM>();
+    return obj;
 }
 
 void SM::Awake() {
@@ -55,53 +56,53 @@ void SM::Awake() {
         return;
     }
     instance = this;
-    Load();
+    LoadAll();
 }
 
-void SM::Load() {
-    totem = All("Totem");
-    clock = All("Guns/Clock");
-    uzi = All("Guns/Uzi");
-    ak17 = All("Guns/Ak17");
-    shotgun = All("Guns/Shotgun");
-    revolver = All("Guns/Revolver");
-    ma2 = All("Guns/MA2");
-    sniper = All("Guns/Sniper");
-    baz = All("Guns/Baz");
-    rk7 = All("Guns/Rk7");
-    nailG = All("Guns/Nailgun");
-    cammos = All("Guns/Cammos");
-    for (int n = 0; n < kCharacters; ++n)
-        players[n] = All(std::string("Players/") + kCharacterTable[n].folder);
-    greenH = All("Zombies/ZombieHeads");
-    yelH = All("Zombies/ZombieHeads2");
-    blueH = All("Zombies/ZombieHeads3");
-    for (int b = 0; b < kBodySets; ++b) {
-        const std::string n = std::to_string(b + 1);
-        greenB[b] = All("Zombies/Zombies1-" + n);
-        yelB[b] = All("Zombies/Zombies2-" + n);
-        blueB[b] = All("Zombies/Zombies3-" + n);
+void SM::LoadAll() {
+    totem = Resources::LoadAllSprites("Totem");
+    clock = Resources::LoadAllSprites("Guns/Clock");
+    uzi = Resources::LoadAllSprites("Guns/Uzi");
+    ak17 = Resources::LoadAllSprites("Guns/Ak17");
+    shotgun = Resources::LoadAllSprites("Guns/Shotgun");
+    revolver = Resources::LoadAllSprites("Guns/Revolver");
+    ma2 = Resources::LoadAllSprites("Guns/MA2");
+    sniper = Resources::LoadAllSprites("Guns/Sniper");
+    baz = Resources::LoadAllSprites("Guns/Baz");
+    rk7 = Resources::LoadAllSprites("Guns/Rk7");
+    nailG = Resources::LoadAllSprites("Guns/Nailgun");
+    cammos = Resources::LoadAllSprites("Guns/Cammos");
+    for (int c = 0; c < kCharacters; ++c)
+        players[static_cast<size_t>(c)] =
+            Resources::LoadAllSprites("Players/" + CharacterFolder(c));
+    greenH = Resources::LoadAllSprites("Zombies/ZombieHeads");
+    yelH = Resources::LoadAllSprites("Zombies/ZombieHeads2");
+    blueH = Resources::LoadAllSprites("Zombies/ZombieHeads3");
+    for (int b = 1; b <= kBodySets; ++b) {
+        const std::string n = std::to_string(b);
+        greenB[static_cast<size_t>(b - 1)] = Resources::LoadAllSprites("Zombies/Zombies1-" + n);
+        yelB[static_cast<size_t>(b - 1)] = Resources::LoadAllSprites("Zombies/Zombies2-" + n);
+        blueB[static_cast<size_t>(b - 1)] = Resources::LoadAllSprites("Zombies/Zombies3-" + n);
     }
     greenBoss = First("Zombies/ZombieBoss1");
     yelBoss = First("Zombies/ZombieBoss2");
     blueBoss = First("Zombies/ZombieBoss3");
-    // Until a theme is chosen the heads are the green ones.
-    zHead = greenH;
 }
 
 void SM::Start() {
-    // The record has been read by now.
+    if (DataController* d = DataController::instance.get()) d->LoadData();
     ChangePlayer();
 }
 
 void SM::ChangePlayer() {
-    const DataController* d = DataController::instance.get();
-    const int c = d ? d->cplayer : 0;
-    if (c >= 0 && c < kCharacters) currenPlayer = players[c];
+    DataController* d = DataController::instance.get();
+    if (!d) return;
+    if (d->cplayer >= 0 && d->cplayer < kCharacters)
+        currenPlayer = players[static_cast<size_t>(d->cplayer)];
 }
 
 const SM::Set& SM::GetPlayerSprite(int x) const {
-    return players[x >= 0 && x < kCharacters ? x : 0];
+    return players[static_cast<size_t>(x >= 0 && x < kCharacters ? x : 0)];
 }
 
 void SM::SetZombie(int level) {
@@ -113,27 +114,17 @@ void SM::SetZombie(int level) {
 
 const SM::Set& SM::GetZombie(int x) {
     if (lvl < 0 || lvl > 2) return greenB[0];
-    bossH = lvl == 0 ? greenBoss : lvl == 1 ? yelBoss : blueBoss;
+    const std::array<const Sprite*, 3> bosses{greenBoss, yelBoss, blueBoss};
+    bossH = bosses[static_cast<size_t>(lvl)];
     if (x < 1 || x > kBodySets) return greenB[0];
-    const auto& sets = lvl == 0 ? greenB : lvl == 1 ? yelB : blueB;
-    return sets[x - 1];
+    const std::array<const std::array<Set, kBodySets>*, 3> themes{&greenB, &yelB, &blueB};
+    return (*themes[static_cast<size_t>(lvl)])[static_cast<size_t>(x - 1)];
 }
 
 const SM::Set& SM::Weapon(int w) const {
-    static const Set none;
-    switch (w) {
-        case 0: return clock;
-        case 1: return uzi;
-        case 2: return ak17;
-        case 3: return shotgun;
-        case 4: return revolver;
-        case 5: return ma2;
-        case 6: return sniper;
-        case 7: return baz;
-        case 8: return rk7;
-        case 9: return nailG;
-        default: return none;
-    }
+    const std::array<const Set*, 10> sets{&clock, &uzi,    &ak17, &shotgun, &revolver,
+                                          &ma2,   &sniper, &baz,  &rk7,     &nailG};
+    return w >= 0 && w < 10 ? *sets[static_cast<size_t>(w)] : kEmpty;
 }
 
 }  // namespace grim

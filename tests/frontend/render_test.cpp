@@ -259,5 +259,23 @@ TEST_F(ResourcesTest, ImageSizesComeFromTheFileHeaders) {
     EXPECT_FALSE(Resources::ReadImageSize(a.path() / "junk.png", size));
 }
 
+TEST_F(ResourcesTest, PivotsComeFromTheCatalogueIndexOfTheRoot) {
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'></svg>";
+    Write(a.path() / "Players/Joe/03_torso.svg", svg);
+    Write(a.path() / "Players/Joe/04_arm.svg", svg);
+    Write(a.path() / "catalogue.json",
+          R"({"folders": {"Players/Joe": [
+                {"file": "Players/Joe/03_torso.svg", "width": 200, "height": 100, "pivot": [50, 100]}]}})");
+    Resources::SetRoots({a.path()});
+    const Sprite* torso = Resources::LoadSprite("Players/Joe/03_torso");
+    ASSERT_NE(torso, nullptr);
+    // Pixels from the top-left become a fraction from the bottom-left.
+    EXPECT_NEAR(torso->pivot.x, 0.25f, 1e-6f);
+    EXPECT_NEAR(torso->pivot.y, 0.0f, 1e-6f);
+    const Sprite* arm = Resources::LoadSprite("Players/Joe/04_arm");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm->pivot, (Vec2{0.5f, 0.5f}));  // not indexed: the centre
+}
+
 }  // namespace
 }  // namespace grim

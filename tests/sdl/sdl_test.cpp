@@ -7,7 +7,7 @@
 
 #include "platform/application.hpp"
 #include "platform/audio_clip.hpp"
-#include "platform/demo_scene.hpp"
+#include "support/showcase_scene.hpp"
 #include "platform/front_end.hpp"
 #include "platform/input.hpp"
 #include "platform/sdl/pitch_resampler.hpp"
@@ -64,7 +64,7 @@ TEST_F(SdlFront, DemoScreenshotShowsTheSpriteAndTheTextWhereTheyBelong) {
     SdlRenderer* renderer = off.get();
     FrontEnd front(engine(), std::move(off));
     front.renderEveryFrame = false;
-    DemoScene::Build(scene());
+    ShowcaseScene::Build(scene());
     Frames(5);
     front.Render();
     SDL_Surface* s = renderer->surface();

@@ -18,7 +18,8 @@ namespace grim::test {
 class ZombieBattle : public Headless {
 protected:
     void SetUp() override;
-    // Starts the battle on `map` (tutorial off) and holds the wave countdown.
+    // Starts the battle on `map` (tutorial off), holds the wave countdown and takes the
+    // battle's avatar out of the way.
     GameController& Start(int map, bool hard = false);
     GameController& gc() { return *GameController::instance; }
 
