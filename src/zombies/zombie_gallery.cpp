@@ -10,6 +10,7 @@
 #include "platform/rigidbody2d.hpp"
 #include "platform/scene.hpp"
 #include "platform/templates.hpp"
+#include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
 
@@ -49,6 +50,20 @@ void ZombieGallery::Register() {
             for (float y : {kShelf[1], kShelf[2]}) Shelf(s, y);
             s.CreateObject("Gallery")->AddComponent<ZombieGallery>();
         });
+    }
+    Scene::Register(kBattleScene, [](Scene& s) {
+        BuildBattleScene(s, false);
+        s.CreateObject("Gallery")->AddComponent<ZombieGallery>()->battleOnly = true;
+    });
+}
+
+void ZombieGallery::Awake() {
+    if (!battleOnly) return;
+    // Past the tutorial, before the director reads the record at its start.
+    if (DataController* d = DataController::instance.get()) {
+        d->LoadData();
+        if (d->level < 1) d->level = 1;
+        d->SaveData();
     }
 }
 
@@ -92,6 +107,10 @@ void ZombieGallery::Bosses() {
 
 void ZombieGallery::FixedUpdate() {
     GameController* gc = GameController::instance.get();
+    if (battleOnly) {
+        if (gc) gc->inmortal = true;  // the avatar stays for the pictures
+        return;
+    }
     if (gc) gc->timeBtwWaves = 1e9f;
     ++step_;
     // One theme per step: each row is dressed at its first frame from the theme then set.

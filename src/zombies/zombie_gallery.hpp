@@ -13,9 +13,15 @@ class ZombieGallery : public Component {
 public:
     static constexpr const char* kScene = "ZombieGallery";
     static constexpr const char* kCloseScene = "ZombieGalleryClose";
+    // The battle itself, without the tutorial, on the map in the record (choose it with a
+    // short run of "Prueba --map N" on the same data folder first).
+    static constexpr const char* kBattleScene = "ZombieGalleryBattle";
     static void Register();
 
+    void Awake() override;
     void FixedUpdate() override;
+
+    bool battleOnly = false;
 
 private:
     void Row(int theme, float y);
