@@ -42,12 +42,15 @@ void Horde(benchmark::State& state) {
         for (int i = 0; i < n; ++i) {
             const float side = i % 2 ? 1.0f : -1.0f;
             const float x = side * (8.0f + static_cast<float>(i % 60) * 0.45f);
-            const std::string kind = i % 50 == 49 ? (i % 100 == 49 ? "BossHeavy" : "BossSpawning") : kinds[i % 5];
-            engine.scene().Instantiate(grim::Templates::Get(kind), grim::Vec2{x, 1.0f + static_cast<float>(i / 60)});
+            const std::string kind =
+                i % 50 == 49 ? (i % 100 == 49 ? "BossHeavy" : "BossSpawning") : kinds[i % 5];
+            engine.scene().Instantiate(grim::Templates::Get(kind),
+                                       grim::Vec2{x, 1.0f + static_cast<float>(i / 60)});
         }
         engine.RunSeconds(1.0 + static_cast<double>(state.range(1)));  // landed and walking
         for (auto _ : state) engine.Frame(grim::Engine::kHeadlessFrameUs);
-        state.counters["zombies"] = static_cast<double>(engine.scene().FindGameObjectsWithTag("Enemy").size());
+        state.counters["zombies"] =
+            static_cast<double>(engine.scene().FindGameObjectsWithTag("Enemy").size());
     }
     grim::DataFolder::Reset();
     std::filesystem::remove_all(dir);

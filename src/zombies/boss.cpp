@@ -5,9 +5,9 @@
 
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
-#include "platform/game_object.hpp"
 #include "menu/sm.hpp"
 #include "platform/audio_source.hpp"
+#include "platform/game_object.hpp"
 #include "platform/random.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "zombies/enemy.hpp"
@@ -22,7 +22,9 @@ struct Kind {
 };
 // By `Ztype` 0 heavy, 1 jumping, 2 spawning.
 constexpr Kind kKinds[3] = {{1.7f, 3.6f, 200}, {1.0f, 1.0f, 100}, {1.7f, 1.7f, 150}};
-const Kind& KindOf(int ztype) { return kKinds[ztype >= 0 && ztype <= 2 ? ztype : 0]; }
+const Kind& KindOf(int ztype) {
+    return kKinds[ztype >= 0 && ztype <= 2 ? ztype : 0];
+}
 }  // namespace
 
 const InvokeTable& Boss::Invokables() const {
@@ -50,7 +52,9 @@ int Boss::LifeFor(int ztype, int level, int m, bool hard) {
     return static_cast<int>(std::clamp<int64_t>(v, 1, std::numeric_limits<int>::max()));
 }
 
-void Boss::Awake() { TakeParts(); }
+void Boss::Awake() {
+    TakeParts();
+}
 
 void Boss::Start() {
     FindTargets();
@@ -161,7 +165,9 @@ void Boss::Coins() {
     }
 }
 
-void Boss::Explote() { FallApart(1, 50); }
+void Boss::Explote() {
+    FallApart(1, 50);
+}
 
 void Boss::SpeedPlus(float x) {
     if (speedAdded) return;
@@ -185,7 +191,9 @@ void Boss::OnDefendAreaEnter() {
     CancelInvoke("Jump");
 }
 
-void Boss::SetAttack() { SetTrigger("Attack"); }
+void Boss::SetAttack() {
+    SetTrigger("Attack");
+}
 
 void Boss::ShieldDestroy() {
     distancePlayer = 1.8f;

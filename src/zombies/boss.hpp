@@ -10,7 +10,7 @@ namespace grim {
 // boss level, five battle points per hit, its own drop and kill reward. The jumping boss
 // jumps until it reaches the totem; the spawning boss brings up to 25 small zombies.
 class Boss : public ZombieBase {
-public:
+  public:
     static constexpr int kMaxBrought = 25;
 
     int level = 1;
@@ -45,7 +45,7 @@ public:
     // Life of a boss of kind `ztype` at `level` on map m, saturated to the 32-bit range.
     static int LifeFor(int ztype, int level, int m, bool hard);
 
-protected:
+  protected:
     const char* AttackTrigger() const override { return Ztype == 2 ? "Attack3" : "Attack"; }
     const char* StopTrigger() const override { return Ztype == 2 ? "StopA3" : "StopA"; }
     float SpeedAfterSlow() const override { return 1.6f; }

@@ -5,8 +5,8 @@
 
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
-#include "platform/game_object.hpp"
 #include "menu/sm.hpp"
+#include "platform/game_object.hpp"
 #include "platform/random.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
@@ -26,7 +26,9 @@ constexpr Kind kKinds[3] = {
     {0.9f, 1.18f, 1.3f, 0.75f, 16},
     {1.5f, 0.7f, 0.8f, 1.3f, 14},
 };
-const Kind& KindOf(int ztype) { return kKinds[ztype == 1 ? 0 : ztype == 2 ? 1 : 2]; }
+const Kind& KindOf(int ztype) {
+    return kKinds[ztype == 1 ? 0 : ztype == 2 ? 1 : 2];
+}
 
 // 2^e for the life formulas, bounded so that the sum cannot overflow 64 bits either.
 int64_t Pow2(int e) {

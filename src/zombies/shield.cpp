@@ -21,7 +21,9 @@ void Shield::Start() {
     life = LifeFor(gc ? gc->currentMap : 1, gc ? gc->wave : 1);
 }
 
-Boss* Shield::Owner() const { return gameObject->GetComponentInParent<Boss>(); }
+Boss* Shield::Owner() const {
+    return gameObject->GetComponentInParent<Boss>();
+}
 
 void Shield::AddDamage(int damag) {
     if (gameObject->destroyed()) return;  // broken by an earlier hit of this step
@@ -30,9 +32,8 @@ void Shield::AddDamage(int damag) {
     txt = scene().Instantiate(damageText, at, transform->rotation(), gameObject);
     if (GameObject* t = txt.get())
         if (auto* d = t->GetComponent<DamageText>()) d->UpdateDamage(damag);
-    life = static_cast<int>(std::clamp<int64_t>(int64_t{life} - damag,
-                                                std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    life = static_cast<int>(std::clamp<int64_t>(
+        int64_t{life} - damag, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (life > 0) return;
     if (Boss* b = Owner()) b->ShieldDestroy();
     // The breaking hit's number stays on screen after the shield went.

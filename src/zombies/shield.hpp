@@ -11,7 +11,7 @@ class Boss;
 // A boss's shield: takes the hits of bullets, nails, rockets and the melee swing until its
 // life is used up, then tells its boss (`ShieldDestroy`) and goes.
 class Shield : public Component {
-public:
+  public:
     int life = 500;
     Template damageText;
     Weak<GameObject> txt;
@@ -23,7 +23,7 @@ public:
     // Life of a shield on map m at wave w.
     static int LifeFor(int m, int w);
 
-private:
+  private:
     Boss* Owner() const;
 };
 

@@ -19,7 +19,9 @@
 
 namespace grim {
 
-GameController* ZombieBase::Director() { return GameController::instance.get(); }
+GameController* ZombieBase::Director() {
+    return GameController::instance.get();
+}
 
 int ZombieBase::Map() {
     const GameController* gc = Director();
@@ -85,7 +87,8 @@ void ZombieBase::DressBody(int order) {
     set(3, pick(3, 6));
     for (size_t i : {4u, 5u}) {
         const int r = Random::Range(1, 9);
-        set(i, r >= 8 ? (body.size() > 8 ? body[8] : nullptr) : (body.size() > 7 ? body[7] : nullptr));
+        set(i,
+            r >= 8 ? (body.size() > 8 ? body[8] : nullptr) : (body.size() > 7 ? body[7] : nullptr));
     }
     for (auto& w : sr)
         if (SpriteRenderer* r = w.get()) r->sortingOrder = order;
@@ -104,7 +107,6 @@ void ZombieBase::DressBody(int order) {
     feature(mouthSR, enemyMouth, 8, mouth, {-1, 1, 1});
     for (auto& w : whiteSr)
         if (SpriteRenderer* r = w.get()) r->sortingOrder = order;
-    ZombieLook::HangSprites(*this);
 }
 
 // ---- Movement and targeting -------------------------------------------------------------
@@ -168,7 +170,10 @@ void ZombieBase::Clamber(float dirX) {
     if (!c->IsTouchingLayersToward(ground, {dirX, 0}, 0.7f)) return;
     const Vec3 p = transform->position();
     const float ahead = c->size.x * facingScale * 0.5f + 0.1f;
-    if (!scene().physics().OverlapPointAll({p.x + dirX * ahead, p.y + kClimbHeight}, ground).empty())
+    if (!scene()
+             .physics()
+             .OverlapPointAll({p.x + dirX * ahead, p.y + kClimbHeight}, ground)
+             .empty())
         return;  // a wall, not a step
     r->SetVelocity({r->velocity().x, std::max(r->velocity().y, kClimbSpeed)});
 }
@@ -221,8 +226,8 @@ int ZombieBase::WithExtraDamage(int dg) const {
     const GameController* gc = Director();
     if (!gc || gc->extraDamage <= 0) return dg;
     const int64_t v = static_cast<int64_t>(dg) + static_cast<int64_t>(gc->extraDamage) * (dg / 3);
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void ZombieBase::ShowDamage(int dg) {
@@ -248,8 +253,8 @@ bool ZombieBase::KnockUp(int force) {
 void ZombieBase::LoseLife(int dg) {
     // Hits on a dead zombie keep lowering life; never wrap.
     const int64_t v = static_cast<int64_t>(life) - dg;
-    life = static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    life = static_cast<int>(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 GameObject* ZombieBase::Drop(const Template& t) {
@@ -277,8 +282,9 @@ void ZombieBase::FallApart(int burst, float upForce) {
         auto* c = j->AddComponent<CapsuleCollider2D>();
         c->size = lp.size;
         c->horizontal = lp.horizontal;
-        // Around the picture, which hangs from the joint.
-        if (j->transform.childCount() > 0) c->offset = j->transform.GetChild(0)->localPosition.xy();
+        // Around the picture, which hangs from the joint by its pivot.
+        if (const auto* pic = j->GetComponentInChildren<SpriteRenderer>())
+            c->offset = ZombieLook::CentreFromPivot(pic->sprite);
         colliders.emplace_back(c);
         auto* b = j->AddComponent<Rigidbody2D>(BodyType::Dynamic);
         b->SetMass(partMass);
@@ -356,7 +362,8 @@ void ZombieBase::AddFire(int fDamage, float time, float timeBTW) {
         }
         onFire = false;  // the effect went away without telling
     }
-    GameObject* f = scene().Instantiate(fire, transform->position(), transform->rotation(), gameObject);
+    GameObject* f =
+        scene().Instantiate(fire, transform->position(), transform->rotation(), gameObject);
     if (!f) return;
     fireController = f;
     if (Fire* fc = f->GetComponent<Fire>()) fc->Create(timeBTW, fDamage, time);
@@ -372,9 +379,13 @@ void ZombieBase::StartPosion(int damage, float duration, float timeBTW) {
     Invoke("StopPoison", duration);
 }
 
-void ZombieBase::Poison() { Damage(posionD, 0); }
+void ZombieBase::Poison() {
+    Damage(posionD, 0);
+}
 
-void ZombieBase::StopPoison() { CancelInvoke("Poison"); }
+void ZombieBase::StopPoison() {
+    CancelInvoke("Poison");
+}
 
 void ZombieBase::AddJump(int fx, int fy) {
     isGoing = false;
@@ -384,8 +395,12 @@ void ZombieBase::AddJump(int fx, int fy) {
     if (Rigidbody2D* r = rig.get()) r->AddForce({x, static_cast<float>(fy)});
 }
 
-void ZombieBase::ReceiveDamage() { receiveDamage = true; }
+void ZombieBase::ReceiveDamage() {
+    receiveDamage = true;
+}
 
-void ZombieBase::GoAgain() { isGoing = true; }
+void ZombieBase::GoAgain() {
+    isGoing = true;
+}
 
 }  // namespace grim

@@ -26,7 +26,7 @@ class SpriteRenderer;
 // or the avatar, contacts, the floating damage number, the knock-up, the status effects and
 // falling apart. Each kind adds its own set-up, damage rules, drop and death.
 class ZombieBase : public Component {
-public:
+  public:
     // The sensing box: while it touches the avatar's layers the zombie goes for the avatar.
     Weak<BoxCollider2D> bc;
     uint32_t player = layers::Mask(layers::kPlayer);
@@ -83,9 +83,9 @@ public:
     std::vector<Weak<GameObject>> white;
 
     // Template values of the look and feel.
-    float facingScale = 0.8f;   // horizontal scale magnitude; positive faces left
-    float partMass = 0.7f;      // mass of each loose part
-    float damageTextHeight = 2; // where a floating number appears, above the feet
+    float facingScale = 0.8f;    // horizontal scale magnitude; positive faces left
+    float partMass = 0.7f;       // mass of each loose part
+    float damageTextHeight = 2;  // where a floating number appears, above the feet
 
     void FixedUpdate() override;
     void OnCollisionEnter2D(const Collision2D& c) override;
@@ -118,7 +118,7 @@ public:
     const std::vector<std::string_view>& triggersFired() const { return triggers_; }
     bool exploded() const { return exploded_; }
 
-protected:
+  protected:
     // The triggers of this kind's attack ("Attack"/"StopA"; the spawning boss's differ).
     virtual const char* AttackTrigger() const { return "Attack"; }
     virtual const char* StopTrigger() const { return "StopA"; }
@@ -150,7 +150,7 @@ protected:
     static int Map();
     static int Wave();
 
-private:
+  private:
     void WalkTo(float targetX);
     void Clamber(float dirX);
     // How high above its feet the way must be free for a zombie to climb (out of a gap

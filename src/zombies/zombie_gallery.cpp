@@ -3,6 +3,7 @@
 #include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/map_layout.hpp"
 #include "menu/sm.hpp"
 #include "platform/camera.hpp"
 #include "platform/collider2d.hpp"
@@ -43,7 +44,12 @@ void ZombieGallery::Register() {
     };
     for (View v : {View{kScene, {0, 5.2f}, 6.4f}, View{kCloseScene, {2.5f, 8.2f}, 2.6f}}) {
         Scene::Register(v.scene, [v](Scene& s) {
-            BuildBattleScene(s, false);
+            // Map 1's ground and looks, the catalogue and the record; no director, avatar or
+            // battle screen in the way.
+            layers::SetUpBattleMatrix(s.physics());
+            DataController::AddToScene(s);
+            SM::AddToScene(s);
+            if (GameObject* map = MapLayout::Build(s, 1)) map->SetActive(true);
             GameObject* cam = s.CreateObject("Camera");
             cam->transform.SetPosition(v.at);
             cam->AddComponent<Camera>()->orthographicSize = v.size;

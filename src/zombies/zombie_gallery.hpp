@@ -4,13 +4,14 @@
 
 namespace grim {
 
-// A look at the zombies for developers: the scene "ZombieGallery" is a battle on map 1 with
-// the wave held, rows of zombies of the three colour themes standing on shelves, the bosses
-// (the heavy one with its shield), one zombie attacking a stand-in avatar, one burning, one
-// tinted with ice, and at 1.6 s one zombie hit by a rocket falling apart. "ZombieGalleryClose" looks at the attack and the top shelf.
-//   grimstake --headless --scene ZombieGallery --seconds 1.9 --screenshot zombies.png
+// A look at the zombies for developers. "ZombieGallery" is map 1 with rows of zombies of
+// the three colour themes standing on shelves, the bosses (the heavy one with its shield),
+// one zombie attacking a stand-in avatar, one burning, one tinted with ice, and at 1.6 s one
+// zombie hit by a rocket falling apart; "ZombieGalleryClose" looks at the attack and the top
+// shelf; "ZombieGalleryBattle" is the battle itself.
+//   grimstake --headless --scene ZombieGallery --seconds 1.72 --screenshot zombies.png
 class ZombieGallery : public Component {
-public:
+  public:
     static constexpr const char* kScene = "ZombieGallery";
     static constexpr const char* kCloseScene = "ZombieGalleryClose";
     // The battle itself, without the tutorial, on the map in the record (choose it with a
@@ -23,7 +24,7 @@ public:
 
     bool battleOnly = false;
 
-private:
+  private:
     void Row(int theme, float y);
     void Bosses();
     int step_ = 0;

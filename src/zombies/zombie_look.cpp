@@ -1,10 +1,6 @@
 #include "zombies/zombie_look.hpp"
 
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
-
-#include "grim/settings.hpp"
+#include "battle/battle_layers.hpp"
 #include "platform/animator.hpp"
 #include "platform/animator_controller.hpp"
 #include "platform/collider2d.hpp"
@@ -13,7 +9,6 @@
 #include "platform/scene.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_renderer.hpp"
-#include "battle/battle_layers.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/zombie_base.hpp"
 
@@ -23,30 +18,6 @@ namespace {
 
 using Clip = AnimationClip;
 using P = AnimationClip::Property;
-
-// Pivots by file, from the art's catalogue: pixels from the top-left corner, y down.
-struct PivotInfo {
-    Vec2 size, pivot;
-};
-const std::map<std::string, PivotInfo>& Pivots() {
-    static const std::map<std::string, PivotInfo> pivots = [] {
-        std::map<std::string, PivotInfo> m;
-        std::ifstream in(std::string(settings::kGeneratedAssetDir) + "/catalogue.json");
-        const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
-        if (d.is_discarded() || !d.contains("folders")) return m;
-        for (const auto& [folder, list] : d["folders"].items()) {
-            if (folder.rfind("Zombies/", 0) != 0) continue;
-            for (const auto& e : list) {
-                if (!e.contains("pivot") || !e.contains("file")) continue;
-                m[e["file"].get<std::string>()] = {
-                    {e.value("width", 0.0f), e.value("height", 0.0f)},
-                    {e["pivot"][0].get<float>(), e["pivot"][1].get<float>()}};
-            }
-        }
-        return m;
-    }();
-    return pivots;
-}
 
 // A part: the joint object (animated, with the loose part's capsule) and under it the
 // sprite, hung from its pivot at dressing time.
@@ -83,20 +54,8 @@ SpriteRenderer* SpriteOn(Scene& s, GameObject* joint, const char* name) {
 
 Vec2 ZombieLook::CentreFromPivot(const Sprite* sp) {
     if (!sp) return {};
-    static std::map<const Sprite*, Vec2> known;  // sprites live for the whole run
-    if (auto it = known.find(sp); it != known.end()) return it->second;
-    Vec2& out = known[sp];
-    const auto& m = Pivots();
-    // The catalogue names files from the asset root; the sprite knows its resolved path.
-    for (const auto& [file, info] : m) {
-        if (sp->file.size() < file.size() ||
-            sp->file.compare(sp->file.size() - file.size(), file.size(), file) != 0)
-            continue;
-        const Vec2 c = info.size * 0.5f;
-        out = Vec2{c.x - info.pivot.x, info.pivot.y - c.y} / sp->pixelsPerUnit;
-        break;
-    }
-    return out;
+    const Vec2 size = sp->worldSize();
+    return {(0.5f - sp->pivot.x) * size.x, (0.5f - sp->pivot.y) * size.y};
 }
 
 void ZombieLook::BuildFigure(Scene& s, GameObject* root, ZombieBase& z, float k) {
@@ -104,7 +63,8 @@ void ZombieLook::BuildFigure(Scene& s, GameObject* root, ZombieBase& z, float k)
     for (int i = 0; i < 6; ++i) {
         const Role& r = kRoles[i];
         const bool isHead = i == 0;
-        GameObject* joint = Node(s, bodyNode, r.name, r.at * k, r.depth, isHead ? layers::kEnemy : layers::kParts);
+        GameObject* joint =
+            Node(s, bodyNode, r.name, r.at * k, r.depth, isHead ? layers::kEnemy : layers::kParts);
         if (k != 1) joint->transform.localScale = {k, k, 1};
         SpriteRenderer* sr = SpriteOn(s, joint, "Sprite");
         z.looseParts.push_back({joint, r.capsule, r.horizontal});
@@ -133,7 +93,6 @@ void ZombieLook::BuildJumper(Scene& s, GameObject* root, Boss& b) {
     GameObject* torso = Node(s, bodyNode, "Torso", {0, 0}, 0.005f, layers::kParts);
     SpriteRenderer* sr = SpriteOn(s, torso, "Sprite");
     sr->sprite = look;
-    sr->gameObject->transform.localPosition = {CentreFromPivot(look), 0};
     b.sr.emplace_back(sr);
     // The face sits where the body's art leaves room for it.
     GameObject* mouth = Node(s, bodyNode, "Mouth", {-0.3f, 0.94f}, 0, layers::kParts);
@@ -161,15 +120,6 @@ void ZombieLook::DressShield(Scene& s, GameObject* shield, Boss& b) {
     sr->sprite = parts.size() > 2 ? parts[2] : nullptr;
     o->transform.localScale = {1.05f, 1.05f, 1};
     b.whiteSr.emplace_back(sr);
-}
-
-void ZombieLook::HangSprites(ZombieBase& z) {
-    for (auto& w : z.sr) {
-        SpriteRenderer* r = w.get();
-        if (!r) continue;
-        const Vec2 c = CentreFromPivot(r->sprite);
-        r->transform->localPosition = {c.x, c.y, r->transform->localPosition.z};
-    }
 }
 
 std::shared_ptr<const AnimatorController> ZombieLook::Moves(const std::string& attack,

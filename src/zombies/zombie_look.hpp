@@ -17,9 +17,9 @@ class ZombieBase;
 // How zombies look and move: the body parts under a "Body" holder (each a loose part with
 // its capsule, switched on when the zombie falls apart), the eyes and mouth on the head,
 // and the animations behind the attack and hit triggers. Parts sit where the art's zombie
-// rig puts them; a sprite hangs from its pivot (hip, shoulder, neck) as the art draws it.
+// rig puts them; each sprite hangs from its pivot (hip, shoulder, neck), as the art gives it.
 class ZombieLook {
-public:
+  public:
     // The parts of an ordinary figure, scaled by `k`, under `root`.
     static void BuildFigure(Scene& s, GameObject* root, ZombieBase& z, float k);
     // The jumping boss's own body with the boss face as its mouth.
@@ -27,16 +27,13 @@ public:
     // The spawning boss's stomach on its torso; the heavy boss's shield picture.
     static void AddStomach(Scene& s, Boss& b);
     static void DressShield(Scene& s, GameObject* shield, Boss& b);
-    // Hangs every body part's sprite from its pivot (after dressing chose the sprites).
-    static void HangSprites(ZombieBase& z);
     // Walk and attack (the hand's collider is on only while the arm comes down), with
     // `attack` / `stop` as the trigger names; and the flinch of "Hit".
     static std::shared_ptr<const AnimatorController> Moves(const std::string& attack,
-                                                          const std::string& stop);
+                                                           const std::string& stop);
     static std::shared_ptr<const AnimatorController> JumperMoves();
     static std::shared_ptr<const AnimatorController> Flinch();
-    // Where a sprite's centre lies from its pivot, in world units at scale 1 (the art's
-    // catalogue gives the pivots; a sprite it does not list hangs from its centre).
+    // Where a sprite's centre lies from its pivot, in world units at scale 1.
     static Vec2 CentreFromPivot(const Sprite* s);
 };
 

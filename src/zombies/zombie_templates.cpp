@@ -19,10 +19,10 @@
 #include "platform/game_object.hpp"
 #include "platform/particle_effect.hpp"
 #include "platform/resources.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/world_text.hpp"
 #include "platform/rigidbody2d.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "platform/templates.hpp"
+#include "platform/world_text.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
 #include "zombies/fire.hpp"
@@ -40,29 +40,35 @@ namespace {
 // faces left, so "forward" is -x. The root sits at the feet: a zombie put at height 0
 // stands on the ground.
 struct Figure {
-    float facing;       // facing scale of the kind
-    float speed;        // walking speed, units per second
-    float mass;         // body mass: with the step length it sets how far hits lift it
-    float gravity;      // gravity scale: snappy hops that land within about half a second
-    Vec2 body;          // main capsule
-    Vec2 sense;         // sensing box, centred on the zombie
-    Vec2 handAt;        // the attack hand's pivot (shoulder)
-    Vec2 handBox;       // its collider, reaching forward from the pivot
-    float partScale;    // size of the loose parts relative to the ordinary figure
+    float facing;     // facing scale of the kind
+    float speed;      // walking speed, units per second
+    float mass;       // body mass: with the step length it sets how far hits lift it
+    float gravity;    // gravity scale: snappy hops that land within about half a second
+    Vec2 body;        // main capsule
+    Vec2 sense;       // sensing box, centred on the zombie
+    Vec2 handAt;      // the attack hand's pivot (shoulder)
+    Vec2 handBox;     // its collider, reaching forward from the pivot
+    float partScale;  // size of the loose parts relative to the ordinary figure
 };
 
 // Speeds: slow enough that a wave builds up in front of the totem, and a slow to 0.8 (ice)
 // or a speed-up area (+1 .. +2) is clearly felt. Masses and gravity: a bullet (force 8)
 // lifts an ordinary zombie about 0.45 units, a jump area (600 up) about 1 unit, a rocket
 // (18) about 2.3 units; heavier kinds lift less.
-constexpr Figure kOrdinary{0.8f, 1.3f, 2.0f, 1.8f, {0.9f, 2.2f}, {6, 3}, {-0.55f, 1.3f}, {0.9f, 0.45f}, 1};
-constexpr Figure kSmall{0.75f, 1.8f, 2.0f, 1.8f, {0.9f, 2.1f}, {6, 3}, {-0.5f, 1.25f}, {0.85f, 0.45f}, 1};
-constexpr Figure kBig{1.3f, 0.9f, 3.5f, 1.8f, {1.0f, 2.3f}, {5, 3}, {-0.55f, 1.35f}, {0.95f, 0.5f}, 1};
+constexpr Figure kOrdinary{0.8f,   1.3f,           2.0f,          1.8f, {0.9f, 2.2f},
+                           {6, 3}, {-0.55f, 1.3f}, {0.9f, 0.45f}, 1};
+constexpr Figure kSmall{0.75f,  1.8f,           2.0f,           1.8f, {0.9f, 2.1f},
+                        {6, 3}, {-0.5f, 1.25f}, {0.85f, 0.45f}, 1};
+constexpr Figure kBig{1.3f,          0.9f, 3.5f, 1.8f, {1.0f, 2.3f}, {5, 3}, {-0.55f, 1.35f},
+                      {0.95f, 0.5f}, 1};
 // Bosses: the heavy one bashes with its shield (reach 3.6) until it breaks; the jumping one
 // is lighter and falls slower so its jumps carry; the spawning one is slow and stout.
-constexpr Figure kHeavy{1.7f, 0.7f, 6.0f, 1.8f, {1.0f, 2.3f}, {7, 3}, {-0.8f, 1.25f}, {2.6f, 1.6f}, 1};
-constexpr Figure kJumping{1.0f, 1.2f, 3.0f, 1.4f, {1.2f, 2.8f}, {8, 3.4f}, {-0.7f, 1.6f}, {0.9f, 0.55f}, 1.25f};
-constexpr Figure kSpawning{1.7f, 0.6f, 5.0f, 1.8f, {1.1f, 2.3f}, {6, 3}, {-0.6f, 1.3f}, {0.9f, 0.5f}, 1};
+constexpr Figure kHeavy{1.7f,   0.7f,           6.0f,         1.8f, {1.0f, 2.3f},
+                        {7, 3}, {-0.8f, 1.25f}, {2.6f, 1.6f}, 1};
+constexpr Figure kJumping{1.0f,      1.2f,          3.0f,          1.4f, {1.2f, 2.8f},
+                          {8, 3.4f}, {-0.7f, 1.6f}, {0.9f, 0.55f}, 1.25f};
+constexpr Figure kSpawning{1.7f,   0.6f,          5.0f,         1.8f, {1.1f, 2.3f},
+                           {6, 3}, {-0.6f, 1.3f}, {0.9f, 0.5f}, 1};
 
 // Drawing orders above every zombie (zombies use their wave's spawn count, under 200).
 constexpr int kPickupOrder = 900;
@@ -233,7 +239,8 @@ void RegisterLeftovers() {
     const char* chestNames[3] = {"ChestNormal", "ChestRare", "ChestEpic"};
     for (int k = 0; k < 3; ++k)
         once(Template{chestNames[k], [k](Scene& s) {
-                          GameObject* o = Pickup(s, "Chest", false, Nth("Items/Chests", 2 * k), 0.5f);
+                          GameObject* o =
+                              Pickup(s, "Chest", false, Nth("Items/Chests", 2 * k), 0.5f);
                           o->AddComponent<GameChest>()->type = k;
                           return o;
                       }});
@@ -263,8 +270,9 @@ void RegisterLeftovers() {
     // Where a zombie fell: a burst of bits, gone when they are.
     once(Template{"ZombieBurst", [](Scene& s) {
                       GameObject* o = s.CreateObject("ZombieBurst");
-                      auto* p = Particles(o, 26, 160, {2, 6}, 0.7f, 0.2f, Color{0.55f, 0.08f, 0.08f, 1},
-                                          Color{0.35f, 0.3f, 0.1f, 0});
+                      auto* p =
+                          Particles(o, 26, 160, {2, 6}, 0.7f, 0.2f, Color{0.55f, 0.08f, 0.08f, 1},
+                                    Color{0.35f, 0.3f, 0.1f, 0});
                       p->destroyWhenDone = true;
                       s.Destroy(o, 1.5f);
                       return o;

@@ -17,7 +17,7 @@ namespace {
 
 // Counts the attack hand's touches on the avatar stand-in and when they happened.
 class HandProbe : public Component {
-public:
+  public:
     std::vector<double> hits;
     void OnTriggerEnter2D(Collider2D* other) override {
         if (other->gameObject->CompareTag("EnemyAttack")) hits.push_back(Time::time());
@@ -33,7 +33,8 @@ size_t CountOf(const ZombieBase& z, std::string_view t) {
 // The maps are built from boxes with steps, platforms and gaps: every kind gets to the
 // totem from either side on every map.
 TEST_F(Walking, EveryKindReachesTheTotemOnEveryMap) {
-    const char* kinds[] = {"Zombie", "ZombieSmall", "ZombieBig", "BossHeavy", "BossJumping", "BossSpawning"};
+    const char* kinds[] = {"Zombie",    "ZombieSmall", "ZombieBig",
+                           "BossHeavy", "BossJumping", "BossSpawning"};
     for (int map = 1; map <= 8; ++map) {
         TearDown();
         SetUp();
@@ -61,7 +62,7 @@ TEST_F(Walking, GoesForTheAvatarStopsWithinReachAndSwings) {
     Steps(5);
     EXPECT_LT(z->transform->position().x, 10);  // on its way to the totem at 0
     EXPECT_GT(z->transform->localScale.x, 0);   // facing left
-    GameObject* avatar = Avatar({12, 0});  // within the sensing box, behind the zombie
+    GameObject* avatar = Avatar({12, 0});       // within the sensing box, behind the zombie
     auto* probe = avatar->AddComponent<HandProbe>();
     Seconds(3);
     // It turned round and came to within its reach.
@@ -138,7 +139,8 @@ TEST_F(Walking, ContactsWithTheTotemFencesAndAreas) {
     EXPECT_TRUE(z->anim->IsInState("Walk"));
     EXPECT_FALSE(z->handAtt->GetComponent<BoxCollider2D>()->enabled);
     // The totem's area: attack on entering, stop on leaving.
-    GameObject* totem = area("Defend", z->transform->position().xy() + Vec2{0, 1}, {3, 3}, true, layers::kDefault);
+    GameObject* totem =
+        area("Defend", z->transform->position().xy() + Vec2{0, 1}, {3, 3}, true, layers::kDefault);
     Steps(2);
     EXPECT_EQ(CountOf(*z, "Attack"), 2u);
     totem->SetActive(false);

@@ -16,7 +16,7 @@ namespace grim::test {
 // A real battle scene on a chosen map with the wave machine held, so that each test places
 // its own zombies and bosses.
 class ZombieBattle : public Headless {
-protected:
+  protected:
     void SetUp() override;
     // Starts the battle on `map` (tutorial off), holds the wave countdown and takes the
     // battle's avatar out of the way.
