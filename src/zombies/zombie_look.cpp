@@ -50,6 +50,24 @@ SpriteRenderer* SpriteOn(Scene& s, GameObject* joint, const char* name) {
     return o->AddComponent<SpriteRenderer>();
 }
 
+void Keys(Clip& clip, const std::string& path, P property,
+          std::initializer_list<std::pair<float, float>> keys) {
+    for (const auto& [t, v] : keys) clip.Key(path, property, t, v);
+}
+
+// Walking until the attack trigger; the swing ends at the end of a swing after the stop.
+std::shared_ptr<const AnimatorController> WalkAndAttack(std::shared_ptr<Clip> walk,
+                                                        std::shared_ptr<Clip> attackClip,
+                                                        const std::string& attack,
+                                                        const std::string& stop) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Walk", std::move(walk));
+    c->AddState("Attack", std::move(attackClip));
+    c->AddTransition("Walk", "Attack").OnTrigger(attack);
+    c->AddTransition("Attack", "Walk").OnTrigger(stop).AtExit(1);
+    return c;
+}
+
 }  // namespace
 
 Vec2 ZombieLook::CentreFromPivot(const Sprite* sp) {
@@ -125,87 +143,48 @@ void ZombieLook::DressShield(Scene& s, GameObject* shield, Boss& b) {
 std::shared_ptr<const AnimatorController> ZombieLook::Moves(const std::string& attack,
                                                             const std::string& stop) {
     auto walk = std::make_shared<Clip>("Walk", 0.9f, true);
-    walk->Key("Body/LegFront", P::Rotation, 0, 18)
-        .Key("Body/LegFront", P::Rotation, 0.45f, -18)
-        .Key("Body/LegFront", P::Rotation, 0.9f, 18)
-        .Key("Body/LegBack", P::Rotation, 0, -18)
-        .Key("Body/LegBack", P::Rotation, 0.45f, 18)
-        .Key("Body/LegBack", P::Rotation, 0.9f, -18)
-        // Arms held out in front, swaying.
-        .Key("Body/ArmFront", P::Rotation, 0, -6)
-        .Key("Body/ArmFront", P::Rotation, 0.45f, 4)
-        .Key("Body/ArmFront", P::Rotation, 0.9f, -6)
-        .Key("Body/ArmBack", P::Rotation, 0, 4)
-        .Key("Body/ArmBack", P::Rotation, 0.45f, -6)
-        .Key("Body/ArmBack", P::Rotation, 0.9f, 4)
-        .Key("Body", P::PositionY, 0, 0)
-        .Key("Body", P::PositionY, 0.225f, 0.04f)
-        .Key("Body", P::PositionY, 0.45f, 0)
-        .Key("Body", P::PositionY, 0.675f, 0.04f)
-        .Key("Body", P::PositionY, 0.9f, 0)
-        .ColliderAt("Hand", 0, false);
+    Keys(*walk, "Body/LegFront", P::Rotation, {{0, 18}, {0.45f, -18}, {0.9f, 18}});
+    Keys(*walk, "Body/LegBack", P::Rotation, {{0, -18}, {0.45f, 18}, {0.9f, -18}});
+    // Arms held out in front, swaying.
+    Keys(*walk, "Body/ArmFront", P::Rotation, {{0, -6}, {0.45f, 4}, {0.9f, -6}});
+    Keys(*walk, "Body/ArmBack", P::Rotation, {{0, 4}, {0.45f, -6}, {0.9f, 4}});
+    Keys(*walk, "Body", P::PositionY,
+         {{0, 0}, {0.225f, 0.04f}, {0.45f, 0}, {0.675f, 0.04f}, {0.9f, 0}});
+    walk->ColliderAt("Hand", 0, false);
     // Wind up, strike down (the hand hurts), come back; repeated while it stands in reach.
     auto swing = std::make_shared<Clip>("Attack", 0.7f, true);
-    swing->Key("Body/ArmFront", P::Rotation, 0, -6)
-        .Key("Body/ArmFront", P::Rotation, 0.28f, -75)
-        .Key("Body/ArmFront", P::Rotation, 0.4f, 30)
-        .Key("Body/ArmFront", P::Rotation, 0.7f, -6)
-        .Key("Body/ArmBack", P::Rotation, 0, 4)
-        .Key("Body/ArmBack", P::Rotation, 0.32f, -60)
-        .Key("Body/ArmBack", P::Rotation, 0.46f, 25)
-        .Key("Body/ArmBack", P::Rotation, 0.7f, 4)
-        .Key("Body/LegFront", P::Rotation, 0, 6)
-        .Key("Body/LegBack", P::Rotation, 0, -6)
-        .Key("Body", P::PositionY, 0, 0)
-        .Key("Body/Head", P::Rotation, 0, 0)
-        .Key("Body/Head", P::Rotation, 0.3f, -8)
-        .Key("Body/Head", P::Rotation, 0.42f, 10)
-        .Key("Body/Head", P::Rotation, 0.7f, 0)
-        .ColliderAt("Hand", 0, false)
+    Keys(*swing, "Body/ArmFront", P::Rotation, {{0, -6}, {0.28f, -75}, {0.4f, 30}, {0.7f, -6}});
+    Keys(*swing, "Body/ArmBack", P::Rotation, {{0, 4}, {0.32f, -60}, {0.46f, 25}, {0.7f, 4}});
+    Keys(*swing, "Body/LegFront", P::Rotation, {{0, 6}});
+    Keys(*swing, "Body/LegBack", P::Rotation, {{0, -6}});
+    Keys(*swing, "Body", P::PositionY, {{0, 0}});
+    Keys(*swing, "Body/Head", P::Rotation, {{0, 0}, {0.3f, -8}, {0.42f, 10}, {0.7f, 0}});
+    swing->ColliderAt("Hand", 0, false)
         .ColliderAt("Hand", 0.32f, true)
         .ColliderAt("Hand", 0.46f, false);
-    auto c = std::make_shared<AnimatorController>();
-    c->AddState("Walk", walk);
-    c->AddState("Attack", swing);
-    c->AddTransition("Walk", "Attack").OnTrigger(attack);
-    c->AddTransition("Attack", "Walk").OnTrigger(stop).AtExit(1);
-    return c;
+    return WalkAndAttack(walk, swing, attack, stop);
 }
 
 std::shared_ptr<const AnimatorController> ZombieLook::JumperMoves() {
     auto walk = std::make_shared<Clip>("Walk", 0.8f, true);
-    walk->Key("Body", P::ScaleY, 0, 1)
-        .Key("Body", P::ScaleY, 0.4f, 0.95f)
-        .Key("Body", P::ScaleY, 0.8f, 1)
-        .Key("Body", P::Rotation, 0, 0)
-        .ColliderAt("Hand", 0, false);
+    Keys(*walk, "Body", P::ScaleY, {{0, 1}, {0.4f, 0.95f}, {0.8f, 1}});
+    Keys(*walk, "Body", P::Rotation, {{0, 0}});
+    walk->ColliderAt("Hand", 0, false);
     // A lunge: leans forward and bites.
     auto bite = std::make_shared<Clip>("Attack", 0.6f, true);
-    bite->Key("Body", P::Rotation, 0, 0)
-        .Key("Body", P::Rotation, 0.25f, -6)
-        .Key("Body", P::Rotation, 0.35f, 14)
-        .Key("Body", P::Rotation, 0.6f, 0)
-        .Key("Body", P::ScaleY, 0, 1)
-        .ColliderAt("Hand", 0, false)
+    Keys(*bite, "Body", P::Rotation, {{0, 0}, {0.25f, -6}, {0.35f, 14}, {0.6f, 0}});
+    Keys(*bite, "Body", P::ScaleY, {{0, 1}});
+    bite->ColliderAt("Hand", 0, false)
         .ColliderAt("Hand", 0.27f, true)
         .ColliderAt("Hand", 0.42f, false);
-    auto c = std::make_shared<AnimatorController>();
-    c->AddState("Walk", walk);
-    c->AddState("Attack", bite);
-    c->AddTransition("Walk", "Attack").OnTrigger("Attack");
-    c->AddTransition("Attack", "Walk").OnTrigger("StopA").AtExit(1);
-    return c;
+    return WalkAndAttack(walk, bite, "Attack", "StopA");
 }
 
 std::shared_ptr<const AnimatorController> ZombieLook::Flinch() {
     static const std::shared_ptr<const AnimatorController> shared = [] {
         auto flinch = std::make_shared<Clip>("Hit", 0.18f, false);
-        flinch->Key("", P::ScaleX, 0, 1)
-            .Key("", P::ScaleX, 0.06f, 0.9f)
-            .Key("", P::ScaleX, 0.18f, 1)
-            .Key("", P::ScaleY, 0, 1)
-            .Key("", P::ScaleY, 0.06f, 1.06f)
-            .Key("", P::ScaleY, 0.18f, 1);
+        Keys(*flinch, "", P::ScaleX, {{0, 1}, {0.06f, 0.9f}, {0.18f, 1}});
+        Keys(*flinch, "", P::ScaleY, {{0, 1}, {0.06f, 1.06f}, {0.18f, 1}});
         auto c = std::make_shared<AnimatorController>();
         c->AddState("Still", nullptr);
         c->AddState("Hit", flinch);
