@@ -100,7 +100,7 @@ void BuildBody(Scene& s, GameObject* root, ZombieBase& z, const Figure& f,
     z.facingScale = f.facing;
     z.damageTextHeight = f.body.y * f.facing + 0.3f;
 
-    GameObject* sense = Child(s, root, "Sense", layers::kEnemyReach, {0, 0});
+    GameObject* sense = Child(s, root, "Sense", layers::kEnemySense, {0, 0});
     auto* bc = sense->AddComponent<BoxCollider2D>();
     bc->size = f.sense;
     bc->offset = {0, f.sense.y * 0.5f};
