@@ -6,6 +6,8 @@
 
 namespace grim {
 
+class AudioClip;
+class AudioSource;
 class Boss;
 
 // A boss's shield: takes the hits of bullets, nails, rockets and the melee swing until its
@@ -15,6 +17,8 @@ class Shield : public Component {
     int life = 500;
     Template damageText;
     Weak<GameObject> txt;
+    Weak<AudioSource> aud;
+    const AudioClip* ironClip = nullptr;
     float damageTextHeight = 1.5f;
 
     void Start() override;

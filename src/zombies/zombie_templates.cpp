@@ -179,6 +179,8 @@ Template BossTemplate(const char* name, int ztype, const Figure& f, bool shield)
                             auto* shc = sh->AddComponent<Shield>();
                             shc->damageText = b->damageText;
                             shc->damageTextHeight = 1.4f * f.facing;
+                            shc->aud = sh->AddComponent<AudioSource>();
+                            shc->ironClip = Resources::LoadClip("Sounds/ironClip");
                             ZombieLook::DressShield(s, sh, *b);
                             b->white.emplace_back(sh);  // gone with its fallen boss
                         }

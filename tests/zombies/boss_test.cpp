@@ -6,6 +6,8 @@
 #include "battle/damage_text.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/rigidbody2d.hpp"
+#include "platform/audio.hpp"
+#include "progress/data_controller.hpp"
 #include "zombie_fixture.hpp"
 #include "zombies/shield.hpp"
 
@@ -217,7 +219,10 @@ TEST_F(Bosses, ShieldTakesHitsUntilItBreaks) {
     EXPECT_EQ(Shield::LifeFor(8, 10), 820);
     gc().extraDamage = 3;  // not for shields
     const int bossLife = b->life;
+    DataController::instance->sound = true;
+    Audio::recorder()->Clear();
     sh->AddDamage(100);
+    EXPECT_EQ(Audio::recorder()->Plays("Sounds/ironClip").size(), 1u);
     EXPECT_EQ(sh->life, 320);
     DamageText* first = sh->txt->GetComponent<DamageText>();
     EXPECT_EQ(first->currentDamage, 100);
