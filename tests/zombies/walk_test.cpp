@@ -192,5 +192,36 @@ TEST_F(Walking, VoiceAndHitSounds) {
     EXPECT_EQ(rec->Plays("Sounds/hit").size(), 1u);
 }
 
+// The maps' own areas, as the map files place them: map 1's speed-up areas (+1 at 22..26)
+// and map 3's jump areas (every zombie jumps at 20.9..22.1).
+TEST_F(Walking, TheMapsSpeedUpAndJumpAreas) {
+    Start(1);
+    Enemy* z = Zombie("Zombie", {28, 0});
+    const float v0 = z->initialSpeed;
+    bool sped = false;
+    while (z->transform->position().x > 20) {
+        Steps(1);
+        const float x = z->transform->position().x;
+        if (x < 25.5f && x > 22.5f) {
+            EXPECT_FLOAT_EQ(z->speed, v0 + 1) << x;
+            sped = true;
+        }
+    }
+    EXPECT_TRUE(sped);
+    EXPECT_FLOAT_EQ(z->speed, v0);
+    EXPECT_FALSE(z->speedAdded);
+
+    TearDown();
+    SetUp();
+    Start(3);
+    z = Zombie("Zombie", {24, 0});
+    float highest = 0;
+    while (z->transform->position().x > 19) {
+        Steps(1);
+        highest = std::max(highest, z->transform->position().y);
+    }
+    EXPECT_GT(highest, 0.4f);  // it jumped
+}
+
 }  // namespace
 }  // namespace grim::test
