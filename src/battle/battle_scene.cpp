@@ -7,6 +7,7 @@
 #include "battle/cm_camera.hpp"
 #include "battle/map_layout.hpp"
 #include "battle/map_look.hpp"
+#include "menu/sm.hpp"
 #include "platform/camera.hpp"
 #include "platform/camera_noise.hpp"
 #include "platform/follow_camera.hpp"
@@ -30,6 +31,8 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     layers::SetUpBattleMatrix(s.physics());
     // The progress holder comes with every scene; an existing one keeps its place.
     DataController::AddToScene(s);
+    // The sprite catalogue: zombies, bosses, the avatar and the weapons draw from it.
+    SM::AddToScene(s);
 
     GameObject* director = s.CreateObject("GameController");
     auto* gc = director->AddComponent<GameController>();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/shopping.hpp"
+#include "menu/sm.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
@@ -79,6 +80,8 @@ void GameController::Start() {
     waveOver = true;
     minTimeSpawn = 0.7f;
     firstTimeToSpawn = 3.05f - static_cast<float>(currentMap) / 20.0f;
+    // 12. The map's zombie colours: maps 1, 4, 7 green, 2, 5, 8 yellow, 3 and 6 blue.
+    if (SM* sm = SM::instance.get()) sm->SetZombie((currentMap - 1) % 3);
     // 13. Prices and the equipped upgrades.
     BuildPrices();
     SetUpFromUpgrades();
