@@ -43,7 +43,8 @@ class SdlContactSheet {
     static bool CatalogueGroups(std::vector<Group>& groups, std::string& error);
 
     // The command line's --contact-sheet FILE: the whole catalogue into one PNG. Returns the
-    // exit code (0, or 1 after one line on `err`).
+    // exit code (0, or 1 after one line on `err`). Meant to end the process: it turns the log's
+    // echo off so that the resource loader's lines do not join that one line.
     static int Run(const std::string& file);
     static int Run(const std::string& file, std::ostream& out, std::ostream& err);
 };
