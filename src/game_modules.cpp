@@ -1,7 +1,10 @@
 #include "game_modules.hpp"
 
 #include "battle/battle_scene.hpp"
+#include "battle/battle_screen.hpp"
 #include "menu/menu_scene.hpp"
+#include "player/player_templates.hpp"
+#include "zombies/zombie_templates.hpp"
 
 namespace grim {
 
@@ -10,7 +13,10 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    BattleScreen::Register();
     RegisterMenuScenes();
+    RegisterZombies();
+    PlayerTemplates::Register();
 }
 
 }  // namespace grim

@@ -25,6 +25,12 @@ void SetUpBattleMatrix(PhysicsWorld& w) {
     w.SetLayerCollision(kArea, kArea, false);
     w.SetLayerCollision(kArea, kGround, false);
     w.SetLayerCollision(kDefence, kGround, true);
+    // Zombie bodies pass through the avatar; what a zombie senses and hits it with lives on
+    // its own layer, which meets only the avatar, the totem and the defences, so that
+    // bullets, range boxes and trigger areas see each zombie once, by its body.
+    w.SetLayerCollision(kEnemy, kPlayer, false);
+    for (int l = 0; l < PhysicsWorld::kLayers; ++l)
+        w.SetLayerCollision(kEnemyReach, l, l == kDefault || l == kPlayer || l == kDefence);
 }
 
 }  // namespace grim::layers

@@ -7,13 +7,13 @@
 #include "battle/cm_camera.hpp"
 #include "battle/map_layout.hpp"
 #include "battle/map_look.hpp"
-#include "menu/sm.hpp"
 #include "platform/camera.hpp"
 #include "platform/camera_noise.hpp"
 #include "platform/follow_camera.hpp"
 #include "platform/physics_world.hpp"
 #include "platform/scene.hpp"
 #include "platform/templates.hpp"
+#include "menu/sm.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -31,7 +31,7 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     layers::SetUpBattleMatrix(s.physics());
     // The progress holder comes with every scene; an existing one keeps its place.
     DataController::AddToScene(s);
-    // The sprite catalogue: zombies, bosses, the avatar and the weapons draw from it.
+    // The sprite catalogue: characters, weapons and the zombie families.
     SM::AddToScene(s);
 
     GameObject* director = s.CreateObject("GameController");

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "battle/shopping.hpp"
-#include "menu/sm.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/time.hpp"
+#include "menu/sm.hpp"
 #include "progress/battle_hooks.hpp"
 #include "progress/data_controller.hpp"
 
@@ -25,7 +25,7 @@ const InvokeTable& GameController::Invokables() const {
         {"DoSlowMotion", &GameController::DoSlowMotion},
         {"TimeOver", &GameController::TimeOver},
         {"SetGoodP", &GameController::SetGoodP},
-    });
+    }, &ScreenInvokables());
     return t;
 }
 
@@ -76,11 +76,18 @@ void GameController::Start() {
     // 8. The start hint, hidden again after 6 s.
     defendTextFirstShown = true;
     Invoke("SetDefendTextOff", 6);
+    // 9. Weapons: the Clock in slot 1, no second weapon, equipped anew.
+    ccoins = 0;
+    currentButton = 1;
+    gunType = 0;
+    gunType2 = 11;
+    gunlevel1 = gunlevel2 = 1;
+    SetWeapon(0, 1);
     // 10. Wave timing.
     waveOver = true;
     minTimeSpawn = 0.7f;
     firstTimeToSpawn = 3.05f - static_cast<float>(currentMap) / 20.0f;
-    // 12. The map's zombie colours: maps 1, 4, 7 green, 2, 5, 8 yellow, 3 and 6 blue.
+    // 12. The zombie family of the map's colour theme.
     if (SM* sm = SM::instance.get()) sm->SetZombie((currentMap - 1) % 3);
     // 13. Prices and the equipped upgrades.
     BuildPrices();
@@ -91,6 +98,8 @@ void GameController::Start() {
         data->Xpplus(currentMap * 2 + 8);
         data->SaveData();
     }
+    // 14, 17-19. Sound icon, cheat button, tutorial, texts.
+    StartScreen();
 }
 
 void GameController::SetUpFromUpgrades() {

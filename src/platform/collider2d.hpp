@@ -28,6 +28,9 @@ public:
 
     Rigidbody2D* attachedRigidbody() const { return rb_; }
     bool IsTouchingLayers(uint32_t layerMask = 0xFFFFFFFFu) const;
+    // Touching a solid collider on `layerMask` whose contact normal, from this collider
+    // toward the other, points along `dir` (cosine at least `minCos`): something in the way.
+    bool IsTouchingLayersToward(uint32_t layerMask, Vec2 dir, float minCos) const;
     bool IsTouching(const Collider2D* other) const;
     bool OverlapPoint(Vec2 world) const;
     // Whether the shape is in the physics world now.
@@ -40,6 +43,13 @@ protected:
         Vec2 scale;    // collider object's scale relative to the body (signed)
     };
     virtual void BuildShapes(b2Body* body, const ShapeCtx& ctx) = 0;
+    // The dimensions the shapes are built from, so that a change made at run time (a
+    // box resized by game code) rebuilds them at the next step.
+    struct ShapeParams {
+        float a = 0, b = 0, c = 0;
+        bool operator==(const ShapeParams&) const = default;
+    };
+    virtual ShapeParams Params() const = 0;
     void AddFixture(b2Body* body, const void* shape);
 
 private:
@@ -51,7 +61,8 @@ private:
     // Pose relative to the body when the fixtures were made.
     Vec2 builtCenter_;
     float builtAngle_ = 0;
-    Vec2 builtScale_{1, 1};
+    Vec2 builtScale_{1, 1};  // magnitudes: mirroring alone changes no shape
+    ShapeParams builtParams_;
     int builtLayer_ = -1;
     bool builtTrigger_ = false;
     bool registered_ = false;
@@ -63,6 +74,7 @@ public:
 
 protected:
     void BuildShapes(b2Body* body, const ShapeCtx& ctx) override;
+    ShapeParams Params() const override { return {size.x, size.y, 0}; }
 };
 
 class CircleCollider2D : public Collider2D {
@@ -71,6 +83,7 @@ public:
 
 protected:
     void BuildShapes(b2Body* body, const ShapeCtx& ctx) override;
+    ShapeParams Params() const override { return {radius, 0, 0}; }
 };
 
 // A box with round ends: vertical (the default) or horizontal.
@@ -81,6 +94,7 @@ public:
 
 protected:
     void BuildShapes(b2Body* body, const ShapeCtx& ctx) override;
+    ShapeParams Params() const override { return {size.x, size.y, horizontal ? 1.0f : 0.0f}; }
 };
 
 struct Collision2D {

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
@@ -189,15 +190,20 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
         ctx.angle = 0;
         ctx.scale = cp.scale;
     }
+    // Shapes are built from the scale's magnitudes (a mirrored box is the same box; where
+    // it sits is in the center), so turning round keeps the shapes and their pairs.
+    const Vec2 absScale{std::abs(ctx.scale.x), std::abs(ctx.scale.y)};
+    const Collider2D::ShapeParams params = c->Params();
     const bool changed = !c->live() || !Near(ctx.center, c->builtCenter_) ||
-                         !Near(ctx.angle, c->builtAngle_) || !Near(ctx.scale, c->builtScale_) ||
-                         c->builtTrigger_ != c->isTrigger;
+                         !Near(ctx.angle, c->builtAngle_) || !Near(absScale, c->builtScale_) ||
+                         c->builtTrigger_ != c->isTrigger || !(params == c->builtParams_);
     if (changed) {
         c->DestroyFixtures();
         c->BuildShapes(body, ctx);
         c->builtCenter_ = ctx.center;
         c->builtAngle_ = ctx.angle;
-        c->builtScale_ = ctx.scale;
+        c->builtScale_ = absScale;
+        c->builtParams_ = params;
         c->builtTrigger_ = c->isTrigger;
         c->builtLayer_ = obj->layer;
         if (c->rb_) c->rb_->massDirty_ = true;

@@ -202,5 +202,28 @@ TEST_F(Physics, DisabledAndRemovedCollidersLeaveTheWorld) {
     EXPECT_EQ(scene().physics().OverlapPointAll({0, 0}).size(), 1u);
 }
 
+// Turning round (a negative horizontal scale) keeps the shapes and their pairs; resizing a
+// collider at run time takes effect at the next step.
+TEST_F(Physics, MirroringKeepsPairsAndResizingRebuilds) {
+    GameObject* zone = Box("zone", {0, 0}, {4, 4}, true);
+    GameObject* body = Box("body", {0, 0}, {0.5f, 0.5f}, false, &dyn);
+    body->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Steps(1);
+    ASSERT_EQ(Ev(zone).triggerEnter, 1);
+    for (int i = 0; i < 4; ++i) {
+        body->transform.localScale.x = -body->transform.localScale.x;
+        Steps(1);
+    }
+    EXPECT_EQ(Ev(zone).triggerEnter, 1);
+    EXPECT_EQ(Ev(zone).triggerExit, 0);
+
+    auto* box = zone->GetComponent<BoxCollider2D>();
+    EXPECT_TRUE(box->OverlapPoint({1.5f, 0}));
+    box->size = {1, 1};
+    Steps(1);
+    EXPECT_FALSE(box->OverlapPoint({1.5f, 0}));
+    EXPECT_TRUE(box->OverlapPoint({0.4f, 0}));
+}
+
 }  // namespace
 }  // namespace grim

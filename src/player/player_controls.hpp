@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/component.hpp"
+
+namespace grim {
+
+class Shooting;
+
+// The battle's weapon controls from the keyboard: Space or J fires (held for automatic
+// weapons), K swings the weapon, R reloads. Running and jumping are read by the avatar.
+class PlayerControls : public Component {
+  public:
+    void Update() override;
+
+  private:
+    Shooting* Weapon() const;
+    bool firing_ = false;
+};
+
+}  // namespace grim

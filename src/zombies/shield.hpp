@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+#include "platform/scene.hpp"
+
+namespace grim {
+
+class Boss;
+
+// A boss's shield: takes the hits of bullets, nails, rockets and the melee swing until its
+// life is used up, then tells its boss (`ShieldDestroy`) and goes.
+class Shield : public Component {
+public:
+    int life = 500;
+    Template damageText;
+    Weak<GameObject> txt;
+    float damageTextHeight = 1.5f;
+
+    void Start() override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+    void AddDamage(int damag);
+    // Life of a shield on map m at wave w.
+    static int LifeFor(int m, int w);
+
+private:
+    Boss* Owner() const;
+};
+
+}  // namespace grim
