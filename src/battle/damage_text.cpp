@@ -20,16 +20,14 @@ void DamageText::Start() {
     transform->SetRotation(0);
     Invoke("Destroy", 0.5f);
     alignRight = parentFacesLeft;
+    if (text) text->alignment = alignRight ? TextAlign::Right : TextAlign::Left;
     transform->localScale = {0.5f, 0.5f, 1};
-    if (auto* t = gameObject->GetComponentInChildren<WorldText>())
-        t->alignment = alignRight ? TextAlign::Right : TextAlign::Left;
 }
 
 void DamageText::UpdateDamage(int x) {
     currentDamage += x;
     shown = "-" + std::to_string(currentDamage);
-    // The template's world text shows it.
-    if (auto* t = gameObject->GetComponentInChildren<WorldText>()) t->text = shown;
+    if (text) text->text = shown;
 }
 
 void DamageText::Destroy() { scene().Destroy(gameObject); }

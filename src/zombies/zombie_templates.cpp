@@ -7,9 +7,6 @@
 
 #include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
-#include "battle/coin.hpp"
-#include "battle/damage_text.hpp"
-#include "battle/game_chest.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/map_layout.hpp"
 #include "platform/animator.hpp"
@@ -20,9 +17,7 @@
 #include "platform/particle_effect.hpp"
 #include "platform/resources.hpp"
 #include "platform/rigidbody2d.hpp"
-#include "platform/sprite_renderer.hpp"
 #include "platform/templates.hpp"
-#include "platform/world_text.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
 #include "zombies/fire.hpp"
@@ -70,9 +65,9 @@ constexpr Figure kJumping{1.0f,      1.2f,          3.0f,          1.4f, {1.2f, 
 constexpr Figure kSpawning{1.7f,   0.6f,          5.0f,         1.8f, {1.1f, 2.3f},
                            {6, 3}, {-0.6f, 1.3f}, {0.9f, 0.5f}, 1};
 
-// Drawing orders above every zombie (zombies use their wave's spawn count, under 200).
-constexpr int kPickupOrder = 900;
-constexpr int kNumberOrder = 1000;
+// Effects drawn over the zombies (whose orders follow the wave's zombie count), under the
+// damage numbers.
+constexpr int kEffectOrder = 450;
 
 GameObject* Child(Scene& s, GameObject* parent, const char* name, int layer, Vec2 at) {
     GameObject* o = s.CreateObject(name, parent);
@@ -188,25 +183,6 @@ Template BossTemplate(const char* name, int ztype, const Figure& f, bool shield)
                     }};
 }
 
-// Pick-ups: a small dynamic body on the pick-up layer (ground and avatar only); heavy
-// enough that the launch (up to 649 up) throws it about half a unit to a unit high.
-GameObject* Pickup(Scene& s, const char* name, bool round, const Sprite* look, float size) {
-    GameObject* o = s.CreateObject(name);
-    o->layer = layers::kPickup;
-    auto* rb = o->AddComponent<Rigidbody2D>(BodyType::Dynamic);
-    rb->SetMass(3);
-    if (round) {
-        o->AddComponent<CircleCollider2D>()->radius = 0.22f;
-    } else {
-        o->AddComponent<BoxCollider2D>()->size = {0.6f, 0.45f};
-    }
-    GameObject* pic = s.CreateObject("Sprite", o);
-    pic->transform.localScale = {size, size, 1};
-    auto* sr = pic->AddComponent<SpriteRenderer>(look);
-    sr->sortingOrder = kPickupOrder;
-    return o;
-}
-
 // Dots thrown upwards in a cone, drawn over the zombies.
 ParticleEffect* Particles(GameObject* o, int count, float spread, Vec2 speed, float life,
                           float size, Color from, Color to) {
@@ -220,42 +196,15 @@ ParticleEffect* Particles(GameObject* o, int count, float spread, Vec2 speed, fl
     p->startSize = size;
     p->endSize = 0.05f;
     p->color = Gradient(from, to);
-    p->sortingOrder = kNumberOrder - 1;
+    p->sortingOrder = kEffectOrder;
     return p;
 }
 
-const Sprite* Nth(const char* folder, size_t i) {
-    const auto all = Resources::LoadAllSprites(folder);
-    return i < all.size() ? all[i] : nullptr;
-}
-
+// What zombies leave and carry; the battle brings the pick-ups and damage numbers.
 void RegisterLeftovers() {
     auto once = [](Template t) {
         if (!Templates::Has(t.name)) Templates::Register(std::move(t));
     };
-    once(Template{"Coin", [](Scene& s) {
-                      GameObject* o = Pickup(s, "Coin", true, Nth("Items/Pickups", 0), 0.95f);
-                      o->AddComponent<Coin>();
-                      return o;
-                  }});
-    const char* chestNames[3] = {"ChestNormal", "ChestRare", "ChestEpic"};
-    for (int k = 0; k < 3; ++k)
-        once(Template{chestNames[k], [k](Scene& s) {
-                          GameObject* o =
-                              Pickup(s, "Chest", false, Nth("Items/Chests", 2 * k), 0.5f);
-                          o->AddComponent<GameChest>()->type = k;
-                          return o;
-                      }});
-    once(Template{"DamageText", [](Scene& s) {
-                      GameObject* o = s.CreateObject("DamageText");
-                      o->AddComponent<DamageText>();
-                      GameObject* label = s.CreateObject("Text", o);
-                      auto* t = label->AddComponent<WorldText>();
-                      t->fontSize = 1.0f;
-                      t->color = Color{1, 0.92f, 0.3f, 1};
-                      t->sortingOrder = kNumberOrder;
-                      return o;
-                  }});
     // Burning: flames licking up from the body while the effect lasts.
     once(Template{"ZombieFire", [](Scene& s) {
                       GameObject* o = s.CreateObject("Fire");
