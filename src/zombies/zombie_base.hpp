@@ -114,7 +114,7 @@ class ZombieBase : public Component {
     void Destroy();
     void Vanish();
 
-    // The animation triggers fired so far (newest last), for the look and for tests.
+    // The animation triggers fired lately (newest last, at most 64), for tests and tools.
     const std::vector<std::string_view>& triggersFired() const { return triggers_; }
     bool exploded() const { return exploded_; }
 
