@@ -2,10 +2,12 @@
 
 #include "battle/game_controller.hpp"
 #include "grim/settings.hpp"
+#include "menu/menu_controller.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
 #include "progress/data_controller.hpp"
+#include "services/online_services.hpp"
 #include "services/rewarded_video_service.hpp"
 
 namespace grim {
@@ -13,13 +15,19 @@ namespace grim {
 GlobalInstance<ADManager> ADManager::instance;
 
 namespace {
-ADManager::MenuHooks& Menu() {
-    static ADManager::MenuHooks hooks;
-    return hooks;
+struct CoinReward {
+    std::weak_ptr<const void> store;
+    std::function<void()> fn;
+};
+CoinReward& Coins() {
+    static CoinReward c;
+    return c;
 }
 }  // namespace
 
-void ADManager::AttachMenu(MenuHooks hooks) { Menu() = std::move(hooks); }
+void ADManager::SetCoinVideoReward(std::weak_ptr<const void> store, std::function<void()> fn) {
+    Coins() = {std::move(store), std::move(fn)};
+}
 
 GameObject* ADManager::AddToScene(Scene& scene) {
     GameObject* o = scene.CreateObject("ADManager");
@@ -35,6 +43,11 @@ void ADManager::Awake() {
     instance = this;
     idApp = settings::kAdAppId;
     scene().DontDestroyOnLoad(gameObject);
+    // The menu reaches the videos through its door to the online services.
+    Weak<ADManager> self(this);
+    OnlineServices::AttachVideos(LifeToken(), [self] {
+        if (ADManager* a = self.get()) a->DisplayVideo();
+    });
 }
 
 void ADManager::Start() {
@@ -77,17 +90,15 @@ void ADManager::HandleOnAdFailedToLoad(const std::string& message) {
     RequestVideo();
 }
 
-void ADManager::HandleOnAdOpened() {
-    if (MenuPresent()) BackSound(false);
-}
+void ADManager::HandleOnAdOpened() { BackSound(false); }
 
 void ADManager::HandleOnAdClosed() {
-    if (MenuPresent()) BackSound(true);
+    BackSound(true);
     RequestVideo();
 }
 
 void ADManager::HandleOnAdLeavingApplication() {
-    if (MenuPresent()) BackSound(true);
+    BackSound(true);
     RequestVideo();
 }
 
@@ -95,14 +106,13 @@ void ADManager::HandleOnAdRewarded(const std::string&, double) {
     DataController* d = DataController::instance.get();
     const int kind = d ? d->rewardType : -1;
     GameController* gc = GameController::instance.get();
-    const MenuHooks& m = Menu();
-    const bool menu = MenuPresent();
+    MenuController* menu = MenuController::instance.get();
     switch (kind) {
         case 0:
-            if (menu && m.plusCoinsVideo) m.plusCoinsVideo();
+            if (!Coins().store.expired() && Coins().fn) Coins().fn();
             break;
         case 2:
-            if (menu && m.minusTimeGiftVideo) m.minusTimeGiftVideo();
+            if (menu) menu->MinusTimeGiftVideo();
             break;
         case 3:
             if (gc) gc->SetContinue();
@@ -114,17 +124,16 @@ void ADManager::HandleOnAdRewarded(const std::string&, double) {
             break;
     }
     if (menu) {
-        if (m.confirmSound) m.confirmSound();
-        BackSound(true);
+        menu->PlaySound(0);
+        menu->BackSound(true);
     }
     if (DataController* dc = DataController::instance.get()) dc->SaveData();
     RequestVideo();
 }
 
-bool ADManager::MenuPresent() const { return !Menu().menu.expired(); }
-
+// Only the menu has background music to hold while a video plays.
 void ADManager::BackSound(bool on) {
-    if (Menu().backSound) Menu().backSound(on);
+    if (MenuController* menu = MenuController::instance.get()) menu->BackSound(on);
 }
 
 }  // namespace grim

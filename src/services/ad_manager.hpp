@@ -22,17 +22,8 @@ public:
     std::string idApp;
     RewardedVideoService* videoAd = nullptr;
 
-    // What the menu offers the video glue while it exists (its life token guards the calls):
-    // background music off and on, the confirmation sound, and the rewards of the coin video
-    // (kind 0) and of the gift shortening (kind 2).
-    struct MenuHooks {
-        std::weak_ptr<const void> menu;
-        std::function<void(bool on)> backSound;
-        std::function<void()> confirmSound;
-        std::function<void()> plusCoinsVideo;
-        std::function<void()> minusTimeGiftVideo;
-    };
-    static void AttachMenu(MenuHooks hooks);
+    // The store's coin-video reward (kind 0); set by the store while it exists.
+    static void SetCoinVideoReward(std::weak_ptr<const void> store, std::function<void()> fn);
 
     // Adds the glue's object to a scene; an existing one keeps its place.
     static GameObject* AddToScene(Scene& scene);
@@ -55,7 +46,6 @@ public:
     void HandleOnAdLeavingApplication();
 
 private:
-    bool MenuPresent() const;
     void BackSound(bool on);
 };
 

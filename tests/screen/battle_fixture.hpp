@@ -39,8 +39,6 @@ protected:
     void SetUp() override {
         Headless::SetUp();
         RegisterGameModules();
-        if (!Scene::IsRegistered("Menu"))
-            Scene::Register("Menu", [](Scene& s) { DataController::AddToScene(s); });
         UseVideos(std::make_unique<FailingVideoProvider>());
         ClearClips();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/application.hpp"
 #include "platform/input.hpp"
 #include "platform/ui_button.hpp"
 #include "platform/ui_text.hpp"
@@ -83,10 +84,10 @@ TEST_F(Battle, PauseHoldsTheCountdownAndTheDelayedSteps) {
 
 TEST_F(Battle, LosingFocusOrThePauseKeyPausesARunningBattle) {
     GameController& gc = Start({.level = 1});
-    gc.OnApplicationFocus(false);
+    Application::NotifyFocus(false);  // as the window reports it
     EXPECT_TRUE(gc.pause);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0);
-    gc.OnApplicationFocus(true);  // coming back keeps the menu open
+    Application::NotifyFocus(true);  // coming back keeps the menu open
     EXPECT_TRUE(gc.pause);
     Input::Press(Key::Escape);
     Frames(1);

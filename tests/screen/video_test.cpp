@@ -2,7 +2,10 @@
 
 #include "platform/log.hpp"
 #include "screen/battle_fixture.hpp"
+#include "menu/menu_controller.hpp"
+#include "platform/audio_source.hpp"
 #include "services/house_ad_player.hpp"
+#include "services/online_services.hpp"
 
 namespace grim::test {
 namespace {
@@ -121,35 +124,49 @@ TEST_F(Videos, TheHouseAdPanelPresentsItemsOfTheCatalogueInTurn) {
     EXPECT_EQ(HouseAdProvider::Catalogue().size(), 32u + 10 + 32 + 4);
 }
 
-TEST_F(Videos, GiftAndCoinRewardsGoToTheMenuAndOtherKindsGrantNothing) {
+TEST_F(Videos, InTheMenuTheGiftVideoShortensTheGiftAndOtherKindsGoElsewhere) {
     HouseAdProvider* ads = HouseAds(1);
     DataController::AddToScene(scene());
+    Frames(1);
+    data().LoadData();
+    data().level = 1;
+    data().giftTime = 100'000'000'000;
+    data().SaveData();
+    engine().LoadSceneNow("Menu");
     ADManager::AddToScene(scene());
-    Frames(2);
-    auto menu = std::make_shared<int>(0);
-    int coins = 0, gift = 0, confirm = 0;
-    std::vector<bool> music;
-    ADManager::AttachMenu({menu, [&](bool on) { music.push_back(on); }, [&] { ++confirm; },
-                           [&] { ++coins; }, [&] { ++gift; }});
-    for (int kind : {0, 2, 1, 3, 4, 7}) {
-        data().rewardType = kind;
+    Frames(3);
+    MenuController* menu = MenuController::instance.get();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(OnlineServices::HasVideos());
+    auto store = std::make_shared<int>(0);
+    int coinVideos = 0;
+    ADManager::SetCoinVideoReward(store, [&] { ++coinVideos; });
+    struct Case {
+        int kind;
+        int coinVideos, giftTimes;
+    };
+    // Continue and triple coins need a battle: in the menu they grant nothing.
+    for (const Case c : {Case{2, 0, 1}, Case{0, 1, 1}, Case{3, 1, 1}, Case{4, 1, 1}, Case{1, 1, 1}}) {
+        SCOPED_TRACE(c.kind);
+        data().rewardType = c.kind;
         ASSERT_TRUE(ads->IsLoaded());
-        ADManager::instance->DisplayVideo();
+        ASSERT_TRUE(OnlineServices::DisplayVideo());
+        Frames(2);
+        if (AudioSource* music = menu->audfond.get()) {
+            EXPECT_EQ(music->volume, 0);  // held
+        }
         RealSeconds(1.2);
+        EXPECT_EQ(coinVideos, c.coinVideos);
+        EXPECT_EQ(data().giftTimes, c.giftTimes);
     }
-    EXPECT_EQ(coins, 1);
-    EXPECT_EQ(gift, 1);
-    EXPECT_EQ(confirm, 6);
-    // Opened mutes the music, the reward and the close restore it.
-    ASSERT_GE(music.size(), 3u);
-    EXPECT_EQ(music[0], false);
-    EXPECT_EQ(music[1], true);
-    menu.reset();  // the menu is gone: nothing reaches it any more
+    EXPECT_EQ(data().giftTime, 100'000'000'000u - 24'000'000'000u);
+    data().LoadData();
+    EXPECT_EQ(data().giftTimes, 1);
+    store.reset();  // the store is gone: its reward no longer runs
     data().rewardType = 0;
-    ADManager::instance->DisplayVideo();
+    OnlineServices::DisplayVideo();
     RealSeconds(1.2);
-    EXPECT_EQ(coins, 1);
-    ADManager::AttachMenu({});
+    EXPECT_EQ(coinVideos, 1);
 }
 
 TEST_F(Videos, AFailingServiceShowsNothingAndRetriesOncePerFrame) {
