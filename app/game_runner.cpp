@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
+#include "autoplay/autoplay_bot.hpp"
+#include "autoplay/autoplay_profile.hpp"
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
 #include "platform/application.hpp"
@@ -49,6 +52,34 @@ void PrintBattleSummary() {
                 gc->hardMode ? "hard" : "normal", gc->wave, gc->enemiesAlive, d ? d->coins : 0);
 }
 
+// ---- Autoplay ----
+// A bot's battle is a battle scene (normal unless --scene Hard).
+bool AutoplayScene(const std::string& scene) { return scene.empty() || scene == "Prueba" || scene == "Hard"; }
+
+// Without --data-dir the bot brings its own record in a folder of its own, removed at the
+// end: the player's progress is not touched and every run starts alike.
+class AutoplayFolder {
+public:
+    explicit AutoplayFolder(bool own) {
+        if (!own) return;
+        std::error_code ec;
+        path_ = std::filesystem::temp_directory_path(ec) / ("grimstake-autoplay-" + std::to_string(NowStamp()));
+        std::filesystem::create_directories(path_, ec);
+        DataFolder::SetOverride(path_);
+    }
+    ~AutoplayFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+
+private:
+    static long long NowStamp() {
+        return std::chrono::steady_clock::now().time_since_epoch().count();
+    }
+    std::filesystem::path path_;
+};
+// ---- end of autoplay ----
+
 int64_t NowUs() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
@@ -57,12 +88,18 @@ int64_t NowUs() {
 
 int GameRunner::Run(const Options& opt) {
     RegisterGameModules();
-    const std::string first = FirstScene(opt);
+    const std::string first = opt.autoplay && opt.scene.empty() ? "Prueba" : FirstScene(opt);
+    if (opt.autoplay && !AutoplayScene(first)) {
+        std::fprintf(stderr, "grimstake: --autoplay plays a battle: --scene Prueba or Hard\n");
+        return 2;
+    }
     if (!Scene::IsRegistered(first)) {
         std::fprintf(stderr, "grimstake: unknown scene %s (see --help)\n", first.c_str());
         return 2;
     }
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
+    AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
+    if (opt.autoplay) AutoplayProfile::WriteIfMissing(opt.map);
     Random::Seed(opt.seed);
 
     const bool headless = opt.headless;
@@ -94,8 +131,19 @@ int GameRunner::Run(const Options& opt) {
         // Headless runs draw only the frame they save.
         front.renderEveryFrame = !headless;
         if (IsBattle(first)) ChooseMap(engine, opt.map);
+        std::unique_ptr<AutoplayBot> bot;
+        if (opt.autoplay) {
+            bot = std::make_unique<AutoplayBot>(engine, opt.waves);
+            bot->maxSeconds = opt.seconds;
+            bot->summary().seed = opt.seed;
+            bot->onLine = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+        }
         engine.LoadSceneNow(first);
-        if (headless) {
+        if (headless && bot) {
+            // The bot ends its battle; the budget only guards against a game stood still.
+            for (int64_t budget = Engine::kFrameBudget; !bot->finished() && budget > 0; --budget)
+                engine.Frame(Engine::kHeadlessFrameUs);
+        } else if (headless) {
             engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
         } else {
             int64_t last = NowUs();
@@ -107,6 +155,7 @@ int GameRunner::Run(const Options& opt) {
                 last = now;
                 engine.Frame(dt);
                 if (opt.seconds > 0 && Time::time() >= opt.seconds) break;
+                if (bot && bot->finished()) break;
             }
         }
         if (!opt.screenshot.empty()) {
@@ -116,7 +165,9 @@ int GameRunner::Run(const Options& opt) {
                 code = 1;
             }
         }
-        if (headless) {
+        if (bot) {
+            std::printf("%s\n", bot->summary().Json().c_str());
+        } else if (headless) {
             std::printf("scene %s, game seconds %.2f, steps %lld\n", engine.scene().name().c_str(),
                         Time::time(), static_cast<long long>(Time::stepCount()));
             PrintBattleSummary();
