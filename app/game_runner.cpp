@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "battle/game_controller.hpp"
+#include "game_modules.hpp"
 #include "platform/application.hpp"
+#include "progress/data_controller.hpp"
 #include "platform/audio.hpp"
-#include "platform/demo_scene.hpp"
 #include "platform/engine.hpp"
 #include "platform/front_end.hpp"
 #include "platform/log.hpp"
@@ -23,11 +25,28 @@
 namespace grim {
 
 namespace {
-// The first scene: the one asked for, else the menu once it exists, else the demo.
-// TODO(menu): drop the demo scene and this fallback when the menu scene is registered.
-std::string FirstScene(const Options& opt) {
-    if (!opt.scene.empty()) return opt.scene;
-    return Scene::IsRegistered("Menu") ? "Menu" : DemoScene::kName;
+// The first scene: the one asked for, else the menu.
+std::string FirstScene(const Options& opt) { return opt.scene.empty() ? "Menu" : opt.scene; }
+
+bool IsBattle(const std::string& scene) { return scene == "Prueba" || scene == "Hard" || scene == "Race0"; }
+
+// Jumping straight into a battle does what the menu would: the chosen map goes into the
+// record, which is saved before the battle reads it.
+void ChooseMap(Engine& engine, int map) {
+    DataController::AddToScene(engine.scene());
+    if (DataController* d = DataController::instance.get()) {
+        d->LoadData();
+        d->cMap = map;
+        d->SaveData();
+    }
+}
+
+void PrintBattleSummary() {
+    const GameController* gc = GameController::instance.get();
+    if (!gc) return;
+    const DataController* d = DataController::instance.get();
+    std::printf("map %d, mode %s, wave %d, zombies alive %d, coins %d\n", gc->currentMap,
+                gc->hardMode ? "hard" : "normal", gc->wave, gc->enemiesAlive, d ? d->coins : 0);
 }
 
 int64_t NowUs() {
@@ -37,7 +56,7 @@ int64_t NowUs() {
 }  // namespace
 
 int GameRunner::Run(const Options& opt) {
-    DemoScene::Register();
+    RegisterGameModules();
     const std::string first = FirstScene(opt);
     if (!Scene::IsRegistered(first)) {
         std::fprintf(stderr, "grimstake: unknown scene %s (see --help)\n", first.c_str());
@@ -74,6 +93,7 @@ int GameRunner::Run(const Options& opt) {
         FrontEnd front(engine, std::move(backend));
         // Headless runs draw only the frame they save.
         front.renderEveryFrame = !headless;
+        if (IsBattle(first)) ChooseMap(engine, opt.map);
         engine.LoadSceneNow(first);
         if (headless) {
             engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
@@ -96,9 +116,11 @@ int GameRunner::Run(const Options& opt) {
                 code = 1;
             }
         }
-        if (headless)
+        if (headless) {
             std::printf("scene %s, game seconds %.2f, steps %lld\n", engine.scene().name().c_str(),
                         Time::time(), static_cast<long long>(Time::stepCount()));
+            PrintBattleSummary();
+        }
     }
     Audio::SetOutput(nullptr);  // the sound device closes before SDL does
     return code;

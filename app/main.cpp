@@ -17,7 +17,6 @@ int main(int argc, char** argv) {
     }
 
     // ---- Commands that print something and exit, before any engine, window or sound ----
-    // (each one: `if (!opt.x.empty()) return RunX(opt);`)
     if (!opt.dumpSave.empty()) return grim::SaveDump::Run(opt.dumpSave);
 
     // ---- The game ----

@@ -4,5 +4,14 @@ set(GRIM_SAVE_LIBRARY_NAME "Grimstake, Version=1.0.0.0, Culture=neutral, PublicK
 set(GRIM_ASSET_DIR "${CMAKE_SOURCE_DIR}/assets" CACHE PATH "Hand-written assets (maps, layouts)")
 set(GRIM_GENERATED_ASSET_DIR "${CMAKE_BINARY_DIR}/assets" CACHE PATH "Generated sprites and sounds")
 
+# The menu's external links. An empty link leaves its button out of the menu.
+set(GRIM_LINK_SOCIAL_PAGE "" CACHE STRING "The game's social-network page (menu link 0)")
+set(GRIM_LINK_MICRO_BLOG "" CACHE STRING "The game's micro-blog account (menu link 1)")
+set(GRIM_LINK_VIDEO_CHANNEL "" CACHE STRING "The game's video channel (menu link 2)")
+set(GRIM_LINK_ASSET_SITE_1 "https://dejavu-fonts.github.io/"
+    CACHE STRING "First credited free-asset site (menu link 3): the game's fonts")
+set(GRIM_LINK_ASSET_SITE_2 "https://www.libsdl.org/"
+    CACHE STRING "Second credited free-asset site (menu link 4)")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.hpp.in
                ${CMAKE_BINARY_DIR}/generated/grim/settings.hpp @ONLY)

@@ -3,8 +3,9 @@
 #include "battle/battle_scene.hpp"
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
-#include "zombies/zombie_templates.hpp"
+#include "menu/menu_scene.hpp"
 #include "player/player_templates.hpp"
+#include "zombies/zombie_templates.hpp"
 
 namespace grim {
 
@@ -13,6 +14,7 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    RegisterMenuScenes();
     RegisterZombies();
     PlayerTemplates::Register();
     DefenceTemplates::Register();

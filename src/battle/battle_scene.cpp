@@ -4,10 +4,16 @@
 
 #include "battle/battle_layers.hpp"
 #include "battle/game_controller.hpp"
+#include "battle/cm_camera.hpp"
 #include "battle/map_layout.hpp"
+#include "battle/map_look.hpp"
+#include "platform/camera.hpp"
+#include "platform/camera_noise.hpp"
+#include "platform/follow_camera.hpp"
 #include "platform/physics_world.hpp"
 #include "platform/scene.hpp"
 #include "platform/templates.hpp"
+#include "menu/sm.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -25,6 +31,8 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     layers::SetUpBattleMatrix(s.physics());
     // The progress holder comes with every scene; an existing one keeps its place.
     DataController::AddToScene(s);
+    // The sprite catalogue: characters, weapons and the zombie families.
+    SM::AddToScene(s);
 
     GameObject* director = s.CreateObject("GameController");
     auto* gc = director->AddComponent<GameController>();
@@ -36,10 +44,30 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     gc->boss1 = Templates::Get("BossHeavy");
     gc->boss2 = Templates::Get("BossJumping");
     gc->boss3 = Templates::Get("BossSpawning");
+
+    // The view: a camera, and the follow camera with its noise that the battle steers.
+    GameObject* camObj = s.CreateObject("Main Camera");
+    camObj->transform.localPosition = {0, 3, -10};
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 6;
+    GameObject* vcam = s.CreateObject("CM vcam");
+    vcam->transform.localPosition = {0, 3, 0};
+    auto* follow = vcam->AddComponent<FollowCamera>();
+    follow->camera = cam;
+    follow->orthographicSize = 6;
+    follow->offset = {0, 3};
+    follow->damping = 0.35f;
+    follow->useLimits = true;
+    follow->limitMin = {-27, 3};
+    follow->limitMax = {27, 3};
+    vcam->AddComponent<CameraNoise>();
+    vcam->AddComponent<CMCamera>()->vc = follow;
+
     for (auto& c : Contributions()) c(s, *gc);
 }
 
 void RegisterBattleScenes() {
+    RegisterMapLook();
     Scene::Register("Prueba", [](Scene& s) { BuildBattleScene(s, false); });
     Scene::Register("Hard", [](Scene& s) { BuildBattleScene(s, true); });
 }

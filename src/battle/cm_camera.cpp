@@ -1,5 +1,7 @@
 #include "battle/cm_camera.hpp"
 
+#include "platform/camera_noise.hpp"
+#include "platform/follow_camera.hpp"
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
@@ -18,26 +20,35 @@ void CMCamera::Awake() {
     if (!instance) instance = this;
 }
 
-void CMCamera::Start() { noise_ = static_cast<bool>(vc); }
+void CMCamera::Start() {
+    if (FollowCamera* cam = vc.get()) noise_ = cam->noise();
+}
 
 void CMCamera::Shake(float time, float amp, float fr) {
-    if (!vc || !noise_) {
+    CameraNoise* n = noise_.get();
+    if (!vc || !n) {
         Log::Write("No CM");
         return;
     }
-    amplitude = amp;
-    frequency = fr;
+    n->amplitudeGain = amp;
+    n->frequencyGain = fr;
     if (IsInvoking("ShakeOff")) CancelInvoke("ShakeOff");
     Invoke("ShakeOff", time);
 }
 
 void CMCamera::ShakeOff() {
-    amplitude = 0;
-    frequency = 0;
+    if (CameraNoise* n = noise_.get()) {
+        n->amplitudeGain = 0;
+        n->frequencyGain = 0;
+    }
 }
 
-void CMCamera::Zoom(float z) { orthographicSize = z; }
+void CMCamera::Zoom(float z) {
+    if (FollowCamera* cam = vc.get()) cam->Zoom(z);
+}
 
-void CMCamera::ReFollow() { followTarget = scene().FindWithTag("Player"); }
+void CMCamera::ReFollow() {
+    if (FollowCamera* cam = vc.get()) cam->Follow(scene().FindWithTag("Player"));
+}
 
 }  // namespace grim

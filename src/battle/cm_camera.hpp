@@ -5,18 +5,16 @@
 
 namespace grim {
 
+class FollowCamera;
+class CameraNoise;
+
 // The battle's camera control: shakes, zoom and following the avatar, on the scene's
-// follow camera `vc` (the object carrying the engine's follow camera).
+// follow camera `vc`.
 class CMCamera : public Component {
 public:
     static GlobalInstance<CMCamera> instance;
 
-    Weak<GameObject> vc;
-    // The follow camera's noise part and lens, as this component last set them.
-    float amplitude = 0;
-    float frequency = 0;
-    float orthographicSize = 6;
-    Weak<GameObject> followTarget;
+    Weak<FollowCamera> vc;
 
     void Awake() override;
     void Start() override;
@@ -27,8 +25,11 @@ public:
     void Zoom(float z);
     void ReFollow();
 
+    // The follow camera's noise part, taken before the first frame (null without one).
+    CameraNoise* noise() const { return noise_.get(); }
+
 private:
-    bool noise_ = false;  // the follow camera's noise part was taken
+    Weak<CameraNoise> noise_;
 };
 
 }  // namespace grim

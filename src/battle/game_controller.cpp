@@ -7,6 +7,7 @@
 #include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/time.hpp"
+#include "menu/sm.hpp"
 #include "progress/battle_hooks.hpp"
 #include "progress/data_controller.hpp"
 
@@ -86,6 +87,8 @@ void GameController::Start() {
     waveOver = true;
     minTimeSpawn = 0.7f;
     firstTimeToSpawn = 3.05f - static_cast<float>(currentMap) / 20.0f;
+    // 12. The zombie family of the map's colour theme.
+    if (SM* sm = SM::instance.get()) sm->SetZombie((currentMap - 1) % 3);
     // 13. Prices and the equipped upgrades.
     BuildPrices();
     SetUpFromUpgrades();

@@ -93,6 +93,26 @@ bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {
     return false;
 }
 
+bool Collider2D::IsTouchingLayersToward(uint32_t layerMask, Vec2 dir, float minCos) const {
+    for (b2Fixture* f : fixtures_) {
+        for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {
+            b2Contact* k = ce->contact;
+            if (!k->IsTouching() || k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor())
+                continue;
+            const bool weAreA = k->GetFixtureA() == f;
+            if (!weAreA && k->GetFixtureB() != f) continue;
+            b2Fixture* other = weAreA ? k->GetFixtureB() : k->GetFixtureA();
+            const auto* oc = reinterpret_cast<const Collider2D*>(other->GetUserData().pointer);
+            if (!(layerMask >> (oc->gameObject->layer & 31) & 1u)) continue;
+            b2WorldManifold wm;
+            k->GetWorldManifold(&wm);
+            const float sgn = weAreA ? 1.0f : -1.0f;  // Box2D's normal points from A to B
+            if ((wm.normal.x * dir.x + wm.normal.y * dir.y) * sgn >= minCos) return true;
+        }
+    }
+    return false;
+}
+
 bool Collider2D::IsTouching(const Collider2D* o) const {
     for (b2Fixture* f : fixtures_) {
         for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {

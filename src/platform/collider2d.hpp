@@ -28,6 +28,9 @@ public:
 
     Rigidbody2D* attachedRigidbody() const { return rb_; }
     bool IsTouchingLayers(uint32_t layerMask = 0xFFFFFFFFu) const;
+    // Touching a solid collider on `layerMask` whose contact normal, from this collider
+    // toward the other, points along `dir` (cosine at least `minCos`): something in the way.
+    bool IsTouchingLayersToward(uint32_t layerMask, Vec2 dir, float minCos) const;
     bool IsTouching(const Collider2D* other) const;
     bool OverlapPoint(Vec2 world) const;
     // Whether the shape is in the physics world now.

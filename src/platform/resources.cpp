@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "grim/settings.hpp"
 #include "platform/log.hpp"
 
@@ -89,6 +91,34 @@ bool IsSpriteFile(const fs::path& p) {
     return ext == ".svg" || ext == ".png";
 }
 
+// Pivots from the catalogue index that a root may carry (catalogue.json: per folder, each
+// sprite's file and pivot in pixels from the top-left), keyed by the file's full path.
+const std::map<std::string, Vec2>& CataloguePivots() {
+    static std::map<std::string, Vec2> pivots;
+    static std::vector<fs::path> loadedFor;
+    if (loadedFor == S().roots) return pivots;
+    loadedFor = S().roots;
+    pivots.clear();
+    for (const fs::path& root : S().roots) {
+        std::ifstream in(root / "catalogue.json");
+        if (!in) continue;
+        const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+        if (!d.is_object() || !d.contains("folders") || !d["folders"].is_object()) continue;
+        for (const auto& [folder, list] : d["folders"].items()) {
+            if (!list.is_array()) continue;
+            for (const auto& e : list) {
+                if (!e.is_object() || !e.contains("file") || !e.contains("pivot")) continue;
+                const auto& pv = e["pivot"];
+                const float w = e.value("width", 0.0f), h = e.value("height", 0.0f);
+                if (!pv.is_array() || pv.size() != 2 || w <= 0 || h <= 0) continue;
+                const Vec2 pivot{pv[0].get<float>() / w, 1.0f - pv[1].get<float>() / h};
+                pivots[(root / e["file"].get<std::string>()).lexically_normal().string()] = pivot;
+            }
+        }
+    }
+    return pivots;
+}
+
 const Sprite* MakeSprite(const fs::path& file, std::string_view name, float ppu) {
     Store& s = S();
     const auto key = std::make_pair(file.string(), ppu);
@@ -105,6 +135,9 @@ const Sprite* MakeSprite(const fs::path& file, std::string_view name, float ppu)
     sp->file = file.string();
     sp->pixelSize = size;
     sp->pixelsPerUnit = ppu > 0 ? ppu : 100;
+    const auto& pivots = CataloguePivots();
+    if (auto it = pivots.find(file.lexically_normal().string()); it != pivots.end())
+        sp->pivot = it->second;
     const Sprite* raw = sp.get();
     s.sprites.push_back(std::move(sp));
     s.spriteByFile[key] = raw;
@@ -140,7 +173,18 @@ bool Resources::NaturalLess(std::string_view a, std::string_view b) {
     return a < b;  // "01" and "1": fall back to plain order for a stable result
 }
 
-void Resources::SetRoots(std::vector<fs::path> roots) { S().roots = std::move(roots); }
+void Resources::SetRoots(std::vector<fs::path> roots) {
+    Store& s = S();
+    s.roots = std::move(roots);
+    // Names may now resolve elsewhere; loaded sprites and clips stay valid.
+    s.spriteByName.clear();
+    s.folders.clear();
+    s.clipByName.clear();
+}
+
+void Resources::ResetRoots() {
+    SetRoots({fs::path(settings::kAssetDir), fs::path(settings::kGeneratedAssetDir)});
+}
 
 const std::vector<fs::path>& Resources::Roots() { return S().roots; }
 

@@ -12,7 +12,9 @@ namespace grim {
 
 // Loading sprites and sounds by resource path. A path is looked up under each root in
 // turn (the hand-written assets first, so that they can stand in for generated art, then
-// the generated ones), with or without its file extension. Loaded entries are cached and
+// the generated ones), with or without its file extension. A sprite's pivot comes from the
+// catalogue index (catalogue.json) of its root when it lists the file, else the centre;
+// SpriteRenderer draws the pivot on its object's position. Loaded entries are cached and
 // live for the whole run. A missing resource logs one line and reads as null.
 class Resources {
 public:
@@ -28,6 +30,7 @@ public:
 
     // Roots searched in order; the default is the build's asset folders.
     static void SetRoots(std::vector<std::filesystem::path> roots);
+    static void ResetRoots();  // back to the build's asset folders
     static const std::vector<std::filesystem::path>& Roots();
     // The file a resource path names, or empty.
     static std::filesystem::path Resolve(std::string_view path,

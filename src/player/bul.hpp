@@ -8,7 +8,7 @@ class Rigidbody2D;
 
 // A spent shell casing: thrown out of the weapon spinning, gone after 1.5 s.
 class Bul : public Component {
-public:
+  public:
     Rigidbody2D* rig = nullptr;
 
     void Start() override;

@@ -8,6 +8,7 @@
 #include "platform/random.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/scene.hpp"
+#include "platform/trail_renderer.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
@@ -24,7 +25,9 @@ const InvokeTable& Bullet::Invokables() const {
     return t;
 }
 
-void Bullet::Awake() { rig = gameObject->GetComponent<Rigidbody2D>(); }
+void Bullet::Awake() {
+    rig = gameObject->GetComponent<Rigidbody2D>();
+}
 
 void Bullet::Create(int gunType, int dg, int accu, int lif, float duration) {
     GameController* gc = GameController::instance.get();
@@ -82,8 +85,10 @@ void Bullet::OnTriggerEnter2D(Collider2D* other) {
     } else if (boss) {
         Boss* b = o->GetComponentInParent<Boss>();
         Spark();
-        if (b) b->Damage(damage, 8);
-        if (b) Element(b);
+        if (b) {
+            b->Damage(damage, 8);
+            Element(b);
+        }
         Spend();
         if (d) d->GunXp(gun, damage / 18 + 1);
     } else {
@@ -93,22 +98,17 @@ void Bullet::OnTriggerEnter2D(Collider2D* other) {
     }
 }
 
-void Bullet::Element(Component* target) {
-    // Zombies and bosses share the status operations under the same names.
-    auto apply = [&](auto* t) {
-        if (type == kPoison) {
-            t->AddColor(2, 3);
-            t->StartPosion(damage / 5, 3, 0.6f);
-        } else if (type == kFire) {
-            t->AddColor(1, 4);
-            t->AddFire(damage / 5, 4, 1.2f);
-        } else if (type == kIce) {
-            t->AddSlow(0.8f, 2);
-            t->AddColor(0, 2);
-        }
-    };
-    if (auto* z = dynamic_cast<Enemy*>(target)) apply(z);
-    else if (auto* b = dynamic_cast<Boss*>(target)) apply(b);
+void Bullet::Element(ZombieBase* t) {
+    if (type == kPoison) {
+        t->AddColor(2, 3);
+        t->StartPosion(damage / 5, 3, 0.6f);
+    } else if (type == kFire) {
+        t->AddColor(1, 4);
+        t->AddFire(damage / 5, 4, 1.2f);
+    } else if (type == kIce) {
+        t->AddSlow(0.8f, 2);
+        t->AddColor(0, 2);
+    }
 }
 
 void Bullet::Spend() {
@@ -128,6 +128,8 @@ void Bullet::Destroy() {
     if (!gameObject->destroyed()) scene().Destroy(gameObject);
 }
 
-void Bullet::ShowTrail(int) {}
+void Bullet::ShowTrail(int element) {
+    if (TrailRenderer* t = trial.get()) t->colorGradient = tails[static_cast<size_t>(element)];
+}
 
 }  // namespace grim

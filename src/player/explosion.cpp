@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/audio_source.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
+#include "progress/data_controller.hpp"
 #include "zombies/enemy.hpp"
 
 namespace grim {
@@ -49,6 +51,10 @@ void Explosion::Destroy() {
     if (!gameObject->destroyed()) scene().Destroy(gameObject);
 }
 
-void Explosion::PlayBlast() {}
+void Explosion::PlayBlast() {
+    const DataController* d = DataController::instance.get();
+    AudioSource* a = aud.get();
+    if (a && exp && d && d->sound) a->PlayOneShot(exp);
+}
 
 }  // namespace grim

@@ -10,7 +10,7 @@ namespace grim {
 // The melee hit box on the weapon. It is live only while a swing runs and deals the
 // weapon's melee damage to what it sweeps through.
 class Gun : public Component {
-public:
+  public:
     int dg = 0;  // melee damage of the current swing
 
     void Update() override;
@@ -20,7 +20,7 @@ public:
     void Swing(float seconds);
     bool swinging() const { return swingLeft_ > 0; }
 
-private:
+  private:
     void SetBoxOn(bool on);
     float swingLeft_ = 0;
     float swingLength_ = 0;

@@ -21,7 +21,9 @@ const InvokeTable& Nail::Invokables() const {
     return t;
 }
 
-void Nail::Awake() { rig = gameObject->GetComponent<Rigidbody2D>(); }
+void Nail::Awake() {
+    rig = gameObject->GetComponent<Rigidbody2D>();
+}
 
 void Nail::Create(int dg, int accu, float timeBTW, float duration) {
     GameController* gc = GameController::instance.get();
@@ -59,8 +61,10 @@ void Nail::OnTriggerEnter2D(Collider2D* other) {
         Shield* s = o->GetComponentInParent<Shield>();
         if (s) s->AddDamage(damage);
         // The shield may have broken under this hit; then there is nothing to stick in.
-        if (s && !s->gameObject->destroyed()) Stick(s->gameObject);
-        else Destroy();
+        if (s && !s->gameObject->destroyed())
+            Stick(s->gameObject);
+        else
+            Destroy();
     } else if (o->CompareTag("Ground")) {
         Destroy();
     }

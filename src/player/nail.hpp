@@ -10,7 +10,7 @@ class Rigidbody2D;
 // A nail: slower than a bullet, sticks in the zombie, boss or shield it hits and keeps
 // hurting a zombie or boss with half its damage every `timeTo` seconds until it is removed.
 class Nail : public Component {
-public:
+  public:
     Rigidbody2D* rig = nullptr;
     int damage = 0;
     float acc = 0;
@@ -29,7 +29,7 @@ public:
 
     bool stuck() const { return stuck_; }
 
-private:
+  private:
     void Stick(GameObject* carrier);
     bool stuck_ = false;
 };

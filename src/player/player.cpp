@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "battle/game_controller.hpp"
+#include "menu/sm.hpp"
+#include "platform/animator.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/physics_world.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "player/sprite_placement.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -51,17 +56,11 @@ void Player::Start() {
     initialSpeed = speed;
 }
 
-float Player::KeyboardAxis() {
-    float h = 0;
-    if (Input::GetKey(Key::Left) || Input::GetKey(Key::A)) h -= 1;
-    if (Input::GetKey(Key::Right) || Input::GetKey(Key::D)) h += 1;
-    return h;
-}
-
 void Player::Update() {
     if (!rig) return;
     const Vec2 v = rig->velocity();
-    const Vec2 feet = groundCheck ? groundCheck->transform.position().xy() : transform->position().xy();
+    const Vec2 feet =
+        groundCheck ? groundCheck->transform.position().xy() : transform->position().xy();
     isGrounded = scene().physics().OverlapCircle(feet, checkRadius, ground) != nullptr;
     if (isGrounded) {
         if (v.y < 5) jumps = extraJumps + 1;
@@ -75,9 +74,8 @@ void Player::Update() {
     }
     lastVy_ = isGrounded ? 0 : v.y;
     if (collapsed_) return;
-    float h = Input::horizontal;
-    if (h == 0) h = KeyboardAxis();
-    Run(std::clamp(h, -1.0f, 1.0f));
+    // The joystick and the keyboard's arrows or A/D both feed the axis.
+    Run(std::clamp(Input::horizontal, -1.0f, 1.0f));
     if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::W)) Jump();
 }
 
@@ -94,7 +92,8 @@ void Player::Run(float h) {
 void Player::Flip() {
     isFacingRight = !isFacingRight;
     transform->localScale.x = -transform->localScale.x;
-    if (GameController* gc = GameController::instance.get()) gc->bulletVelocity = -gc->bulletVelocity;
+    if (GameController* gc = GameController::instance.get())
+        gc->bulletVelocity = -gc->bulletVelocity;
 }
 
 void Player::Jump() {
@@ -116,7 +115,9 @@ void Player::Hit(Vec3 t) {
     Invoke("DesInmune", kImmuneSeconds);
 }
 
-void Player::DesInmune() { inmune = false; }
+void Player::DesInmune() {
+    inmune = false;
+}
 
 void Player::OnShoot() {
     GameController* gc = GameController::instance.get();
@@ -158,7 +159,9 @@ void Player::SetLoose(bool loose) {
     }
 }
 
-Vec3 Player::GetPos() const { return transform->position(); }
+Vec3 Player::GetPos() const {
+    return transform->position();
+}
 
 void Player::SetEyesColor(int x) {
     static constexpr Color kColors[5] = {
@@ -176,18 +179,63 @@ void Player::OnCollisionEnter2D(const Collision2D& c) {
 
 // Looks and sounds.
 
-void Player::ChangePlayer() {}
+namespace {
+bool SoundOn() {
+    const DataController* d = DataController::instance.get();
+    return d && d->sound;
+}
+SpriteRenderer* LookOf(const Weak<GameObject>& part) {
+    GameObject* o = part.get();
+    return o ? o->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
+}
+}  // namespace
 
-void Player::ShowEyes() {}
+void Player::ChangePlayer() {
+    SM* sm = SM::instance.get();
+    if (!sm) return;
+    if (sm->currenPlayer.size() < 7) sm->ChangePlayer();
+    const SM::Set& set = sm->currenPlayer;
+    if (set.size() < 7) return;
+    // Parts 0..5 take sprites 0, 3, 2, 2, 4, 5; the eyes 1 and the hair 6.
+    static constexpr int kSpriteOf[6] = {0, 3, 2, 2, 4, 5};
+    for (size_t i = 0; i < parts.size() && i < 6; ++i)
+        SpritePlacement::Show(LookOf(parts[i]), set[static_cast<size_t>(kSpriteOf[i])]);
+    ShowEyes();
+    SpritePlacement::Show(hair.get(), set[6]);
+}
 
-void Player::AnimTrigger(const char*) {}
+void Player::ShowEyes() {
+    SpriteRenderer* e = eyes.get();
+    if (!e) return;
+    const SM* sm = SM::instance.get();
+    const bool coloured = eyesColor >= 0 && eyesColor <= 4;
+    const Sprite* normal = sm && sm->currenPlayer.size() > 1 ? sm->currenPlayer[1] : nullptr;
+    SpritePlacement::Show(e, coloured && eyes2 ? eyes2 : normal);
+    e->color = eyesTint;
+}
 
-void Player::SetAnimSpeed(float) {}
+void Player::AnimTrigger(const char* trigger) {
+    if (Animator* a = anim.get()) a->SetTrigger(trigger);
+}
 
-void Player::SetAnimationsOn(bool) {}
+void Player::SetAnimSpeed(float s) {
+    if (Animator* a = anim.get()) a->SetFloat("Speed", s);
+}
 
-void Player::PlayLand() {}
+void Player::SetAnimationsOn(bool on) {
+    if (Animator* a = anim.get()) a->enabled = on;
+    if (GameObject* w = shooting.get())
+        if (auto* a = w->GetComponent<Animator>()) a->enabled = on;
+}
 
-void Player::PlayRun() {}
+void Player::PlayLand() {
+    AudioSource* a = aud2.get();
+    if (a && land && !a->isPlaying() && SoundOn()) a->PlayOneShot(land);
+}
+
+void Player::PlayRun() {
+    AudioSource* a = aud.get();
+    if (a && run && !a->isPlaying() && SoundOn()) a->PlayOneShot(run);
+}
 
 }  // namespace grim

@@ -9,14 +9,19 @@
 
 namespace grim {
 
+class Animator;
+class AudioClip;
+class AudioSource;
 class Rigidbody2D;
+class Sprite;
+class SpriteRenderer;
 
 // The player's avatar in battle: runs with the joystick axis (or the keyboard), jumps twice
 // (three times with the upgrade), is thrown back and briefly immune when a zombie's hand
 // hits it, recoils when the weapon fires, falls apart on game over and gets up again on a
 // continue.
 class Player : public Component {
-public:
+  public:
     static GlobalInstance<Player> instance;
 
     int speed = 13;
@@ -25,7 +30,12 @@ public:
     Rigidbody2D* rig = nullptr;
     std::vector<Weak<GameObject>> parts;  // body parts, loose on death
     Weak<GameObject> shooting;            // the weapon object
-    Weak<GameObject> groundCheck;         // the point under the feet
+    Weak<SpriteRenderer> eyes, hair;
+    Weak<Animator> anim;          // float "Speed", triggers "Jump" and "Ground"
+    Weak<AudioSource> aud, aud2;  // running, landing
+    const AudioClip* land = nullptr;
+    const AudioClip* run = nullptr;
+    Weak<GameObject> groundCheck;  // the point under the feet
     bool isGrounded = false;
     float checkRadius = 0.1f;
     uint32_t ground = 0;  // layers that count as ground
@@ -33,6 +43,7 @@ public:
     int extraJumps = 1;
     int jumps = 0;
     bool inmune = false;
+    const Sprite* eyes2 = nullptr;  // the eyes shown under a colour
     // Eye colour shown now: 0..4 a colour, anything else the normal eyes.
     int eyesColor = 10;
     Color eyesTint = Color::Black();
@@ -56,10 +67,7 @@ public:
 
     bool collapsed() const { return collapsed_; }
 
-    // The horizontal axis of the keyboard: arrows or A/D.
-    static float KeyboardAxis();
-
-private:
+  private:
     void Run(float h);
     void Flip();
     void SetLoose(bool loose);

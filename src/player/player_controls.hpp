@@ -9,10 +9,10 @@ class Shooting;
 // The battle's weapon controls from the keyboard: Space or J fires (held for automatic
 // weapons), K swings the weapon, R reloads. Running and jumping are read by the avatar.
 class PlayerControls : public Component {
-public:
+  public:
     void Update() override;
 
-private:
+  private:
     Shooting* Weapon() const;
     bool firing_ = false;
 };

@@ -1,13 +1,29 @@
 #include "player/player_templates.hpp"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
+#include "menu/ui_builder.hpp"
+#include "platform/animation_clip.hpp"
+#include "platform/animator.hpp"
+#include "platform/animator_controller.hpp"
+#include "platform/audio_source.hpp"
+#include "platform/canvas.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "platform/joystick.hpp"
+#include "platform/resources.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "platform/templates.hpp"
+#include "platform/trail_renderer.hpp"
+#include "platform/ui_button.hpp"
+#include "platform/ui_image.hpp"
 #include "player/bul.hpp"
 #include "player/bullet.hpp"
 #include "player/explosion.hpp"
@@ -24,6 +40,20 @@ namespace {
 
 // Where the avatar stands when a battle starts: beside the totem.
 constexpr Vec2 kStart{1.5f, 0.05f};
+
+// Drawing orders: the avatar above zombies, projectiles above both.
+constexpr int kAvatarOrder = 40;
+constexpr int kProjectileOrder = 60;
+
+const Sprite* Item(const char* folder, size_t i) {
+    const auto all = Resources::LoadAllSprites(folder);
+    return i < all.size() ? all[i] : nullptr;
+}
+
+SpriteRenderer* Look(Scene& s, GameObject* parent, const Sprite* sprite, int order) {
+    GameObject* o = s.CreateObject("Look", parent);
+    return o->AddComponent<SpriteRenderer>(sprite, order);
+}
 
 // A flying projectile: a weightless trigger that never sleeps. The box reaches back along
 // the flight by one physics step of travel, so that a fast bullet cannot pass a thin zombie
@@ -43,25 +73,47 @@ Rigidbody2D* Projectile(GameObject* o, Vec2 box, float reachBack) {
     return rb;
 }
 
+TrailRenderer* Trail(GameObject* o, float time, float width, Gradient colours) {
+    auto* trail = o->AddComponent<TrailRenderer>();
+    trail->time = time;
+    trail->startWidth = width;
+    trail->colorGradient = colours;
+    trail->sortingOrder = kProjectileOrder - 1;
+    return trail;
+}
+
 GameObject* BuildBullet(Scene& s) {
     GameObject* o = s.CreateObject("Bullet");
     // 65 units a second is 1.3 units a step.
     Projectile(o, {0.3f, 0.14f}, 1.3f);
+    Look(s, o, Item("Items/Projectiles", 0), kProjectileOrder);
+    auto* trail =
+        Trail(o, 0.12f, 0.12f, Gradient(Color{1, 0.95f, 0.7f, 0.8f}, Color{1, 0.8f, 0.4f, 0}));
     auto* b = o->AddComponent<Bullet>();
     b->particle = Templates::Get("BulletSpark");
+    b->trial = trail;
+    b->tails = {Gradient(Color{0.6f, 0.9f, 1, 0.9f}, Color{0.3f, 0.6f, 1, 0}),
+                Gradient(Color{1, 0.6f, 0.2f, 0.9f}, Color{1, 0.2f, 0, 0}),
+                Gradient(Color{0.6f, 1, 0.4f, 0.9f}, Color{0.2f, 0.7f, 0.1f, 0})};
     return o;
 }
 
 GameObject* BuildNail(Scene& s) {
     GameObject* o = s.CreateObject("Nail");
     Projectile(o, {0.45f, 0.12f}, 0.75f);
-    o->AddComponent<Nail>();
+    Look(s, o, Item("Items/Projectiles", 1), kProjectileOrder);
+    GameObject* tail = s.CreateObject("Tail", o);
+    Trail(tail, 0.15f, 0.08f,
+          Gradient(Color{0.85f, 0.85f, 0.9f, 0.7f}, Color{0.6f, 0.6f, 0.7f, 0}));
+    o->AddComponent<Nail>()->tail = tail;
     return o;
 }
 
 GameObject* BuildRocket(Scene& s) {
     GameObject* o = s.CreateObject("Rocket");
     Projectile(o, {0.8f, 0.3f}, 0.3f);
+    Look(s, o, Item("Items/Projectiles", 2), kProjectileOrder);
+    Trail(o, 0.3f, 0.25f, Gradient(Color{0.9f, 0.9f, 0.9f, 0.6f}, Color{0.5f, 0.5f, 0.5f, 0}));
     auto* r = o->AddComponent<Rocket>();
     r->explosion = Templates::Get("Explosion");
     return o;
@@ -75,7 +127,15 @@ GameObject* BuildExplosion(Scene& s) {
     auto* c = o->AddComponent<CircleCollider2D>();
     c->isTrigger = true;
     c->radius = 1;
-    o->AddComponent<Explosion>();
+    // The blast picture is two units across at scale 1, like the collider.
+    auto* look = Look(s, o, Item("Effects", 0), kProjectileOrder + 1);
+    if (look->sprite) {
+        const Vec2 w = look->sprite->worldSize();
+        look->transform->localScale = {2 / std::max(w.x, 0.01f), 2 / std::max(w.y, 0.01f), 1};
+    }
+    auto* e = o->AddComponent<Explosion>();
+    e->aud = o->AddComponent<AudioSource>();
+    e->exp = Resources::LoadClip("Sounds/exp");
     return o;
 }
 
@@ -87,27 +147,126 @@ GameObject* BuildShell(Scene& s) {
     rb->SetGravityScale(2);
     auto* c = o->AddComponent<BoxCollider2D>();
     c->size = {0.14f, 0.07f};
+    Look(s, o, Item("Items/Projectiles", 3), kAvatarOrder + 10);
     o->AddComponent<Bul>();
     return o;
 }
 
 GameObject* BuildSpark(Scene& s) {
     GameObject* o = s.CreateObject("BulletSpark");
-    s.Destroy(o, 0.3f);
+    Look(s, o, Item("Effects", 2), kProjectileOrder + 1);
+    s.Destroy(o, 0.12f);
     return o;
 }
 
 struct PartSpec {
     const char* name;
-    Vec2 at;  // pivot on the standing figure, feet at the origin
+    Vec2 at;  // pivot on the standing figure, feet at the origin (the art's rig)
     Vec2 size;
+    int order;  // back to front
 };
 // parts[0..5]: head, torso, back leg, front leg, back arm, front arm (the dressing order).
 constexpr PartSpec kParts[6] = {
-    {"Head", {-0.02f, 1.26f}, {0.6f, 0.6f}},   {"Torso", {0, 0.54f}, {0.5f, 0.7f}},
-    {"LegBack", {0.09f, 0.52f}, {0.2f, 0.55f}}, {"LegFront", {-0.09f, 0.52f}, {0.2f, 0.55f}},
-    {"ArmBack", {0.24f, 1.16f}, {0.16f, 0.5f}}, {"ArmFront", {-0.26f, 1.14f}, {0.16f, 0.5f}},
+    {"Head", {-0.02f, 1.26f}, {0.6f, 0.6f}, 4},    {"Torso", {0, 0.54f}, {0.5f, 0.7f}, 2},
+    {"LegBack", {0.09f, 0.52f}, {0.2f, 0.55f}, 1}, {"LegFront", {-0.09f, 0.52f}, {0.2f, 0.55f}, 3},
+    {"ArmBack", {0.24f, 1.16f}, {0.16f, 0.5f}, 0}, {"ArmFront", {-0.26f, 1.14f}, {0.16f, 0.5f}, 9},
 };
+constexpr int kEyesOrder = 5, kHairOrder = 6, kWeaponOrder = 8;
+constexpr Vec3 kWeaponRest{-0.34f, 0.92f, 0};
+
+using Prop = AnimationClip::Property;
+
+// The avatar: standing, running (legs and arms swing), in the air, landing.
+std::shared_ptr<AnimatorController> AvatarController() {
+    auto pose = [](AnimationClip& c, float t, float legs, float arms) {
+        c.Key("LegBack", Prop::Rotation, t, legs)
+            .Key("LegFront", Prop::Rotation, t, -legs)
+            .Key("ArmBack", Prop::Rotation, t, -arms)
+            .Key("ArmFront", Prop::Rotation, t, arms * 0.3f);
+    };
+    auto idle = std::make_shared<AnimationClip>("Idle", 0.1f);
+    pose(*idle, 0, 0, 0);
+    auto run = std::make_shared<AnimationClip>("Run", 0.4f, true);
+    pose(*run, 0, 28, 22);
+    pose(*run, 0.2f, -28, -22);
+    pose(*run, 0.4f, 28, 22);
+    auto jump = std::make_shared<AnimationClip>("Jump", 0.25f);
+    pose(*jump, 0, 10, 10);
+    pose(*jump, 0.25f, 35, 40);
+    auto land = std::make_shared<AnimationClip>("Land", 0.15f);
+    pose(*land, 0, 20, 10);
+    pose(*land, 0.15f, 0, 0);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", idle);
+    c->AddState("Run", run);
+    c->AddState("Jump", jump);
+    c->AddState("Land", land);
+    c->AddTransition("", "Jump").OnTrigger("Jump").CanRestart();
+    c->AddTransition("", "Land").OnTrigger("Ground");
+    c->AddTransition("Idle", "Run").WhenGreater("Speed", 0.1f);
+    c->AddTransition("Run", "Idle").WhenLess("Speed", 0.1f);
+    c->AddTransition("Jump", "Run").WhenGreater("Speed", 0.1f).AtExit(1);
+    c->AddTransition("Land", "Idle").AtExit(1);
+    return c;
+}
+
+// The weapon's kick on each shot (back along the arm and straight again); a burst kicks
+// three times. The swing of a melee hit is the hit box's own.
+std::shared_ptr<AnimatorController> WeaponController() {
+    auto kick = [](AnimationClip& c, float t, float len) {
+        c.Key("", Prop::PositionX, t, kWeaponRest.x)
+            .Key("", Prop::PositionX, t + len * 0.3f, kWeaponRest.x + 0.12f)
+            .Key("", Prop::PositionX, t + len, kWeaponRest.x);
+    };
+    auto rest = std::make_shared<AnimationClip>("Rest", 0.05f);
+    rest->Key("", Prop::PositionX, 0, kWeaponRest.x);
+    auto shoot = std::make_shared<AnimationClip>("Shoot", 0.14f);
+    kick(*shoot, 0, 0.14f);
+    auto shoot2 = std::make_shared<AnimationClip>("Shoot2", 0.08f);
+    kick(*shoot2, 0, 0.08f);
+    auto shoot3 = std::make_shared<AnimationClip>("Shoot3", 0.3f);
+    for (int i = 0; i < 3; ++i) kick(*shoot3, 0.1f * static_cast<float>(i), 0.09f);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Rest", rest);
+    for (const auto& [name, clip] :
+         {std::pair{"Shoot", shoot}, {"Shoot2", shoot2}, {"Shoot3", shoot3}}) {
+        c->AddState(name, clip);
+        c->AddTransition("", name).OnTrigger(name).CanRestart();
+        c->AddTransition(name, "Rest").AtExit(1);
+    }
+    return c;
+}
+
+// A control that shrinks and comes back when it acts ("Shoot", "Hit" and, on the reload
+// indicator, "Reload" turning it once over the reload and "Cancel" hiding it).
+std::shared_ptr<AnimatorController> PulseController(const char* trigger) {
+    auto idle = std::make_shared<AnimationClip>("Idle", 0.05f);
+    idle->Key("", Prop::ScaleX, 0, 1).Key("", Prop::ScaleY, 0, 1);
+    auto pulse = std::make_shared<AnimationClip>("Pulse", 1);
+    pulse->Key("", Prop::ScaleX, 0, 0.85f).Key("", Prop::ScaleX, 1, 1);
+    pulse->Key("", Prop::ScaleY, 0, 0.85f).Key("", Prop::ScaleY, 1, 1);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", idle);
+    c->AddState("Pulse", pulse);
+    c->AddTransition("", "Pulse").OnTrigger(trigger).CanRestart();
+    c->AddTransition("Pulse", "Idle").AtExit(1);
+    return c;
+}
+
+std::shared_ptr<AnimatorController> ReloadController() {
+    auto hidden = std::make_shared<AnimationClip>("Hidden", 0.05f);
+    hidden->ActiveAt("Ring", 0, false);
+    auto turn = std::make_shared<AnimationClip>("Turn", 1);  // one turn per reload
+    turn->ActiveAt("Ring", 0, true).ActiveAt("Ring", 1, false);
+    turn->Key("Ring", Prop::Rotation, 0, 0).Key("Ring", Prop::Rotation, 1, -360);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Hidden", hidden);
+    c->AddState("Turn", turn);
+    c->AddTransition("", "Turn").OnTrigger("Reload").CanRestart();
+    c->AddTransition("", "Hidden").OnTrigger("Cancel");
+    c->AddTransition("Turn", "Hidden").AtExit(1);
+    return c;
+}
 
 }  // namespace
 
@@ -147,15 +306,36 @@ GameObject* PlayerTemplates::BuildAvatar(Scene& s, Vec2 feet) {
         auto* c = part->AddComponent<CapsuleCollider2D>();
         c->size = spec.size;
         c->enabled = false;  // only the fallen figure's parts touch the ground
+        Look(s, part, nullptr, kAvatarOrder + spec.order);
         p->parts.emplace_back(part);
     }
+    GameObject* head = p->parts[0].get();
+    GameObject* eyes = s.CreateObject("Eyes", head);
+    eyes->transform.localPosition = {-0.19f, 0.44f, 0};
+    p->eyes = Look(s, eyes, nullptr, kAvatarOrder + kEyesOrder);
+    p->hair = Look(s, head, nullptr, kAvatarOrder + kHairOrder);
+    p->eyes2 = Item("Avatar", 0);
+    p->anim = root->AddComponent<Animator>(AvatarController());
+    p->aud = root->AddComponent<AudioSource>();
+    p->aud2 = root->AddComponent<AudioSource>();
+    p->run = Resources::LoadClip("Sounds/run");
+    p->land = Resources::LoadClip("Sounds/land");
 
     // The weapon in the front hand, a direct child of the avatar so that its parent's
     // horizontal scale is the facing. Weapons point right; the avatar starts facing left.
     GameObject* weapon = s.CreateObject("Weapon", root);
-    weapon->transform.localPosition = {-0.34f, 0.92f, 0};
+    weapon->transform.localPosition = kWeaponRest;
     weapon->transform.localScale = {-1, 1, 1};
     auto* sh = weapon->AddComponent<Shooting>();
+    sh->sr = Look(s, weapon, nullptr, kAvatarOrder + kWeaponOrder);
+    sh->anim = weapon->AddComponent<Animator>(WeaponController());
+    sh->aud = weapon->AddComponent<AudioSource>();
+    sh->shot1 = Resources::LoadClip("Sounds/shot1");
+    sh->shot2 = Resources::LoadClip("Sounds/shot2");
+    sh->shot3 = Resources::LoadClip("Sounds/shot3");
+    sh->noAmmo = Resources::LoadClip("Sounds/noAmmo");
+    sh->reloadClip = Resources::LoadClip("Sounds/reloadClip");
+    sh->clip = sh->shot1;
     GameObject* muzzle = s.CreateObject("ShotPoint", weapon);
     sh->shotpoint = muzzle;
     sh->bullet = Templates::Get("Bullet");
@@ -175,6 +355,57 @@ GameObject* PlayerTemplates::BuildAvatar(Scene& s, Vec2 feet) {
     return root;
 }
 
+GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
+    s.BeginBuild();
+    GameObject* root = s.CreateObject("BattleControls");
+    root->AddComponent<Canvas>()->sortingOrder = 10;
+    root->AddComponent<PlayerControls>();
+    UiBuilder ui(s);
+    // The joystick, bottom left.
+    GameObject* stick = ui.Object("Joystick", root, {0, 0}, {170, 150}, {220, 220});
+    ui.Image("Base", stick, {0.5f, 0.5f}, {0, 0}, {220, 220}, "UI/Controls/00_joystick_base")
+        ->raycastTarget = false;
+    UiImage* knob =
+        ui.Image("Knob", stick, {0.5f, 0.5f}, {0, 0}, {100, 100}, "UI/Controls/01_joystick_knob");
+    knob->raycastTarget = false;
+    stick->AddComponent<Joystick>()->handle = knob->gameObject;
+    // Jump, fire, melee and reload, bottom right.
+    UiButton* jump =
+        ui.Button("Jump", root, {1, 0}, {-330, 110}, {130, 130}, "UI/Controls/02_jump", nullptr);
+    jump->onPress.push_back([] {
+        if (Player* pl = Player::instance.get()) pl->Jump();
+    });
+    Weak<Shooting> w(&weapon);
+    UiButton* fire =
+        ui.Button("Fire", root, {1, 0}, {-150, 150}, {170, 170}, "UI/Controls/03_fire", nullptr);
+    fire->onPress.push_back([w] {
+        if (Shooting* sh = w.get()) sh->OnShoot();
+    });
+    fire->onRelease.push_back([w] {
+        if (Shooting* sh = w.get()) sh->Release();
+    });
+    UiButton* melee =
+        ui.Button("Melee", root, {1, 0}, {-150, 330}, {120, 120}, "UI/Controls/04_melee", [w] {
+            if (Shooting* sh = w.get()) sh->Hit();
+        });
+    UiButton* reload =
+        ui.Button("Reload", root, {1, 0}, {-300, 280}, {100, 100}, "UI/Controls/05_reload", [w] {
+            if (Shooting* sh = w.get()) sh->Reload();
+        });
+    weapon.btnShoot = fire;
+    weapon.btnHit = melee;
+    weapon.shootAnim = fire->gameObject->AddComponent<Animator>(PulseController("Shoot"));
+    weapon.hitAnim = melee->gameObject->AddComponent<Animator>(PulseController("Hit"));
+    // The reload indicator: a ring over the reload button that turns once per reload.
+    UiImage* ring = ui.Image("Ring", reload->gameObject, {0.5f, 0.5f}, {0, 0}, {120, 120},
+                             "UI/Controls/05_reload", Color{1, 0.85f, 0.3f, 0.9f});
+    ring->raycastTarget = false;
+    ring->gameObject->SetActive(false);
+    weapon.reloadAnim = reload->gameObject->AddComponent<Animator>(ReloadController());
+    s.EndBuild();
+    return root;
+}
+
 void PlayerTemplates::Register() {
     static bool done = false;
     if (done) return;
@@ -187,8 +418,9 @@ void PlayerTemplates::Register() {
     Templates::Register({"Shell", BuildShell});
     AddBattleContribution([](Scene& s, GameController& gc) {
         GameObject* avatar = BuildAvatar(s, kStart);
-        if (auto* p = avatar->GetComponent<Player>()) gc.shooting = p->shooting;
-        s.CreateObject("PlayerControls")->AddComponent<PlayerControls>();
+        Player* p = avatar->GetComponent<Player>();
+        gc.shooting = p->shooting;
+        BuildControls(s, *p->shooting->GetComponent<Shooting>());
     });
 }
 

@@ -19,7 +19,9 @@ const InvokeTable& Rocket::Invokables() const {
     return t;
 }
 
-void Rocket::Awake() { rig = gameObject->GetComponent<Rigidbody2D>(); }
+void Rocket::Awake() {
+    rig = gameObject->GetComponent<Rigidbody2D>();
+}
 
 void Rocket::Create(int dg, int lev, float direction, int tp) {
     damage = dg;

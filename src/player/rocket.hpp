@@ -11,7 +11,7 @@ class Rigidbody2D;
 // The Bazooka's rocket: flies level where the avatar faces and blasts on the first
 // zombie, boss, shield or ground it touches.
 class Rocket : public Component {
-public:
+  public:
     int damage = 50;
     int speed = -15;
     int level = 0;  // blast size
@@ -27,7 +27,7 @@ public:
     void Create(int dg, int lev, float direction, int tp);
     void Destroy();
 
-private:
+  private:
     // Makes the blast; `burning` lets a rocket of level 2 and more set it alight.
     void Blast(bool burning);
 };

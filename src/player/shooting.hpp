@@ -9,7 +9,12 @@
 
 namespace grim {
 
+class Animator;
+class AudioClip;
+class AudioSource;
 class GameController;
+class SpriteRenderer;
+class UiButton;
 
 // Statistics of one weapon at one level, as the weapon table holds them.
 struct WeaponLevel {
@@ -40,7 +45,7 @@ struct WeaponInfo {
 // The weapon the avatar carries: the statistics of the slot in use, firing, pacing by
 // delayed calls, the melee swing, reloading, and the director's ammunition counts.
 class Shooting : public Component {
-public:
+  public:
     static constexpr int kWeapons = 10;
     static constexpr int kLevels = 5;
     static constexpr int kNoWeapon = 11;
@@ -51,13 +56,17 @@ public:
 
     Weak<GameObject> shotpoint;  // the muzzle, a child of the weapon
     Template bullet, bul, rocket, nail;
-    Weak<GameObject> bulletAccesor;  // the last projectile created
+    Weak<UiButton> btnShoot, btnHit;  // fire control, melee control
+    Weak<GameObject> bulletAccesor;   // the last projectile created
+    Weak<Animator> anim;              // the weapon's own: "Shoot", "Shoot2", "Shoot3", "Hit"
 
     int gunSpeed = 70;
     float gunRatio = 0.3f;
     float gunReloadTime = 2.3f;
     float nailDuration = 4;
     int number = 1;
+    // Fire control ("Shoot"), melee control ("Hit"), reload indicator ("Reload", "Cancel").
+    Weak<Animator> shootAnim, hitAnim, reloadAnim;
     bool isReloading = false;
     bool ready = true;
     int level = 1;
@@ -66,8 +75,14 @@ public:
     int rocketLevel = 1, explosionRange = 6;
     int type = 0;
     int meleeDg = 12;
-    int clip = 1;  // shot sound in use: 1 shot1, 2 shot2, 3 shot3
-    float pitch = 1;
+    Weak<SpriteRenderer> sr;
+    Weak<AudioSource> aud;
+    const AudioClip* shot1 = nullptr;
+    const AudioClip* shot2 = nullptr;
+    const AudioClip* shot3 = nullptr;
+    const AudioClip* noAmmo = nullptr;
+    const AudioClip* reloadClip = nullptr;
+    const AudioClip* clip = nullptr;  // the shot sound in use
     // The melee control takes no press while a swing recovers.
     bool hitInteractable = true;
 
@@ -88,7 +103,7 @@ public:
     void StartShooting();
     void ShootAgain();
 
-private:
+  private:
     GameController* Director() const;
     // The clip and reserve of the slot in use (a scratch value without a director).
     int& SlotClip();

@@ -7,6 +7,7 @@
 #include "battle/damage_text.hpp"
 #include "battle/game_controller.hpp"
 #include "platform/game_object.hpp"
+#include "platform/physics_world.hpp"
 #include "platform/random.hpp"
 #include "platform/time.hpp"
 #include "zombies/fire.hpp"
@@ -84,6 +85,22 @@ void ZombieBase::WalkTo(float targetX) {
     const float dx = targetX - pos.x;
     pos.x = std::abs(dx) <= step ? targetX : pos.x + (dx > 0 ? step : -step);
     transform->SetPosition(pos);
+    if (dx != 0) Clamber(dx > 0 ? 1.0f : -1.0f);
+}
+
+void ZombieBase::Clamber(float dirX) {
+    // Maps are built from boxes; a zombie pressed against a low one climbs it instead of
+    // walking on the spot forever. Only ground counts: fences and the totem stop it.
+    CapsuleCollider2D* c = col.get();
+    Rigidbody2D* r = rig.get();
+    if (!c || !r) return;
+    const uint32_t ground = layers::Mask(layers::kGround);
+    if (!c->IsTouchingLayersToward(ground, {dirX, 0}, 0.7f)) return;
+    const Vec3 p = transform->position();
+    const float ahead = c->size.x * facingScale * 0.5f + 0.1f;
+    if (!scene().physics().OverlapPointAll({p.x + dirX * ahead, p.y + kClimbHeight}, ground).empty())
+        return;  // a wall, not a step
+    r->SetVelocity({r->velocity().x, std::max(r->velocity().y, kClimbSpeed)});
 }
 
 void ZombieBase::Face(float targetX) {

@@ -123,6 +123,11 @@ protected:
 
 private:
     void WalkTo(float targetX);
+    void Clamber(float dirX);
+    // How high above its feet the way must be free for a zombie to climb (out of a gap
+    // between ground pieces too; not the map's walls), and how fast it climbs.
+    static constexpr float kClimbHeight = 4.0f;
+    static constexpr float kClimbSpeed = 3.0f;
     void Face(float targetX);
     std::vector<std::string_view> triggers_;
     bool exploded_ = false;

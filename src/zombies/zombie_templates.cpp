@@ -85,7 +85,7 @@ void BuildBody(Scene& s, GameObject* root, ZombieBase& z, const Figure& f) {
     auto* col = root->AddComponent<CapsuleCollider2D>();
     col->size = f.body;
     col->offset = {0, f.body.y * 0.5f};
-    col->friction = 0.2f;
+    col->friction = 0;  // pressed against a step it must not hang on it
     z.col = col;
     z.speed = f.speed;
     z.facingScale = f.facing;

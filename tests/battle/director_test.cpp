@@ -5,6 +5,7 @@
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
+#include "menu/sm.hpp"
 #include "platform/templates.hpp"
 #include "platform/time.hpp"
 #include "progress/data_controller.hpp"
@@ -242,6 +243,16 @@ TEST_F(Director, PauseHoldsTheCountdown) {
     Seconds(1);
     EXPECT_NEAR(gc.timeBtwWaves, before - 1, 0.03);
     EXPECT_EQ(gc.countDownText, "7");
+}
+
+TEST_F(Director, TheMapChoosesTheZombieColourTheme) {
+    for (const auto& [map, theme] : {std::pair{1, 0}, {2, 1}, {3, 2}, {4, 0}, {6, 2}, {8, 1}}) {
+        TearDown();
+        SetUp();
+        Start(map);
+        ASSERT_TRUE(SM::instance);
+        EXPECT_EQ(SM::instance->lvl, theme) << "map " << map;
+    }
 }
 
 TEST_F(Director, StartUpSetsTheFirstWaveAndStartExperience) {

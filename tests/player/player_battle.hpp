@@ -15,7 +15,7 @@ namespace grim::test {
 // A real battle scene with the avatar, its weapon and the director, on map 1, with the
 // first wave held back so that nothing but the test acts.
 class PlayerBattle : public Headless {
-protected:
+  protected:
     void SetUp() override {
         Headless::SetUp();
         RegisterGameModules();

@@ -11,7 +11,7 @@ namespace grim {
 namespace {
 
 class Avatar : public test::PlayerBattle {
-protected:
+  protected:
     // Jumps as often as allowed, a few frames apart; returns how many took.
     int JumpsTaken(int tries) {
         int taken = 0;
@@ -31,7 +31,7 @@ protected:
     GameObject* Hand(float dx) {
         GameObject* h = scene().CreateObject("Hand");
         h->tag = "EnemyAttack";
-        h->layer = layers::kEnemy;
+        h->layer = layers::kEnemyReach;
         h->transform.localPosition = player->transform->position() + Vec3{dx, 1, 0};
         auto* c = h->AddComponent<BoxCollider2D>();
         c->isTrigger = true;
@@ -140,13 +140,6 @@ TEST_F(Avatar, RunsTurnsAndFlipsTheBulletDirection) {
     EXPECT_FALSE(player->isFacingRight);
     EXPECT_EQ(gc->bulletVelocity, -65);
     EXPECT_NEAR(player->rig->velocity().x, -25, 1e-3);
-    // The keyboard drives the axis when the joystick is idle.
-    Input::horizontal = 0;
-    gc->ultraFast = false;
-    Input::Press(Key::D);
-    Frames(1);
-    EXPECT_NEAR(player->rig->velocity().x, 19, 1e-3);
-    EXPECT_TRUE(player->isFacingRight);
 }
 
 TEST_F(Avatar, RecoilPushesBackHarderFacingRightAndNotWithAnEmptyClip) {
@@ -210,7 +203,7 @@ TEST_F(Avatar, FallsApartOnGameOverAndStandsUpOnContinue) {
 TEST_F(Avatar, EyeColoursByNumber) {
     StartBattle();
     const std::pair<int, Color> cases[] = {
-        {0, {1, 1, 1, 1}}, {1, {1, 0, 0, 1}}, {2, {0, 0, 1, 1}}, {3, {0.6f, 0.9f, 1, 1}},
+        {0, {1, 1, 1, 1}}, {1, {1, 0, 0, 1}},   {2, {0, 0, 1, 1}},    {3, {0.6f, 0.9f, 1, 1}},
         {4, {1, 1, 0, 1}}, {5, Color::Black()}, {10, Color::Black()}, {-1, Color::Black()}};
     for (const auto& [x, colour] : cases) {
         player->SetEyesColor(x);

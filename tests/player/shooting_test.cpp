@@ -90,12 +90,12 @@ TEST_F(Weapon, CapsApplyAfterTheAttachments) {
         float ratio;
     };
     const std::vector<Case> cases = {
-        {7, 5, {}, 94, 95, 0.06f},         // the Bazooka's own 95
-        {7, 4, {2}, 94, 95, 0.06f},        // 94 + 15
-        {2, 5, {2}, 94, 85, 0.06f},        // AK-17: 86 + 11
-        {0, 5, {1, 2}, 94, 99, 0.06f},     // Clock: 85 + 10, 90 + 12
-        {4, 1, {2}, 11, 90, 0.89f},        // Revolver: 0 + 11, under every cap
-        {3, 1, {}, -5, 30, 1.05f},         // the Shotgun's negative rate
+        {7, 5, {}, 94, 95, 0.06f},      // the Bazooka's own 95
+        {7, 4, {2}, 94, 95, 0.06f},     // 94 + 15
+        {2, 5, {2}, 94, 85, 0.06f},     // AK-17: 86 + 11
+        {0, 5, {1, 2}, 94, 99, 0.06f},  // Clock: 85 + 10, 90 + 12
+        {4, 1, {2}, 11, 90, 0.89f},     // Revolver: 0 + 11, under every cap
+        {3, 1, {}, -5, 30, 1.05f},      // the Shotgun's negative rate
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "weapon " << c.weapon << " level " << c.level);
@@ -147,9 +147,9 @@ TEST_F(Weapon, TotemUpgradesDiscountAmmunitionAndUpgrades) {
         d.totemUp[3] = d.totemUp[5] = true;
         d.totemUpgrades[3] = d.totemUpgrades[5] = 2;
     });
-    Equip(2, 1);                      // AK-17: ammunition 270, upgrade 1000
-    EXPECT_EQ(gc->ammoCost1, 194);    // 270 - 2 x 38
-    EXPECT_EQ(gc->upCost1, 716);      // 1000 - 2 x 142
+    Equip(2, 1);                    // AK-17: ammunition 270, upgrade 1000
+    EXPECT_EQ(gc->ammoCost1, 194);  // 270 - 2 x 38
+    EXPECT_EQ(gc->upCost1, 716);    // 1000 - 2 x 142
     Equip(2, 5);
     EXPECT_EQ(gc->upCost1, 0);
 }

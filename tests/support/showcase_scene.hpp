@@ -4,10 +4,10 @@ namespace grim {
 
 class Scene;
 
-// A small scene that shows the engine's front end working (a sprite that the joystick
+// A small scene for the rendering tests: the front end at work (a sprite that the joystick
 // and arrow keys move, world text, a particle fountain, a button that bursts it). It
-// stands in until the game's own scenes exist.
-class DemoScene {
+// is built only by the tests.
+class ShowcaseScene {
 public:
     static constexpr const char* kName = "Demo";
     static void Register();

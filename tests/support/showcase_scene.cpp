@@ -1,4 +1,4 @@
-#include "platform/demo_scene.hpp"
+#include "support/showcase_scene.hpp"
 
 #include "platform/animator.hpp"
 #include "platform/camera.hpp"
@@ -61,9 +61,9 @@ GameObject* UiObject(Scene& s, const char* name, GameObject* parent, Vec2 anchor
 
 }  // namespace
 
-void DemoScene::Register() { Scene::Register(kName, &DemoScene::Build); }
+void ShowcaseScene::Register() { Scene::Register(kName, &ShowcaseScene::Build); }
 
-void DemoScene::Build(Scene& s) {
+void ShowcaseScene::Build(Scene& s) {
     GameObject* cam = s.CreateObject("Main Camera");
     cam->AddComponent<Camera>()->backgroundColor = {0.13f, 0.15f, 0.21f, 1};
 

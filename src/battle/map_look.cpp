@@ -1,0 +1,99 @@
+#include "battle/map_look.hpp"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "battle/map_layout.hpp"
+#include "battle/parallax.hpp"
+#include "platform/collider2d.hpp"
+#include "platform/game_object.hpp"
+#include "platform/resources.hpp"
+#include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
+
+namespace grim {
+
+namespace {
+constexpr int kBackgroundLayer = -2;
+constexpr int kGroundLayer = -1;
+
+// Sprite i of the map's art folder (0 sky, 1 far, 2 near, 3 ground, 4 platform).
+const Sprite* MapSprite(int map, int index) {
+    const auto all = Resources::LoadAllSprites("Maps/Map" + std::to_string(map));
+    return index < static_cast<int>(all.size()) ? all[index] : nullptr;
+}
+
+SpriteRenderer* Draw(GameObject* o, const Sprite* s, int layer, int order) {
+    auto* r = o->AddComponent<SpriteRenderer>(s, order);
+    r->sortingLayer = layer;
+    return r;
+}
+
+// A row of tiles of `s` covering [from, to] at height y, stretched a little to fit.
+void Tiles(Scene& sc, GameObject* parent, const Sprite* s, float from, float to, float y,
+           float scale, int layer, int order, float stretchY = 1) {
+    if (!s) return;
+    const float tile = s->worldSize().x * scale;
+    const int n = std::max(1, static_cast<int>(std::ceil((to - from) / tile)));
+    const float stretch = (to - from) / (static_cast<float>(n) * tile);
+    for (int i = 0; i < n; ++i) {
+        GameObject* t = sc.CreateObject("Tile", parent);
+        // Tiles pivot at their centre bottom or as the art says; place by the pivot.
+        const float left = from + static_cast<float>(i) * tile * stretch;
+        t->transform.localPosition = {left + tile * stretch * s->pivot.x, y, 0};
+        t->transform.localScale = {scale * stretch * 1.002f, scale * stretchY, 1};
+        Draw(t, s, layer, order);
+    }
+}
+}  // namespace
+
+void RegisterMapLook() {
+    MapLayout::RegisterAttacher("MapLook", [](GameObject* root, const nlohmann::json& d) {
+        Scene& sc = root->scene();
+        const int map = d.value("number", 1);
+        // The sky fills the view and goes with it.
+        if (const Sprite* sky = MapSprite(map, 0)) {
+            GameObject* o = sc.CreateObject("Sky", root);
+            o->transform.localPosition = {0, 0, 5};
+            o->transform.localScale = {1.6f, 1.6f, 1};
+            Draw(o, sky, kBackgroundLayer, 0);
+            auto* px = o->AddComponent<Parallax>();
+            px->follow = 1.0f;
+            px->followY = 1.0f;
+        }
+        // Backdrops: far ones move more with the view than near ones.
+        struct Layer {
+            int index;
+            float follow, y, scale;
+            int order;
+        };
+        for (const Layer l : {Layer{1, 0.75f, 1.2f, 1.3f, 1}, Layer{2, 0.45f, -0.2f, 1.2f, 2}}) {
+            GameObject* band = sc.CreateObject(l.index == 1 ? "Far" : "Near", root);
+            band->transform.localPosition = {0, l.y, 4.0f - static_cast<float>(l.index)};
+            band->AddComponent<Parallax>()->follow = l.follow;
+            Tiles(sc, band, MapSprite(map, l.index), -70, 70, 0, l.scale, kBackgroundLayer, l.order);
+        }
+    });
+    MapLayout::RegisterAttacher("Ground", [](GameObject* g, const nlohmann::json& e) {
+        Scene& sc = g->scene();
+        const int map = g->parent() ? std::atoi(g->parent()->name.c_str() + 3) : 1;
+        const float w = e.value("w", 10.0f), h = e.value("h", 2.0f);
+        // Wide level pieces are ground; short or sloped ones are platforms.
+        const bool flat = e.value("angle", 0.0f) == 0 && w >= 5;
+        if (flat) {
+            // Ground tiles hang from the top surface.
+            // Stretched downwards so that no sky shows under the ground.
+            Tiles(sc, g, MapSprite(map, 3), -w / 2, w / 2, h / 2, 1.0f, kGroundLayer, h >= 1.5f ? 1 : 3,
+                  h >= 1.5f ? 2.0f : 1.0f);
+        } else if (const Sprite* p = MapSprite(map, 4)) {
+            GameObject* o = sc.CreateObject("Platform", g);
+            const Vec2 ws = p->worldSize();
+            o->transform.localPosition = {(p->pivot.x - 0.5f) * w, (p->pivot.y - 0.5f) * h, 0};
+            o->transform.localScale = {w / ws.x, h / ws.y, 1};
+            Draw(o, p, kGroundLayer, 2);
+        }
+    });
+}
+
+}  // namespace grim

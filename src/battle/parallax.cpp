@@ -1,0 +1,20 @@
+#include "battle/parallax.hpp"
+
+#include "platform/camera.hpp"
+#include "platform/game_object.hpp"
+
+namespace grim {
+
+void Parallax::Start() {
+    baseX = transform->localPosition.x;
+    baseY = transform->localPosition.y;
+    LateUpdate();
+}
+
+void Parallax::LateUpdate() {
+    const Vec2 cam = Camera::MainView().position;
+    transform->localPosition.x = baseX + cam.x * follow;
+    transform->localPosition.y = baseY + cam.y * followY;
+}
+
+}  // namespace grim

@@ -1,0 +1,797 @@
+#include "menu/menu_scene.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grim/settings.hpp"
+#include "menu/character_rig.hpp"
+#include "menu/level_up_rewards.hpp"
+#include "menu/menu_controller.hpp"
+#include "menu/menu_texts.hpp"
+#include "menu/player_canvas.hpp"
+#include "menu/sm.hpp"
+#include "menu/tutorial_pages.hpp"
+#include "menu/ui_builder.hpp"
+#include "platform/animator.hpp"
+#include "platform/audio_source.hpp"
+#include "platform/camera.hpp"
+#include "platform/canvas.hpp"
+#include "platform/game_object.hpp"
+#include "platform/resources.hpp"
+#include "platform/scene.hpp"
+#include "platform/ui_button.hpp"
+#include "platform/ui_image.hpp"
+#include "platform/ui_panel.hpp"
+#include "platform/ui_rect.hpp"
+#include "platform/ui_text.hpp"
+#include "progress/data_controller.hpp"
+#include "services/online_services.hpp"
+
+namespace grim {
+
+namespace {
+using P = AnimationClip::Property;
+
+constexpr Color kInk{0.16f, 0.13f, 0.1f, 1};
+constexpr Color kCream{1, 0.96f, 0.86f, 1};
+constexpr Color kGold{1, 0.84f, 0.3f, 1};
+constexpr Color kDim{0, 0, 0, 0.62f};
+constexpr const char* kEn = "English";
+constexpr const char* kEs = "Español";
+constexpr std::array<const char*, 10> kWeaponFolders{
+    "Guns/Clock", "Guns/Uzi",    "Guns/Ak17", "Guns/Shotgun", "Guns/Revolver",
+    "Guns/MA2",   "Guns/Sniper", "Guns/Baz",  "Guns/Rk7",     "Guns/Nailgun"};
+
+std::vector<MenuContribution>& Contributions() {
+    static std::vector<MenuContribution> c;
+    return c;
+}
+
+std::string En(const char* text) {
+    return text ? text : "";
+}
+
+const Sprite* SpriteAt(std::string_view folder, int index) {
+    const std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)]
+                                                              : nullptr;
+}
+
+// A button listener that reaches the controller only while it exists.
+std::function<void()> Call(MenuController* m, void (MenuController::*op)(), bool click = true) {
+    Weak<MenuController> w(m);
+    return [w, op, click] {
+        if (MenuController* c = w.get()) {
+            if (click) c->MenuClick();
+            (c->*op)();
+        }
+    };
+}
+std::function<void()> Call(MenuController* m, void (MenuController::*op)(int), int x,
+                           bool click = true) {
+    Weak<MenuController> w(m);
+    return [w, op, x, click] {
+        if (MenuController* c = w.get()) {
+            if (click) c->MenuClick();
+            (c->*op)(x);
+        }
+    };
+}
+
+std::function<void()> Toggle(GameObject* target, bool on, MenuController* m) {
+    Weak<GameObject> t(target);
+    Weak<MenuController> w(m);
+    return [t, on, w] {
+        if (MenuController* c = w.get()) c->MenuClick();
+        if (GameObject* g = t.get()) g->SetActive(on);
+    };
+}
+
+// A full-screen dimmed panel (hidden) holding a window of the given size.
+GameObject* Overlay(UiBuilder& ui, GameObject* canvas, const std::string& name, Vec2 window,
+                    GameObject** windowOut) {
+    GameObject* o = ui.Fill(name, canvas);
+    auto* panel = o->AddComponent<UiPanel>();
+    o->AddComponent<UiImage>(nullptr, kDim);
+    GameObject* w =
+        ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel")->gameObject;
+    w->GetComponent<UiImage>()->preserveAspect = false;
+    w->GetComponent<UiImage>()->raycastTarget = true;
+    panel->Hide();
+    *windowOut = w;
+    return o;
+}
+
+// A figure put together from a sprite set by the art's rig; returns its part images in the
+// set's own index order of `spriteOf`.
+std::vector<UiImage*> Figure(
+    UiBuilder& ui, GameObject* root, const std::string& rigName,
+    const std::vector<std::pair<std::string, std::pair<std::string, int>>>& partSprites,
+    float scale) {
+    std::vector<UiImage*> images;
+    for (const CharacterRig::Part& part : CharacterRig::Parts(rigName)) {
+        std::string folder;
+        int index = -1;
+        for (const auto& [role, where] : partSprites)
+            if (role == part.role) std::tie(folder, index) = where;
+        if (index < 0) continue;
+        const Sprite* s = SpriteAt(folder, index);
+        const Vec2 size = s ? s->pixelSize * scale : Vec2{10, 10};
+        UiImage* img = ui.Image(part.role, root, {0.5f, 0}, part.at * (100 * scale), size, "");
+        img->sprite = s;
+        img->preserveAspect = false;
+        img->gameObject->GetComponent<UiRect>()->pivot = CharacterRig::Pivot(folder, index);
+        images.push_back(img);
+    }
+    return images;
+}
+
+std::shared_ptr<AnimatorController> UnlockController() {
+    auto hidden = std::make_shared<AnimationClip>("Hidden", 0.1f);
+    hidden->ActiveAt("Banner", 0, false);
+    auto show = std::make_shared<AnimationClip>("Show", 1.6f);
+    show->ActiveAt("Banner", 0, true)
+        .ActiveAt("Banner", 1.6f, false)
+        .Key("Banner", P::ScaleX, 0, 0.6f)
+        .Key("Banner", P::ScaleX, 0.12f, 1.08f)
+        .Key("Banner", P::ScaleX, 0.22f, 1)
+        .Key("Banner", P::ScaleY, 0, 0.6f)
+        .Key("Banner", P::ScaleY, 0.12f, 1.08f)
+        .Key("Banner", P::ScaleY, 0.22f, 1);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Hidden", hidden);
+    c->AddState("Show", show);
+    c->AddTransition("", "Show").OnTrigger("Unlock").CanRestart();
+    c->AddTransition("Show", "Hidden").AtExit(1);
+    return c;
+}
+
+std::shared_ptr<AnimatorController> ZombieController() {
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.6f, true);
+    idle->Key("arm_front", P::Rotation, 0, -8)
+        .Key("arm_front", P::Rotation, 0.8f, 8)
+        .Key("arm_front", P::Rotation, 1.6f, -8)
+        .Key("head", P::Rotation, 0, 0)
+        .Key("head", P::Rotation, 0.8f, -5)
+        .Key("head", P::Rotation, 1.6f, 0);
+    auto attack = std::make_shared<AnimationClip>("Attack", 0.7f);
+    attack->Key("arm_front", P::Rotation, 0, 0)
+        .Key("arm_front", P::Rotation, 0.25f, 70)
+        .Key("arm_front", P::Rotation, 0.7f, 0)
+        .Key("arm_back", P::Rotation, 0, 0)
+        .Key("arm_back", P::Rotation, 0.3f, 55)
+        .Key("arm_back", P::Rotation, 0.7f, 0);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", idle);
+    c->AddState("Attack", attack);
+    c->AddTransition("", "Attack").OnTrigger("Attack").CanRestart();
+    c->AddTransition("Attack", "Idle").AtExit(1);
+    return c;
+}
+
+std::shared_ptr<AnimatorController> LevelUpController() {
+    auto idle = std::make_shared<AnimationClip>("Idle", 0.1f);
+    auto first = std::make_shared<AnimationClip>("First", 0.3f);
+    first->Key("Window", P::ScaleX, 0, 0.5f)
+        .Key("Window", P::ScaleX, 0.2f, 1.05f)
+        .Key("Window", P::ScaleX, 0.3f, 1)
+        .Key("Window", P::ScaleY, 0, 0.5f)
+        .Key("Window", P::ScaleY, 0.2f, 1.05f)
+        .Key("Window", P::ScaleY, 0.3f, 1);
+    // The cards slide out and the next one comes in from the other side.
+    auto slide = [](const char* name, float dir) {
+        auto clip = std::make_shared<AnimationClip>(name, 0.65f);
+        clip->Key("Window/Cards", P::PositionX, 0, 0)
+            .Key("Window/Cards", P::PositionX, 0.37f, -760 * dir)
+            .Key("Window/Cards", P::PositionX, 0.38f, 760 * dir)
+            .Key("Window/Cards", P::PositionX, 0.65f, 0);
+        return clip;
+    };
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Idle", idle);
+    c->AddState("First", first);
+    c->AddState("Next", slide("Next", 1));
+    c->AddState("Prev", slide("Prev", -1));
+    for (const char* t : {"First", "Next", "Prev"}) {
+        c->AddTransition("", t).OnTrigger(t).CanRestart();
+        c->AddTransition(t, "Idle").AtExit(1);
+    }
+    return c;
+}
+
+// ---- The screen's parts ----
+
+struct Builder {
+    Scene& s;
+    UiBuilder ui;
+    MenuController& m;
+    GameObject* canvas;
+
+    void Background() {
+        GameObject* bg = ui.Fill("Background", canvas);
+        auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
+        sky->raycastTarget = false;
+        UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
+        far->sprite = SpriteAt("Maps/Map1", 1);
+        far->preserveAspect = false;
+        UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
+        near->sprite = SpriteAt("Maps/Map1", 2);
+        near->preserveAspect = false;
+    }
+
+    void TopBar() {
+        UiImage* star =
+            ui.Image("Level", canvas, {0, 1}, {70, -62}, {100, 100}, "UI/Icons/07_star");
+        m.levelT =
+            ui.Text("LevelText", star->gameObject, {0.5f, 0.5f}, {0, -4}, {90, 60}, "0", 38, kInk);
+        m.levelT->bold = true;
+        UiImage* frame =
+            ui.Image("XpBar", canvas, {0, 1}, {270, -62}, {280, 36}, "UI/Panels/04_bar_frame");
+        frame->preserveAspect = false;
+        GameObject* fillObj = ui.Fill("Fill", frame->gameObject, 5);
+        auto* fill = fillObj->AddComponent<UiImage>(SpriteAt("UI/Panels", 5));
+        fill->type = UiImage::Type::Filled;
+        fill->raycastTarget = false;
+        m.levelI = fill;
+
+        ui.Image("CoinIcon", canvas, {1, 1}, {-470, -52}, {50, 50}, "Items/Pickups/00_coin");
+        m.coinsText = ui.Text("Coins", canvas, {1, 1}, {-370, -52}, {140, 50}, "0", 32, kCream);
+        m.coinsText->alignment = TextAlign::Left;
+        m.coinsText->bold = true;
+        ui.Image("GemIcon", canvas, {1, 1}, {-270, -52}, {50, 50}, "Items/Pickups/01_gem");
+        m.gemsText = ui.Text("Gems", canvas, {1, 1}, {-175, -52}, {120, 50}, "0", 32, kCream);
+        m.gemsText->alignment = TextAlign::Left;
+        m.gemsText->bold = true;
+    }
+
+    // The character defending the totem from the decorative zombie.
+    void Preview() {
+        GameObject* stage = ui.Object("Stage", canvas, {0, 0}, {0, 0}, {10, 10});
+        UiImage* stand = ui.Image("TotemStand", stage, {0.5f, 0}, {445, 125}, {150, 60}, "");
+        stand->sprite = SpriteAt("Props/TotemStand", 0);
+        m.totemI = ui.Image("Totem", stage, {0.5f, 0}, {445, 235}, {120, 170}, "");
+        m.totemI->sprite = SpriteAt("Totem", 0);
+
+        GameObject* fig = ui.Object("Player", stage, {0.5f, 0}, {300, 105}, {10, 10});
+        auto* pc = fig->AddComponent<PlayerCanvas>();
+        std::vector<std::pair<std::string, std::pair<std::string, int>>> joe;
+        for (const CharacterRig::Part& p : CharacterRig::Parts("player"))
+            joe.push_back({p.role, {"Players/Joe", p.sprite}});
+        std::vector<UiImage*> parts = Figure(ui, fig, "player", joe, 1.45f);
+        // The preview's parts in the order PlayerCanvas fills them: sprites 0,1,3,2,2,4,5,6.
+        size_t legs = 0;
+        for (UiImage* img : parts) {
+            const std::string& role = img->gameObject->name;
+            int slot = -1;
+            if (role == "head") slot = 0;
+            if (role == "eyes") slot = 1;
+            if (role == "torso") slot = 2;
+            if (role == "leg_back" || role == "leg_front") slot = 3 + static_cast<int>(legs++);
+            if (role == "arm_back") slot = 5;
+            if (role == "arm_front") slot = 6;
+            if (role == "hair") slot = 7;
+            if (slot >= 0 && slot < 8) pc->parts[static_cast<size_t>(slot)] = img;
+        }
+        m.player = pc;
+        m.playerCgun = ui.Image("Gun", fig, {0.5f, 0}, {-95, 150}, {262 * 0.6f, 82 * 0.6f}, "");
+        m.playerCgun->sprite = SpriteAt("Guns/Rk7", 0);
+
+        GameObject* zombie = ui.Object("Zombie", stage, {0.5f, 0}, {95, 105}, {10, 10});
+        zombie->transform.localScale = Vec3{-1, 1, 1};  // faces the player
+        Figure(ui, zombie, "zombie",
+               {{"arm_back", {"Zombies/Zombies1-1", 3}},
+                {"leg_back", {"Zombies/Zombies1-1", 7}},
+                {"torso", {"Zombies/Zombies1-1", 0}},
+                {"leg_front", {"Zombies/Zombies1-1", 8}},
+                {"head", {"Zombies/ZombieHeads", 0}},
+                {"eyes", {"Zombies/ZombieEyes", 0}},
+                {"mouth", {"Zombies/ZombieMouths", 0}},
+                {"arm_front", {"Zombies/Zombies1-1", 4}}},
+               1.45f);
+        m.enemyAnim = zombie->AddComponent<Animator>(ZombieController());
+    }
+
+    void MapPanel(GameObject* panel, int mode) {
+        std::array<Weak<UiText>, 8>& titles = mode == 0   ? m.normalTitles
+                                              : mode == 1 ? m.raceTitles
+                                                          : m.hardTitles;
+        std::vector<Weak<UiText>>& best = mode == 0   ? m.waveBestText
+                                          : mode == 1 ? m.raceBestText
+                                                      : m.hardBest;
+        std::vector<Weak<GameObject>>& locks = mode == 0   ? m.mapLocks
+                                               : mode == 1 ? m.raceLocks
+                                                           : m.hardLocks;
+        void (MenuController::*load)(int) = mode == 0   ? &MenuController::LoadGame
+                                            : mode == 1 ? &MenuController::LoadRace
+                                                        : &MenuController::LoadHard;
+        for (int i = 0; i < 8; ++i) {
+            const Vec2 pos{-285.0f + static_cast<float>(i % 4) * 190,
+                           88.0f - static_cast<float>(i / 4) * 180};
+            UiButton* b = ui.Button("Map" + std::to_string(i + 1), panel, {0.5f, 0.5f}, pos,
+                                    {176, 166}, "UI/Panels/03_slot", Call(&m, load, i));
+            b->gameObject->GetComponent<UiImage>()->preserveAspect = false;
+            const std::string folder = "Maps/Map" + std::to_string(i + 1);
+            UiImage* sky = ui.Image("Sky", b->gameObject, {0.5f, 1}, {0, -52}, {160, 90}, "");
+            sky->sprite = SpriteAt(folder, 0);
+            sky->preserveAspect = false;
+            UiImage* near = ui.Image("Near", b->gameObject, {0.5f, 1}, {0, -72}, {160, 50}, "");
+            near->sprite = SpriteAt(folder, 2);
+            near->preserveAspect = false;
+            UiText* title = ui.Text("Title", b->gameObject, {0.5f, 0}, {0, 50}, {170, 30},
+                                    En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 18, kInk);
+            title->bold = true;
+            titles[static_cast<size_t>(i)] = title;
+            ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26}, "UI/Icons/07_star");
+            UiText* t =
+                ui.Text("Best", b->gameObject, {0.5f, 0}, {22, 20}, {90, 28}, "0", 22, kInk);
+            t->alignment = TextAlign::Left;
+            best.push_back(t);
+            GameObject* lock =
+                ui.Image("Lock", b->gameObject, {0.5f, 0.5f}, {0, 0}, {70, 70}, "UI/Icons/05_lock")
+                    ->gameObject;
+            lock->SetActive(false);
+            locks.push_back(lock);
+        }
+    }
+
+    void Modes() {
+        const bool race = Scene::IsRegistered("Race0");
+        const bool online = OnlineServices::HasLeaderboards();
+        struct Mode {
+            int index;
+            const char* sprite;
+            bool built;
+        };
+        const std::array<Mode, 4> modes{{{0, "UI/Buttons/00_green", true},
+                                         {1, "UI/Buttons/01_blue", race},
+                                         {2, "UI/Buttons/02_red", true},
+                                         {3, "UI/Buttons/03_yellow", online}}};
+        int shown = 0;
+        for (const Mode& md : modes) shown += md.built ? 1 : 0;
+        float x = 250 - (static_cast<float>(shown) - 1) * 105;
+        for (const Mode& md : modes) {
+            if (!md.built) continue;
+            UiButton* b =
+                ui.Button("Mode" + std::to_string(md.index), canvas, {0.5f, 1}, {x, -150},
+                          {200, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
+                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 26);
+            m.modesText[static_cast<size_t>(md.index)] = UiBuilder::Label(b);
+            if (md.index > 0) {
+                GameObject* lock = ui.Image("Lock", b->gameObject, {1, 1}, {-12, -12}, {48, 48},
+                                            "UI/Icons/05_lock")
+                                       ->gameObject;
+                lock->SetActive(false);
+                m.btnLocks[static_cast<size_t>(md.index - 1)] = lock;
+            }
+            x += 210;
+        }
+        const std::array<Weak<GameObject>*, 3> panels{&m.normalP, &m.raceP, &m.hardP};
+        for (int mode = 0; mode < 3; ++mode) {
+            if (mode == 1 && !race) continue;
+            GameObject* p = ui.Object("Maps" + std::to_string(mode), canvas, {0.5f, 0.5f},
+                                      {250, -55}, {780, 380});
+            MapPanel(p, mode);
+            p->SetActive(mode == 0);
+            *panels[static_cast<size_t>(mode)] = p;
+        }
+        if (online) {
+            GameObject* p = ui.Object("Online", canvas, {0.5f, 0.5f}, {250, -55}, {780, 380});
+            ui.Button("All", p, {0.5f, 0.5f}, {0, 0}, {320, 110}, "UI/Buttons/03_yellow",
+                      [] { OnlineServices::OpenLeaderboard(0); });
+            ui.Image("Icon", p->Find("All"), {0.5f, 0.5f}, {0, 0}, {80, 80},
+                     "UI/Controls/16_leaderboard");
+            p->SetActive(false);
+            m.onlineP = p;
+        }
+    }
+
+    void Chests() {
+        const bool openable = Scene::IsRegistered("Chest");
+        m.chestPos = {{-20, 70}, {120, 70}, {260, 70}};
+        // Button 0 epic, 1 rare, 2 normal; each opens its own kind.
+        const std::array<int, 3> kinds{2, 1, 0};
+        for (size_t b = 0; b < 3; ++b) {
+            const int kind = kinds[b];
+            GameObject* o = ui.Object("Chest" + std::to_string(b), canvas, {0.5f, 0}, m.chestPos[b],
+                                      {120, 100});
+            o->AddComponent<UiImage>(SpriteAt("Items/Chests", kind * 2))->preserveAspect = true;
+            if (openable)
+                o->AddComponent<UiButton>()->AddListener(
+                    Call(&m, &MenuController::OpenChest, kind));
+            UiImage* badge = ui.Image("Badge", o, {1, 1}, {-8, -8}, {44, 44}, "UI/Icons/06_badge");
+            m.chestC[b] =
+                ui.Text("Count", badge->gameObject, {0.5f, 0.5f}, {0, 0}, {44, 44}, "0", 24);
+            m.chestC[b]->bold = true;
+            o->SetActive(false);
+            m.chests[b] = o;
+        }
+        GameObject* hint = ui.Object("ChestHint", canvas, {0.5f, 0}, {-20, 185}, {360, 120});
+        ui.Image("Arrow", hint, {0.5f, 0}, {0, 15}, {60, 60}, "UI/Icons/04_alert_arrow")
+            ->gameObject->transform.localRotation = 180;
+        m.tutoEx[1] = ui.Text("Text", hint, {0.5f, 1}, {0, -20}, {360, 40},
+                              En(MenuTexts::tutorialHints[1][0]), 26, kGold);
+        m.tutoEx[1]->bold = true;
+        hint->SetActive(false);
+        m.tutChes = hint;
+
+        // The level-1 guide stands by the chest row.
+        GameObject* lucas = ui.Object("Lucas", canvas, {0.5f, 0}, {-170, 40}, {10, 10});
+        std::vector<std::pair<std::string, std::pair<std::string, int>>> set;
+        for (const CharacterRig::Part& p : CharacterRig::Parts("player"))
+            set.push_back({p.role, {"Players/Lucas", p.sprite}});
+        Figure(ui, lucas, "player", set, 0.8f);
+        lucas->SetActive(false);
+        m.levelLucas = lucas;
+    }
+
+    void CornerButtons() {
+        UiButton* share = ui.Button("Share", canvas, {1, 0}, {-70, 70}, {96, 96},
+                                    "UI/Controls/17_share", [] { OnlineServices::FeedShare(); });
+        share->gameObject->SetActive(false);
+        m.shareB = share->gameObject;
+        // The cheat's button: a heap of coins.
+        UiButton* hack =
+            ui.Button("Hack", canvas, {1, 0}, {-180, 70}, {96, 96}, "UI/Controls/14_add",
+                      Call(&m, &MenuController::PlusCoins, 1000));
+        hack->gameObject->SetActive(false);
+        m.hackBtn = hack->gameObject;
+    }
+
+    void LanguageChoice(GameObject* parent, Vec2 at, std::vector<Weak<GameObject>>& checks,
+                        Weak<UiText>* labels) {
+        for (int lang = 0; lang < 2; ++lang) {
+            UiButton* b = ui.Button(
+                lang == 0 ? "English" : "Spanish", parent, {0.5f, 0.5f},
+                at + Vec2{static_cast<float>(lang) * 230 - 115, 0}, {210, 70}, "UI/Buttons/01_blue",
+                Call(&m, &MenuController::ChangeIdiom, lang), lang == 0 ? kEn : kEs, 26);
+            if (labels) labels[lang] = UiBuilder::Label(b);
+            GameObject* check =
+                ui.Image("Check", b->gameObject, {1, 1}, {-6, -6}, {40, 40}, "UI/Icons/11_check")
+                    ->gameObject;
+            check->SetActive(false);
+            checks.push_back(check);
+        }
+    }
+
+    void Links(GameObject* parent) {
+        const std::array<const char*, 5> links{
+            settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
+            settings::kLinkAssetSite1, settings::kLinkAssetSite2};
+        float y = 40;
+        for (int x = 0; x < 5; ++x) {
+            const std::string url = links[static_cast<size_t>(x)];
+            if (url.empty()) continue;
+            std::string host =
+                url.substr(url.find("//") == std::string::npos ? 0 : url.find("//") + 2);
+            if (!host.empty() && host.back() == '/') host.pop_back();
+            UiButton* b =
+                ui.Button("Link" + std::to_string(x), parent, {0.5f, 0.5f}, {-40, y}, {380, 64},
+                          "UI/Buttons/04_grey", Call(&m, &MenuController::OpenUrl, x), host, 22);
+            // The badge pays its coins once and opens the link too.
+            Weak<MenuController> w(&m);
+            UiButton* badge = ui.Button(
+                "Coins", b->gameObject, {1, 0.5f}, {70, 0}, {110, 56}, "UI/Buttons/03_yellow",
+                [w, x] {
+                    if (MenuController* c = w.get()) {
+                        c->OpenUrl(x);
+                        c->CheckCoins(x);
+                    }
+                },
+                "+50", 24);
+            ui.Image("Coin", badge->gameObject, {0, 0.5f}, {14, 0}, {30, 30},
+                     "Items/Pickups/00_coin");
+            m.plusCoinsUrl[static_cast<size_t>(x)] = badge->gameObject;
+            y -= 76;
+        }
+    }
+
+    void Settings() {
+        GameObject* window = nullptr;
+        GameObject* panel = Overlay(ui, canvas, "Settings", {660, 500}, &window);
+        ui.Button("Open", canvas, {1, 1}, {-60, -56}, {84, 84}, "UI/Controls/15_settings",
+                  Toggle(panel, true, &m));
+        ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
+                  Toggle(panel, false, &m));
+        m.settingsText[0] = ui.Text("Sound", window, {0.5f, 1}, {-60, -90}, {220, 50},
+                                    En(MenuTexts::settings[0][0]), 32, kInk);
+        m.settingsText[0]->bold = true;
+        UiButton* sound =
+            ui.Button("SoundToggle", window, {0.5f, 1}, {110, -90}, {80, 80},
+                      "UI/Sound/01_sound_on", Call(&m, &MenuController::SetSound, false));
+        m.soundI = sound->gameObject->GetComponent<UiImage>();
+        m.soundSprite = {SpriteAt("UI/Sound", 0), SpriteAt("UI/Sound", 1)};
+        LanguageChoice(window, {0, 60}, m.idiomCheck, &m.settingsText[1]);
+
+        GameObject* credits = nullptr;
+        GameObject* creditsPanel = Overlay(ui, canvas, "Credits", {640, 480}, &credits);
+        ui.Text("Title", credits, {0.5f, 1}, {0, -60}, {560, 60}, "Grimstake", 40, kInk)->bold =
+            true;
+        ui.Button("Close", credits, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
+                  Toggle(creditsPanel, false, &m));
+        Links(credits);
+        UiButton* cb = ui.Button("CreditsButton", window, {0.5f, 0}, {-130, 90}, {230, 76},
+                                 "UI/Buttons/00_green", Toggle(creditsPanel, true, &m),
+                                 En(MenuTexts::settings[3][0]), 28);
+        m.settingsText[3] = UiBuilder::Label(cb);
+
+        GameObject* controls = nullptr;
+        GameObject* controlsPanel = Overlay(ui, canvas, "Controls", {640, 480}, &controls);
+        ui.Button("Close", controls, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
+                  Toggle(controlsPanel, false, &m));
+        // Pictures and keys only: the same in every language.
+        const std::array<std::pair<const char*, const char*>, 4> keys{
+            {{"UI/Controls/00_joystick_base", "A  D   /   \u2190  \u2192"},
+             {"UI/Controls/02_jump", "\u2191"},
+             {"UI/Controls/03_fire", "\u25CF"},
+             {"UI/Controls/05_reload", "R"}}};
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const float y = 120 - static_cast<float>(i) * 90;
+            ui.Image("Icon", controls, {0.5f, 0.5f}, {-150, y}, {76, 76}, keys[i].first);
+            ui.Text("Keys", controls, {0.5f, 0.5f}, {60, y}, {300, 60}, keys[i].second, 30, kInk)
+                ->bold = true;
+        }
+        UiButton* kb = ui.Button("ControlsButton", window, {0.5f, 0}, {130, 90}, {230, 76},
+                                 "UI/Buttons/00_green", Toggle(controlsPanel, true, &m),
+                                 En(MenuTexts::settings[4][0]), 28);
+        m.settingsText[4] = UiBuilder::Label(kb);
+    }
+
+    void UnlockMessage() {
+        GameObject* o = ui.Object("Unlock", canvas, {0.5f, 0.5f}, {0, 40}, {620, 120});
+        UiImage* banner =
+            ui.Image("Banner", o, {0.5f, 0.5f}, {0, 0}, {620, 120}, "UI/Panels/02_banner");
+        banner->preserveAspect = false;
+        m.unlockText =
+            ui.Text("Text", banner->gameObject, {0.5f, 0.5f}, {0, 4}, {560, 80}, "", 34, kCream);
+        m.unlockText->bold = true;
+        banner->gameObject->SetActive(false);
+        m.unlockAnim = o->AddComponent<Animator>(UnlockController());
+    }
+
+    // One square of a level-up card: a picture and a caption.
+    UiText* Tile(GameObject* card, int slot, const Sprite* icon, const std::string& caption) {
+        const Vec2 pos{-280.0f + static_cast<float>(slot % 5) * 140,
+                       -10.0f - static_cast<float>(slot / 5) * 135};
+        GameObject* t =
+            ui.Object("Tile" + std::to_string(slot), card, {0.5f, 0.5f}, pos, {130, 125});
+        UiImage* img = ui.Image("Icon", t, {0.5f, 1}, {0, -40}, {76, 76}, "");
+        img->sprite = icon;
+        UiText* text = ui.Text("Caption", t, {0.5f, 0}, {0, 22}, {134, 44}, caption, 18, kInk);
+        text->bold = true;
+        return text;
+    }
+
+    GameObject* Card(GameObject* cards, const std::string& name, const std::string& header) {
+        GameObject* c = ui.Fill(name, cards);
+        UiImage* star = ui.Image("Star", c, {0.5f, 1}, {-250, -70}, {96, 96}, "UI/Icons/07_star");
+        ui.Text("Level", star->gameObject, {0.5f, 0.5f}, {0, -4}, {90, 60}, header, 36, kInk)
+            ->bold = true;
+        c->SetActive(false);
+        return c;
+    }
+
+    void PlayerCards(GameObject* cards) {
+        struct Row {
+            std::array<int, 3> chests;
+            std::vector<int> weapons, towers, slots, abilities, totems;
+            bool gold = false;
+        };
+        // What each level brings (the grants of LevelUpRewards), as pictures.
+        const std::array<Row, 6> rows{{
+            {{0, 1, 0}, {1}, {0}, {}, {}, {}},
+            {{2, 1, 0}, {2, 3}, {1, 2}, {0}, {0}, {}},
+            {{1, 2, 0}, {4, 5}, {3, 4}, {1}, {1, 2}, {0}},
+            {{0, 0, 1}, {6, 7, 8}, {5, 6}, {2}, {3, 4}, {1}},
+            {{0, 2, 1}, {9}, {7}, {3}, {5, 6}, {2}},
+            {{3, 3, 2}, {}, {}, {}, {}, {}, true},
+        }};
+        static constexpr std::array<const char*, 10> kWeaponNames{
+            "Clock", "Uzi",    "AK-17",   "Shotgun", "Revolver",
+            "MA-2",  "Sniper", "Bazooka", "RK-7",    "Nailgun"};
+        m.levelUpT.resize(4);
+        m.levelToName.resize(8);
+        m.abilityT.resize(7);
+        m.tUpT.resize(3);
+        for (int level = 1; level <= 6; ++level) {
+            const Row& r = rows[static_cast<size_t>(level - 1)];
+            GameObject* c =
+                Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level));
+            int slot = 0;
+            for (int kind = 2; kind >= 0; --kind)
+                if (r.chests[static_cast<size_t>(kind)] > 0)
+                    Tile(c, slot++, SpriteAt("Items/Chests", kind * 2),
+                         "x" + std::to_string(r.chests[static_cast<size_t>(kind)]));
+            for (int w : r.weapons)
+                Tile(c, slot++, SpriteAt(kWeaponFolders[static_cast<size_t>(w)], 0),
+                     kWeaponNames[static_cast<size_t>(w)]);
+            for (int t : r.towers)
+                m.levelToName[static_cast<size_t>(t)] =
+                    Tile(c, slot++, SpriteAt("Icons/Defences", t), MenuTexts::TowerName(t, 0));
+            for (int k : r.slots)
+                m.levelUpT[static_cast<size_t>(k)] = Tile(
+                    c, slot++, SpriteAt("Icons/PlayerUpgrades", 0), MenuTexts::UpgradeSlot(k, 0));
+            for (int a : r.abilities)
+                m.abilityT[static_cast<size_t>(a)] =
+                    Tile(c, slot++, SpriteAt("Icons/Abilities", a),
+                         En(MenuTexts::abilities[static_cast<size_t>(a)][0]));
+            for (int k : r.totems)
+                m.tUpT[static_cast<size_t>(k)] =
+                    Tile(c, slot++, SpriteAt("Totem", 0), MenuTexts::TotemUpgrade(k, 0));
+            if (r.gold)
+                Tile(c, slot++, SpriteAt("Players/Gold", 0),
+                     SM::CharacterName(LevelUpRewards::kGoldCharacter));
+            m.levelP[static_cast<size_t>(level - 1)] = c;
+        }
+    }
+
+    void ItemCards(GameObject* cards) {
+        m.upWeaponT.resize(3);
+        m.lupWeaponT.resize(5);
+        m.upTowerT.resize(3);
+        m.lupTowerT.resize(5);
+        m.levelUpNameTower.resize(6);
+        const std::array<std::vector<int>, 5> cammos{{{1}, {5, 9}, {13, 17}, {21}, {22}}};
+        for (int n = 1; n <= 5; ++n) {
+            GameObject* c = Card(cards, "Weapon" + std::to_string(n), MenuTexts::LevelLabel(n));
+            int slot = 5;  // the second row: the first is the weapon's own picture
+            for (int cam : cammos[static_cast<size_t>(n - 1)])
+                Tile(c, slot++, SpriteAt("Guns/Cammos", cam), "");
+            if (n >= 2 && n <= 4)
+                m.upWeaponT[static_cast<size_t>(n - 2)] =
+                    Tile(c, slot++, SpriteAt("Icons/WeaponAttachments", 0),
+                         MenuTexts::UpgradeSlot(n - 2, 0));
+            m.lupWeaponT[static_cast<size_t>(n - 1)] =
+                Tile(c, slot++, SpriteAt("UI/Icons", 2), MenuTexts::InGameLevel(n - 1, 0));
+            m.levelPG[static_cast<size_t>(n - 1)] = c;
+        }
+        for (int n = 1; n <= 5; ++n) {
+            GameObject* c = Card(cards, "Tower" + std::to_string(n), MenuTexts::LevelLabel(n));
+            int slot = 5;
+            if (n <= 3) {
+                m.upTowerT[static_cast<size_t>(n - 1)] =
+                    Tile(c, slot++, SpriteAt("Icons/TowerAttachments", 0),
+                         MenuTexts::UpgradeSlot(n - 1, 0));
+                // Two of the attachments that the new mount can hold.
+                for (int a = 0; a < 2; ++a) {
+                    const int k = (n - 1) * 2 + a;
+                    m.levelUpNameTower[static_cast<size_t>(k)] =
+                        Tile(c, slot++, SpriteAt("Icons/TowerAttachments", k + 2),
+                             En(MenuTexts::towerAttachments[static_cast<size_t>(k)][0]));
+                }
+            }
+            m.lupTowerT[static_cast<size_t>(n - 1)] =
+                Tile(c, slot++, SpriteAt("UI/Icons", 2), MenuTexts::InGameLevel(n - 1, 0));
+            m.levelPT[static_cast<size_t>(n - 1)] = c;
+        }
+    }
+
+    void LevelUpPanel() {
+        GameObject* window = nullptr;
+        GameObject* panel = Overlay(ui, canvas, "LevelUp", {820, 560}, &window);
+        m.levelUpPanel = panel;
+        m.levelUpAnim = panel->AddComponent<Animator>(LevelUpController());
+        GameObject* cards = ui.Fill("Cards", window);
+        PlayerCards(cards);
+        ItemCards(cards);
+        GameObject* icon = ui.Object("ImageLevel", cards, {0.5f, 0.5f}, {60, 120}, {320, 180});
+        m.levelUpIBack = icon->AddComponent<UiImage>(SpriteAt("UI/Panels", 3));
+        m.levelUpIBack->raycastTarget = false;
+        m.levelUpIBack->preserveAspect = false;
+        m.levelUpI = ui.Image("Icon", icon, {0.5f, 0.5f}, {0, 0}, {260, 150}, "");
+        icon->SetActive(false);
+        m.imageLevel = icon;
+        for (int w = 0; w < 10; ++w)
+            m.weaponS[static_cast<size_t>(w)] = SpriteAt(kWeaponFolders[static_cast<size_t>(w)], 0);
+        for (int t = 0; t < 8; ++t)
+            m.towerS[static_cast<size_t>(t)] = SpriteAt("Icons/Defences", t);
+
+        m.rightB = ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80}, "UI/Icons/01_arrow_right",
+                             Call(&m, &MenuController::SetLevelUpPanel))
+                       ->gameObject;
+        m.leftB = ui.Button("Prev", window, {0, 0}, {70, 60}, {80, 80}, "UI/Icons/00_arrow_left",
+                            Call(&m, &MenuController::SetPreviousLevel))
+                      ->gameObject;
+        m.leftB->SetActive(false);
+        m.xb = ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
+                         Call(&m, &MenuController::CloseLevelUpPanel))
+                   ->gameObject;
+        m.xb->SetActive(false);
+    }
+
+    // A tutorial panel showing texts first..last one page at a time.
+    GameObject* Pages(const std::string& name, int first, int last, GameObject* extraOnLast) {
+        GameObject* window = nullptr;
+        GameObject* panel = Overlay(ui, canvas, name, {760, 380}, &window);
+        auto* pages = panel->AddComponent<TutorialPages>();
+        for (int i = first; i <= last; ++i) {
+            GameObject* page = ui.Fill("Page" + std::to_string(i), window, 40);
+            UiText* t = ui.Text("Text", page, {0.5f, 0.5f}, {0, 30}, {640, 200},
+                                En(MenuTexts::tutorial[static_cast<size_t>(i)][0]), 32, kInk);
+            t->bold = true;
+            m.tutoText[static_cast<size_t>(i)] = t;
+            if (i == last && extraOnLast) extraOnLast->SetParent(page, false);
+            pages->pages.push_back(page);
+        }
+        Weak<TutorialPages> w(pages);
+        Weak<MenuController> mw(&m);
+        ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80}, "UI/Icons/01_arrow_right", [w, mw] {
+            if (MenuController* c = mw.get()) c->MenuClick();
+            if (TutorialPages* p = w.get()) p->Next();
+        });
+        return panel;
+    }
+
+    void Tutorials() {
+        // First start: greeting, language choice, and off to the tutorial battle.
+        GameObject* window = nullptr;
+        GameObject* first = Overlay(ui, canvas, "Tutorial", {780, 460}, &window);
+        m.tutoText[0] = ui.Text("Title", window, {0.5f, 1}, {0, -70}, {700, 60},
+                                En(MenuTexts::tutorial[0][0]), 40, kInk);
+        m.tutoText[0]->bold = true;
+        m.tutoText[1] = ui.Text("Text", window, {0.5f, 1}, {0, -150}, {680, 90},
+                                En(MenuTexts::tutorial[1][0]), 28, kInk);
+        LanguageChoice(window, {0, -20}, m.idiomCheck2, nullptr);
+        UiButton* go =
+            ui.Button("Go", window, {0.5f, 0}, {0, 70}, {280, 84}, "UI/Buttons/00_green",
+                      Call(&m, &MenuController::LoadGame, 0), En(MenuTexts::tutorial[17][0]), 32);
+        m.tutoText[17] = UiBuilder::Label(go);
+        m.tutoP = first;
+
+        UiText* hint = ui.Text("Hint", canvas, {0.5f, 0}, {0, 40}, {640, 60},
+                               En(MenuTexts::tutorialHints[0][0]), 24, kGold);
+        hint->bold = true;
+        m.tutoEx[0] = hint;
+        m.tutPanel = Pages("Tutorial1", 2, 9, hint->gameObject);
+        m.tutPanel2 = Pages("Tutorial2", 10, 16, nullptr);
+    }
+};
+}  // namespace
+
+void AddMenuContribution(MenuContribution fn) {
+    Contributions().push_back(std::move(fn));
+}
+
+void BuildMenuScene(Scene& s) {
+    // The progress holder and the sprite catalogue come with every scene.
+    DataController::AddToScene(s);
+    SM::AddToScene(s);
+    s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
+                                                                              1};
+
+    GameObject* root = s.CreateObject("MenuController");
+    auto* menu = root->AddComponent<MenuController>();
+    menu->aud = root->AddComponent<AudioSource>();
+    GameObject* musicObj = s.CreateObject("Music", root);
+    auto* music = musicObj->AddComponent<AudioSource>();
+    music->clip = Resources::LoadClip("Sounds/menuMusic");
+    music->loop = true;
+    music->playOnAwake = true;
+    music->volume = 0;  // the sound setting decides when the menu starts
+    menu->audfond = music;
+    menu->click = Resources::LoadClip("Sounds/click");
+    menu->chaChing = Resources::LoadClip("Sounds/chaChing");
+    menu->error = Resources::LoadClip("Sounds/error");
+    menu->levelUpClip = Resources::LoadClip("Sounds/levelUpClip");
+
+    GameObject* canvas = s.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    Builder b{s, UiBuilder(s), *menu, canvas};
+    b.Background();
+    b.TopBar();
+    b.Preview();
+    b.Modes();
+    b.Chests();
+    b.CornerButtons();
+    for (auto& c : Contributions()) c(s, *menu, *canvas);
+    b.Settings();
+    b.Tutorials();
+    b.LevelUpPanel();
+    b.UnlockMessage();
+}
+
+void RegisterMenuScenes() {
+    Scene::Register("Menu", BuildMenuScene);
+}
+
+}  // namespace grim

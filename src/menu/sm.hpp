@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+
+namespace grim {
+
+class Sprite;
+class Scene;
+class GameObject;
+
+// The sprite catalogue: every picture of what the player can own (characters, weapon
+// camouflages, totems) and the zombie families of the three colour themes, loaded once when
+// the component is created, handed out by number.
+class SM : public Component {
+  public:
+    using Set = std::vector<const Sprite*>;
+    static GlobalInstance<SM> instance;
+
+    static constexpr int kCharacters = 32;
+    static constexpr int kBodySets = 12;
+
+    Set totem;
+    Set clock, uzi, ak17, shotgun, revolver, ma2, sniper, baz, rk7, nailG;
+    Set cammos;
+    std::array<Set, kCharacters> players;  // by character number
+    Set greenH, yelH, blueH;
+    std::array<Set, kBodySets> greenB, yelB, blueB;  // body sets 1..12 at 0..11
+    const Sprite* greenBoss = nullptr;
+    const Sprite* yelBoss = nullptr;
+    const Sprite* blueBoss = nullptr;
+
+    // Selections.
+    Set currenPlayer;
+    int lvl = 0;
+    Set zHead;
+    const Sprite* bossH = nullptr;
+
+    void Awake() override;
+    void Start() override;
+
+    // currenPlayer = the set of the chosen character (cplayer 0..31).
+    void ChangePlayer();
+    // The set of character x; any other x gives character 0's.
+    const Set& GetPlayerSprite(int x) const;
+    // Colour theme 0..2: its head set.
+    void SetZombie(int level);
+    // Body set x (1..12) of the current theme, and that theme's boss face.
+    const Set& GetZombie(int x);
+    // The weapon set of weapon w (0..9), or an empty set.
+    const Set& Weapon(int w) const;
+
+    // Character names and sprite folders by number; outside 0..31 the empty text.
+    static std::string CharacterName(int x);
+    static std::string CharacterFolder(int x);
+
+    // Adds the catalogue's object to a scene.
+    static GameObject* AddToScene(Scene& scene);
+
+  private:
+    void LoadAll();
+};
+
+}  // namespace grim

@@ -1,0 +1,230 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/application.hpp"
+#include "platform/audio_clip.hpp"
+#include "support/showcase_scene.hpp"
+#include "platform/front_end.hpp"
+#include "platform/input.hpp"
+#include "platform/sdl/pitch_resampler.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_context.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_text_cache.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "frontend/wav_file.hpp"
+#include "support/headless.hpp"
+
+namespace grim {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+// Pixels in a box much brighter than the demo's dark background.
+int BrightPixels(SDL_Surface* s, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Rgb c = PixelAt(s, x, y);
+            n += c.r + c.g + c.b > 500;
+        }
+    return n;
+}
+
+class SdlFront : public test::Headless {
+protected:
+    void SetUp() override {
+        Headless::SetUp();
+        Application::Reset();
+        sdl = std::make_unique<SdlContext>(false);
+    }
+    void TearDown() override {
+        Headless::TearDown();
+        sdl.reset();
+        Application::Reset();
+    }
+    std::unique_ptr<SdlContext> sdl;
+};
+
+TEST_F(SdlFront, DemoScreenshotShowsTheSpriteAndTheTextWhereTheyBelong) {
+    auto off = SdlRenderer::OffScreen();
+    ASSERT_NE(off, nullptr);
+    SdlRenderer* renderer = off.get();
+    FrontEnd front(engine(), std::move(off));
+    front.renderEveryFrame = false;
+    ShowcaseScene::Build(scene());
+    Frames(5);
+    front.Render();
+    SDL_Surface* s = renderer->surface();
+    ASSERT_NE(s, nullptr);
+    // The crate: world (-3, 0), 2 x 2 units, at 72 px per unit -> centred at (424, 360).
+    const Rgb middle = PixelAt(s, 424, 360);  // the light square in its middle
+    EXPECT_NEAR(middle.r, 0xf4, 12);
+    EXPECT_NEAR(middle.g, 0xb8, 12);
+    EXPECT_NEAR(middle.b, 0x60, 12);
+    const Rgb rim = PixelAt(s, 424 - 68, 360);  // the dark frame near its left edge
+    EXPECT_NEAR(rim.r, 0x7a, 16);
+    EXPECT_NEAR(rim.g, 0x4a, 16);
+    const Rgb outside = PixelAt(s, 424 - 90, 360);
+    EXPECT_NEAR(outside.r, 33, 6);  // the camera's background
+    EXPECT_NEAR(outside.b, 54, 6);
+    // The world text at (3, 0) -> centred at (856, 360): light letters there, none above.
+    EXPECT_GT(BrightPixels(s, 640, 335, 1080, 385), 2000);
+    EXPECT_EQ(BrightPixels(s, 640, 230, 1080, 280), 0);
+    // The button label on its blue box at the bottom right.
+    const Rgb button = PixelAt(s, 1030, 600);
+    EXPECT_GT(button.b, 180);
+    EXPECT_LT(button.r, 80);
+
+    test::TempDir dir;
+    const auto file = (dir.path() / "shot.png").string();
+    ASSERT_TRUE(front.SaveScreenshot(file));
+    SDL_Surface* back = IMG_Load(file.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 1280);
+    EXPECT_EQ(back->h, 720);
+    SDL_FreeSurface(back);
+    EXPECT_GE(renderer->textureCount(), 3u);  // crate, stick base and knob
+}
+
+TEST_F(SdlFront, TextsRenderUtf8AndWrapInTheirBox) {
+    auto off = SdlRenderer::OffScreen();
+    ASSERT_NE(off, nullptr);
+    ASSERT_FALSE(SdlTextCache::FontFile(false).empty());
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(off->surface());
+    {
+        SdlTextCache cache(r);
+        const auto* accented = cache.Get("Púas", 40, false, TextAlign::Left, 0);
+        const auto* plain = cache.Get("Pas", 40, false, TextAlign::Left, 0);
+        ASSERT_NE(accented, nullptr);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_GT(accented->w, plain->w);  // the "ú" is drawn, not dropped
+        ASSERT_NE(cache.Get("Cofre Épico", 40, true, TextAlign::Center, 0), nullptr);
+        const auto* one = cache.Get("Unlock at level 3", 30, false, TextAlign::Center, 0);
+        const auto* wrapped = cache.Get("Unlock at level 3", 30, false, TextAlign::Center, 120);
+        const auto* broken = cache.Get("Lets buy one,\nand upgrade it", 30, false, TextAlign::Center, 0);
+        ASSERT_TRUE(one && wrapped && broken);
+        EXPECT_GE(wrapped->h, one->h * 2);
+        EXPECT_LE(wrapped->w, 120);
+        EXPECT_GE(broken->h, one->h * 2);
+        // A second ask is the cached texture.
+        EXPECT_EQ(cache.Get("Pas", 40, false, TextAlign::Left, 0), plain);
+        EXPECT_EQ(cache.size(), 6u);
+    }
+    SDL_DestroyRenderer(r);
+}
+
+TEST(PitchResamplerTest, PitchChangesLengthAndInterpolates) {
+    const int16_t ramp[] = {0, 0, 100, -100, 200, -200, 300, -300};  // 4 stereo frames
+    auto up = PitchResampler::Resample(ramp, 4, 2, 2);
+    ASSERT_EQ(up.size(), 4u);  // half as long
+    EXPECT_EQ(up[2], 200);
+    EXPECT_EQ(up[3], -200);
+    auto down = PitchResampler::Resample(ramp, 4, 2, 0.5f);
+    ASSERT_EQ(down.size(), 16u);  // twice as long
+    EXPECT_EQ(down[2], 50);      // half-way between frames 0 and 1
+    EXPECT_EQ(down[3], -50);
+    EXPECT_TRUE(PitchResampler::Resample(ramp, 4, 2, 0).empty());
+}
+
+TEST(SdlAudioTest, WithoutARealDeviceItStaysQuietAndSafeAndCachesPitches) {
+    test::TempDir dir;
+    const auto file = dir.path() / "blip.wav";
+    test::WriteWav(file, 0.1, 44100, '\x10');
+    AudioClip clip;
+    clip.id = 0;
+    clip.name = "blip";
+    clip.file = file.string();
+    clip.length = 0.1;
+    SdlAudio audio;  // the dummy driver (SDL_AUDIODRIVER=dummy) or no device at all
+    AudioOutput::Voice v{1, &clip, 1, 1.5f, false, "test"};
+    audio.Play(v);
+    v.id = 2;
+    audio.Play(v);  // same pitch: no second copy
+    v.id = 3;
+    v.pitch = 1.504f;  // rounds to the same 1/100
+    audio.Play(v);
+    audio.SetVolume(1, 0.2f);
+    audio.Pause(2);
+    audio.Resume(2);
+    audio.Stop(1);
+    audio.Stop(99);
+    if (audio.ready()) EXPECT_EQ(audio.cachedChunks(), 2u);  // the clip and its pitched copy
+    else EXPECT_EQ(audio.cachedChunks(), 0u);
+}
+
+TEST_F(SdlFront, WindowEventsBecomeTheInputSnapshot) {
+    SdlContext video(true);
+    if (!video.videoReady()) GTEST_SKIP() << "no video driver";
+    auto window = SdlWindow::Open(false);
+    ASSERT_NE(window, nullptr);
+    bool lost = false;
+    Application::OnFocusChanged(nullptr, [&](bool focused) { lost = !focused; });
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 200;
+    window->Handle(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    window->Handle(e);  // a click within one frame
+    ASSERT_EQ(Input::touches.size(), 1u);
+    EXPECT_EQ(Input::touches[0].phase, Touch::Phase::Began);
+    EXPECT_EQ(Input::touches[0].screen, (Vec2{100, 200}));
+    Frames(1);
+    window->PollEvents();  // the release shows in the next frame
+    ASSERT_EQ(Input::touches.size(), 1u);
+    EXPECT_EQ(Input::touches[0].phase, Touch::Phase::Ended);
+    Frames(1);
+    EXPECT_TRUE(Input::touches.empty());
+
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 7;
+    f.tfinger.x = 0.5f;
+    f.tfinger.y = 0.25f;
+    window->Handle(f);
+    f.tfinger.fingerId = 8;
+    window->Handle(f);
+    ASSERT_EQ(Input::touches.size(), 2u);  // two fingers, two touches
+    EXPECT_NE(Input::touches[0].id, Input::touches[1].id);
+    EXPECT_EQ(Input::touches[1].screen, (Vec2{640, 180}));
+
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.scancode = SDL_SCANCODE_UP;
+    window->Handle(k);
+    EXPECT_TRUE(Input::GetKeyDown(Key::Up));
+    k.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+    window->Handle(k);
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    SDL_strlcpy(t.text.text, "ñ", sizeof(t.text.text));
+    window->Handle(t);
+    EXPECT_EQ(Input::textTyped, "\bñ");
+
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    window->Handle(w);
+    EXPECT_TRUE(lost);
+    EXPECT_FALSE(Input::GetKey(Key::Up));  // nothing stays held while away
+    Frames(1);
+    EXPECT_TRUE(Input::touches.empty());
+}
+
+}  // namespace
+}  // namespace grim

@@ -1,0 +1,60 @@
+#include "zombie_fixture.hpp"
+
+#include "battle/battle_layers.hpp"
+#include "game_modules.hpp"
+#include "platform/collider2d.hpp"
+#include "platform/rigidbody2d.hpp"
+#include "progress/data_controller.hpp"
+
+namespace grim::test {
+
+void ZombieBattle::SetUp() {
+    Headless::SetUp();
+    RegisterGameModules();
+}
+
+GameController& ZombieBattle::Start(int map, bool hard) {
+    DataController::AddToScene(scene());
+    Frames(1);
+    DataController& d = *DataController::instance;
+    d.level = 1;
+    d.cMap = map;
+    d.SaveData();
+    engine().LoadSceneNow(hard ? "Hard" : "Prueba");
+    Frames(1);
+    GameController& g = gc();
+    g.timeBtwWaves = 1e9f;
+    return g;
+}
+
+GameObject* ZombieBattle::Spawn(const std::string& name, Vec2 at) {
+    GameObject* o = scene().Instantiate(Templates::Get(name), at);
+    Frames(1);
+    return o;
+}
+
+GameObject* ZombieBattle::Avatar(Vec2 at) {
+    GameObject* o = scene().CreateObject("Avatar");
+    o->tag = "Player";
+    o->layer = layers::kPlayer;
+    o->transform.SetPosition(at);
+    o->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
+    auto* c = o->AddComponent<BoxCollider2D>();
+    c->size = {0.6f, 1.6f};
+    c->offset = {0, 0.8f};
+    return o;
+}
+
+void ZombieBattle::Settle(ZombieBase& z) {
+    z.speed = 0;
+    Seconds(1.5);
+}
+
+int ZombieBattle::Count(const char* objectName) const {
+    int n = 0;
+    for (const auto& o : const_cast<ZombieBattle*>(this)->scene().objects())
+        if (o->name == objectName && !o->destroyed()) ++n;
+    return n;
+}
+
+}  // namespace grim::test
