@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/cm_camera.hpp"
+#include "platform/camera_noise.hpp"
 #include "defences/defence_fixture.hpp"
 #include "defences/misile.hpp"
 #include "defences/missile_tower.hpp"
@@ -171,7 +172,10 @@ TEST_F(MissileTest, AFallingMissileBlowsUpWhereItLands) {
         EXPECT_EQ(blasts[0]->dg, 100);
         EXPECT_EQ(blasts[0]->tp, 0);
         EXPECT_NEAR(blasts[0]->transform->position().x, x, 0.3f);
-        if (cam) EXPECT_FLOAT_EQ(cam->amplitude, 1.2f);
+        ASSERT_NE(cam, nullptr);
+        ASSERT_NE(cam->noise(), nullptr);
+        EXPECT_FLOAT_EQ(cam->noise()->amplitudeGain, 1.2f);
+        EXPECT_FLOAT_EQ(cam->noise()->frequencyGain, 1);
         Steps(2);  // the blast finds what it covers
         if (z) EXPECT_EQ(life0 - z->life, 100);
         Seconds(0.6);  // the blast is gone
