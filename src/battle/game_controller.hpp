@@ -155,6 +155,9 @@ public:
     void SetClickedButton(int x) { clickedButton = x; }
     void UpgradeGun();
     void BuyAmmo();
+    // The start and second weapons of the equipped player upgrades (6: the Clock's level,
+    // 6 + w: weapon w to start with, 18 + w: weapon w in the second slot).
+    void SetUpLoadout();
     // The shop spot with number n, or null.
     Shopping* ShopSpot(int n) const;
     // Shows weapon w in its camouflage on a slot icon.

@@ -139,6 +139,37 @@ void GameController::TowerDestroy(int t) {
     if (t >= 0 && static_cast<size_t>(t) < towers.size()) towers[static_cast<size_t>(t)].reset();
 }
 
+void GameController::SetUpLoadout() {
+    const DataController* d = DataController::instance.get();
+    if (!d) return;
+    auto up = [&](int k) { return d->playerUp[static_cast<size_t>(k)] ? d->playerUpgrades[static_cast<size_t>(k)] : -1; };
+    if (up(6) >= 0) {
+        gunlevel1 = up(6) + 1;
+        SetWeapon(0, 1);
+    }
+    // A start weapon replaces the Clock in slot 1 (a later one the earlier).
+    for (int w = 1; w <= 9; ++w) {
+        if (up(6 + w) < 0) continue;
+        secondWeapon = true;
+        currentButton = 1;
+        WeaponLayout(w);
+        gunlevel1 = up(6 + w);
+        SetWeapon(0, 1);
+        secondWeapon = false;
+        ammoText2.clear();
+        gunL2Text.clear();
+    }
+    for (int w = 1; w <= 9; ++w) {
+        if (up(18 + w) < 0) continue;
+        currentButton = 2;
+        WeaponLayout(w);
+        gunlevel2 = up(18 + w);
+        SetWeapon(0, 2);
+        ChangeWeapon(1);
+        break;
+    }
+}
+
 void GameController::BuyGun(int x) {
     if (x < 0 || x > 9) return;
     if (points < weaponCost[static_cast<size_t>(x)]) {
