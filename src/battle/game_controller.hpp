@@ -160,8 +160,9 @@ public:
     void SetUpLoadout();
     // The shop spot with number n, or null.
     Shopping* ShopSpot(int n) const;
-    // Shows weapon w in its camouflage on a slot icon.
-    void ShowWeaponIcon(UiImage* icon, int w) const;
+    // Shows weapon w in its camouflage on an icon: a slot icon at the weapon's own size
+    // (`slotSize`), a list icon fitted into its box.
+    void ShowWeaponIcon(UiImage* icon, int w, bool slotSize = true) const;
     // ---- end of defence shop and weapon loadout ----
 
     // The battle screen: texts and sounds.

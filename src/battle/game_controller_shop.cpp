@@ -45,7 +45,7 @@ constexpr Vec2 kIconScale[10] = {{0.3f, 0.3f},   {0.27f, 0.26f}, {0.21f, 0.22f},
 constexpr float kIconArtScale = 2.2f;
 }  // namespace
 
-void GameController::ShowWeaponIcon(UiImage* icon, int w) const {
+void GameController::ShowWeaponIcon(UiImage* icon, int w, bool slotSize) const {
     if (!icon || w < 0 || w >= 10) return;  // 10 and more change no icon
     const DataController* d = DataController::instance.get();
     const int camo = d ? d->gunCammo[static_cast<size_t>(w)] : 0;
@@ -53,6 +53,7 @@ void GameController::ShowWeaponIcon(UiImage* icon, int w) const {
     if (!s) s = ArtLookup::At(kWeaponSets[w], 0);
     if (!s) return;
     icon->sprite = s;
+    if (!slotSize) return;
     icon->SetNativeSize();
     if (auto* r = icon->gameObject->GetComponent<UiRect>())
         r->size = {r->size.x * kIconScale[w].x * kIconArtScale,

@@ -193,7 +193,7 @@ void BuildWeaponList(Scene& s, GameObject* viewport, GameController& gc,
 // One of the two weapon slot buttons, with the weapon's icon, level and ammunition.
 UiButton* SlotButton(Scene& s, GameObject* canvas, const char* name, float x, Weak<UiImage>& icon,
                      Weak<UiText>& level, Weak<UiText>& ammo) {
-    GameObject* b = Ui(s, name, canvas, {0, 1}, {x, -150}, {120, 90});
+    GameObject* b = Ui(s, name, canvas, {0.5f, 0}, {x, 62}, {120, 90});
     auto* img = b->AddComponent<UiImage>();
     img->color = {1, 1, 1, 0.07f};
     auto* btn = b->AddComponent<UiButton>();
@@ -203,8 +203,10 @@ UiButton* SlotButton(Scene& s, GameObject* canvas, const char* name, float x, We
     ii->preserveAspect = true;
     ii->raycastTarget = false;
     icon = ii;
-    level = Text(s, "Level", b, {0, 0}, {16, 14}, {30, 24}, "1", 20);
-    ammo = Text(s, "Ammo", b, {1, 0}, {-40, 14}, {80, 24}, "", 18, TextAlign::Right);
+    level = Text(s, "Level", b, {0, 1}, {16, -14}, {30, 24}, "1", 20);
+    level->bold = true;
+    level->color = {1, 0.85f, 0.3f, 1};
+    ammo = Text(s, "Ammo", b, {0.5f, 0}, {0, 13}, {116, 22}, "", 18);
     return btn;
 }
 
@@ -278,8 +280,8 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
 
     // The two weapon slots; the second opens with the first weapon bought.
     Weak<GameController> weak(&gc);
-    UiButton* b1 = SlotButton(s, canvas, "Slot1", 90, gc.weap1, self->gunL1, self->ammoText);
-    UiButton* b2 = SlotButton(s, canvas, "Slot2", 220, gc.weap2, self->gunL2, self->ammoText2);
+    UiButton* b1 = SlotButton(s, canvas, "Slot1", -66, gc.weap1, self->gunL1, self->ammoText);
+    UiButton* b2 = SlotButton(s, canvas, "Slot2", 66, gc.weap2, self->gunL2, self->ammoText2);
     b1->gameObject->GetComponent<UiImage>()->color.a = 0.25f;
     b2->interactable = false;
     if (UiImage* i = gc.weap2.get()) i->gameObject->SetActive(false);
@@ -291,7 +293,7 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
     });
     gc.weaponB1 = b1;
     gc.weaponB2 = b2;
-    UiText* badge = Text(s, "Auto", canvas, {0, 1}, {155, -92}, {110, 24}, "AUTO", 18);
+    UiText* badge = Text(s, "Auto", canvas, {0.5f, 0}, {0, 122}, {110, 24}, "AUTO", 18);
     badge->color = {1, 0.85f, 0.3f, 1};
     badge->bold = true;
     self->autoBadge = badge->gameObject;
@@ -303,7 +305,7 @@ void ShopPanel::Start() {
     if (!g) return;
     // Slot 1's weapon and every weapon of the list in the camouflage chosen for it.
     g->ShowWeaponIcon(g->weap1.get(), g->gunType);
-    for (int w = 0; w < 10; ++w) g->ShowWeaponIcon(g->weaponsI[static_cast<size_t>(w)].get(), w);
+    for (int w = 0; w < 10; ++w) g->ShowWeaponIcon(g->weaponsI[static_cast<size_t>(w)].get(), w, false);
     for (auto& i : g->weaponsI)
         if (UiImage* img = i.get()) img->color = Color::White();
 }

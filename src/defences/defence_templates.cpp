@@ -7,6 +7,7 @@
 #include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
+#include "defences/defence_gallery.hpp"
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
 #include "defences/misile.hpp"
@@ -474,6 +475,7 @@ void DefenceTemplates::Register() {
     Templates::Register({"Tower", BuildTower});
     Templates::Register({"Mine", BuildMine});
     Templates::Register({"MissileTower", BuildMissileTower});
+    DefenceGallery::Register();
     AddBattleContribution([](Scene&, GameController& gc) {
         gc.fence = Templates::Get("Fence");
         gc.spikes = Templates::Get("Spikes");
