@@ -177,7 +177,9 @@ TEST_F(MissileTest, AFallingMissileBlowsUpWhereItLands) {
         EXPECT_FLOAT_EQ(cam->noise()->amplitudeGain, 1.2f);
         EXPECT_FLOAT_EQ(cam->noise()->frequencyGain, 1);
         Steps(2);  // the blast finds what it covers
-        if (z) EXPECT_EQ(life0 - z->life, 100);
+        if (z) {
+            EXPECT_EQ(life0 - z->life, 100);
+        }
         Seconds(0.6);  // the blast is gone
     }
 }

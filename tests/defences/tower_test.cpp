@@ -58,7 +58,9 @@ TEST_F(TowerTest, TheNormalTurretsLevels) {
         EXPECT_FLOAT_EQ(t.barSize, 1 + 0.2f * static_cast<float>(lvl));
         EXPECT_FLOAT_EQ(t.lifeBar->transform.localScale.x, t.barSize);
         // The upgrade's own experience and the free repair's.
-        if (lvl > 1) EXPECT_EQ(TowerXp(2) - xp, (lvl - 1) * 5 + 1 * 2 + 5 + 3);
+        if (lvl > 1) {
+            EXPECT_EQ(TowerXp(2) - xp, (lvl - 1) * 5 + 1 * 2 + 5 + 3);
+        }
         EXPECT_EQ(t.cammo->activeSelf(), lvl >= 3);
         EXPECT_EQ(t.colCheck[0]->activeSelf(), lvl < 5);
         EXPECT_EQ(t.colCheck[2]->activeSelf(), lvl == 5);
@@ -184,10 +186,14 @@ TEST_F(TowerTest, HitsByKind) {
         ASSERT_GE(z->hits.size(), 1u);  // the hit, and maybe a first burn tick
         EXPECT_EQ(z->hits[0].damage, t.damage);
         EXPECT_EQ(z->speed != 2, c.slowed);
-        if (c.slowed) EXPECT_FLOAT_EQ(z->speed, 0.8f);
+        if (c.slowed) {
+            EXPECT_FLOAT_EQ(z->speed, 0.8f);
+        }
         EXPECT_EQ(z->onFire, c.burning);
         EXPECT_EQ(z->IsInvoking("Poison"), c.poisoned);
-        if (c.poisoned) EXPECT_EQ(z->posionD, 12);
+        if (c.poisoned) {
+            EXPECT_EQ(z->posionD, 12);
+        }
         EXPECT_EQ(z->IsInvoking("RemoveColor"), c.type != 0);
     }
 }

@@ -97,7 +97,9 @@ TEST_F(Loadout, PlayerUpgradesChooseTheStartAndSecondWeapons) {
         EXPECT_EQ(gc().gunlevel1, c.level1);
         EXPECT_EQ(gc().gunType2, c.gun2);
         EXPECT_EQ(gc().secondWeapon, c.second);
-        if (c.second) EXPECT_EQ(gc().gunlevel2, c.level2);
+        if (c.second) {
+            EXPECT_EQ(gc().gunlevel2, c.level2);
+        }
         EXPECT_EQ(gc().currentButton, 1);
         // Slot 1 is equipped at its level: full ammunition of that level.
         EXPECT_EQ(gc().ammoLeft, gc().ammoSize);
