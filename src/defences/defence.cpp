@@ -59,4 +59,21 @@ void Defence::RefreshTexts() const {
     if (GameController* gc = Director()) gc->UpdateText();
 }
 
+bool Defence::PayForUpgrade(bool strict, int xpBonus) {
+    const int points = Points();
+    if (strict ? upPrice >= points : upPrice > points) {
+        Sound(1);
+        return false;
+    }
+    Xp(level * 5 + MapNumber() * 2 + xpBonus);
+    TakePoints(upPrice);
+    RefreshTexts();
+    return true;
+}
+
+int Defence::PlacementLevels(bool& veteran) const {
+    veteran = Attached(7);
+    return (Attached(4) ? 1 : 0) + (veteran ? 2 : 0);
+}
+
 }  // namespace grim

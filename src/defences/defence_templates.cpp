@@ -73,6 +73,34 @@ SpriteRenderer* Picture(Scene& s, GameObject* parent, const char* name, const Sp
     return r;
 }
 
+// A camouflage overlay over a picture: hidden until the level that shows it.
+GameObject* Overlay(Scene& s, GameObject* parent, const Sprite* sp, Vec2 at, Vec2 artPivot, int order) {
+    GameObject* o = Picture(s, parent, "Cammo", sp, at, artPivot, order)->gameObject;
+    o->SetActive(false);
+    return o;
+}
+
+// A defence's root: on the defence layer, and nearer the camera than the avatar and the shop
+// spot, so that a touch reaches the defence.
+GameObject* Root(Scene& s, const char* name, const char* tag = "Untagged") {
+    GameObject* root = s.CreateObject(name);
+    root->tag = tag;
+    root->layer = layers::kDefence;
+    root->transform.localPosition.z = -1;
+    return root;
+}
+
+// A body that flies by itself: no turning, continuous collision (it is fast).
+Rigidbody2D* FlyingBody(GameObject* o, float gravityScale, float mass) {
+    o->layer = layers::kProjectile;
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(gravityScale);
+    rb->SetMass(mass);
+    rb->SetFreezeRotation(true);
+    rb->SetFast(true);
+    return rb;
+}
+
 // The life bar: its object's x scale is the bar's width in world units; the picture is the
 // interface's bar, laid from the bar's left end.
 GameObject* LifeBar(Scene& s, GameObject* root, Vec2 leftEnd, float heightScale) {
@@ -216,11 +244,7 @@ void DefenceTemplates::Pin(GameObject* o, const Sprite* s, Vec2 at, Vec2 artPivo
 
 GameObject* DefenceTemplates::BuildFence(Scene& s) {
     constexpr float g = -kSpotHeight;  // the ground, below the fence's root
-    GameObject* root = s.CreateObject("Fence");
-    root->tag = "Fence";
-    root->layer = layers::kDefence;
-    // Nearer the camera than the avatar and the spot, so that a touch reaches the fence.
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "Fence", "Fence");
     auto* f = root->AddComponent<Fence>();
     // The blows of zombies' hands and the avatar's arrival.
     Box(root, {1.3f, 1.7f}, {0, g + 0.85f}, true);
@@ -249,9 +273,7 @@ GameObject* DefenceTemplates::BuildFence(Scene& s) {
 
 GameObject* DefenceTemplates::BuildSpikes(Scene& s) {
     constexpr float g = -kSpotHeight - 0.24f;  // the placement lifts the spikes 0.24
-    GameObject* root = s.CreateObject("Spikes");
-    root->layer = layers::kDefence;
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "Spikes");
     auto* sp = root->AddComponent<Spikes>();
     Box(root, {1.5f, 0.7f}, {0, g + 0.35f}, true);
     const char* folder = "Defences/Spikes";
@@ -276,10 +298,7 @@ GameObject* DefenceTemplates::BuildSpikes(Scene& s) {
 
 GameObject* DefenceTemplates::BuildTower(Scene& s) {
     constexpr float g = -kSpotHeight + 0.08f;  // the placement lowers the turret 0.08
-    GameObject* root = s.CreateObject("Tower");
-    root->tag = "Tower";
-    root->layer = layers::kDefence;
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "Tower", "Tower");
     auto* t = root->AddComponent<Tower>();
     // Zombies walking into the turret, and the avatar coming to repair it.
     Box(root, {1.2f, 1.5f}, {0, g + 0.75f}, true);
@@ -292,11 +311,7 @@ GameObject* DefenceTemplates::BuildTower(Scene& s) {
     // The body turns on its pivot, which rests on the foot; its anchors are relative to it.
     GameObject* body = Child(s, root, "Body", {0, g + 0.68f});
     t->bodySr = Picture(s, body, "Sprite", t->bodyN, {0, 0}, {55, 78}, kBackOrder + 1);
-    GameObject* cammo = Child(s, body, "Cammo", {0, 0});
-    cammo->AddComponent<SpriteRenderer>(Art(folder, 3), kBackOrder + 2);
-    Pin(cammo, Art(folder, 3), {0, 0}, {55, 78});
-    cammo->SetActive(false);
-    t->cammo = cammo;
+    t->cammo = Overlay(s, body, Art(folder, 3), {0, 0}, {55, 78}, kBackOrder + 2);
     GameObject* symbol = Child(s, body, "Symbol", {0.01f, 0.3f});
     symbol->transform.localScale = {0.7f, 0.7f, 1};
     symbol->AddComponent<SpriteRenderer>(nullptr, kBackOrder + 3);
@@ -330,27 +345,18 @@ GameObject* DefenceTemplates::BuildTower(Scene& s) {
 
 GameObject* DefenceTemplates::BuildMine(Scene& s) {
     constexpr float g = -kSpotHeight + 0.98f;  // the placement lowers the mine 0.98
-    GameObject* root = s.CreateObject("Mine");
-    root->layer = layers::kDefence;
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "Mine");
     auto* m = root->AddComponent<Mine>();
     Box(root, {0.9f, 0.5f}, {0, g + 0.25f}, true);
     m->explosive = Templates::Get("Explosion");
     Picture(s, root, "Sprite", Art("Defences/Mine", 0), {0, g + 0.02f}, {45, 32}, kBackOrder);
-    GameObject* cammo = Child(s, root, "Cammo", {0, g + 0.02f});
-    cammo->AddComponent<SpriteRenderer>(Art("Defences/Mine", 1), kBackOrder + 1);
-    Pin(cammo, Art("Defences/Mine", 1), {0, g + 0.02f}, {45, 32});
-    cammo->SetActive(false);
-    m->cammo = cammo;
+    m->cammo = Overlay(s, root, Art("Defences/Mine", 1), {0, g + 0.02f}, {45, 32}, kBackOrder + 1);
     return root;
 }
 
 GameObject* DefenceTemplates::BuildMissileTower(Scene& s) {
     constexpr float g = -kSpotHeight + 0.33f;  // the placement lowers the tower 0.33
-    GameObject* root = s.CreateObject("MissileTower");
-    root->tag = "Tower";
-    root->layer = layers::kDefence;
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "MissileTower", "Tower");
     auto* t = root->AddComponent<MissileTower>();
     Box(root, {1.5f, 1.3f}, {0, g + 0.65f}, true);
     t->bullet = Templates::Get("TowerRocket");
@@ -358,11 +364,7 @@ GameObject* DefenceTemplates::BuildMissileTower(Scene& s) {
     const char* folder = "Defences/MissileTower";
     // The base (facing left, as the art does); the launchers sit on its two anchors.
     t->foot = Picture(s, root, "Base", Art(folder, 2), {0, g + 0.02f}, {80, 118}, kBackOrder);
-    GameObject* cammo = Child(s, root, "Cammo", {0, g + 0.02f});
-    cammo->AddComponent<SpriteRenderer>(Art(folder, 3), kBackOrder + 1);
-    Pin(cammo, Art(folder, 3), {0, g + 0.02f}, {80, 118});
-    cammo->SetActive(false);
-    t->cammo = cammo;
+    t->cammo = Overlay(s, root, Art(folder, 3), {0, g + 0.02f}, {80, 118}, kBackOrder + 1);
     t->upSprite = Art(folder, 1);
     const Vec2 anchors[2] = {{-0.22f, g + 1.0f}, {0.26f, g + 1.0f}};
     const char* names[2] = {"Launcher1", "Launcher2"};
@@ -386,12 +388,7 @@ GameObject* DefenceTemplates::BuildMissileTower(Scene& s) {
 
 GameObject* DefenceTemplates::BuildTowerBullet(Scene& s) {
     GameObject* o = s.CreateObject("TowerBullet");
-    o->layer = layers::kProjectile;
-    auto* rb = o->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(0.05f);
-    rb->SetFreezeRotation(true);
-    rb->SetFast(true);
+    FlyingBody(o, 0, 0.05f);
     // 50 units a second is one unit a step: the box reaches back by that much, so that no
     // zombie slips between two steps (triggers get no continuous collision).
     Box(o, {0.3f + 1.0f, 0.16f}, {-0.5f, 0}, true);
@@ -410,12 +407,7 @@ GameObject* DefenceTemplates::BuildTowerRocket(Scene& s) {
     constexpr float lift = 0.72f;
     GameObject* o = s.CreateObject("TowerRocket");
     o->tag = "Bullet";
-    o->layer = layers::kProjectile;
-    auto* rb = o->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(0.05f);
-    rb->SetFreezeRotation(true);
-    rb->SetFast(true);
+    FlyingBody(o, 0, 0.05f);
     Box(o, {0.8f + 0.3f, 0.3f}, {0.15f, lift}, true);
     auto* r = o->AddComponent<Rocket>();
     r->explosion = Templates::Get("Explosion");
@@ -446,12 +438,7 @@ GameObject* DefenceTemplates::BuildSmoke(Scene& s) {
 
 GameObject* DefenceTemplates::BuildMisile(Scene& s) {
     GameObject* o = s.CreateObject("Misile");
-    o->layer = layers::kProjectile;
-    auto* rb = o->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(1.5f);
-    rb->SetMass(2);
-    rb->SetFreezeRotation(true);
-    rb->SetFast(true);
+    FlyingBody(o, 1.5f, 2);
     Box(o, {0.9f, 0.32f}, {0, 0}, false);
     o->AddComponent<Misile>()->exp = Templates::Get("Explosion");
     // The art points down; the missile is turned a quarter clockwise when it is created.

@@ -34,7 +34,9 @@ protected:
     // A collider other than the avatar started overlapping the defence's own trigger.
     virtual void Struck(Collider2D* other) = 0;
     void OfferFix();
-    // The bar loses `by` of its width, but never reaches zero width.
+    // Wear: x life, and the life bar x / startLife of its full width shorter (but it never
+    // reaches zero width).
+    void Wear(int x);
     void ShrinkBar(float by);
     float BarWidth() const;
     // The part of a repair every defence shares; false when it was refused.

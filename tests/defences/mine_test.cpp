@@ -16,12 +16,7 @@ protected:
         EXPECT_NE(o, nullptr);
         return *o->GetComponent<Mine>();
     }
-    std::vector<Explosion*> Blasts() {
-        std::vector<Explosion*> out;
-        for (const auto& o : scene().objects())
-            if (auto* e = o->GetComponent<Explosion>(); e && !o->destroyed()) out.push_back(e);
-        return out;
-    }
+    std::vector<Explosion*> Blasts() { return Live<Explosion>(); }
 };
 
 TEST_F(MineTest, LevelsAndTheirBlasts) {

@@ -29,13 +29,6 @@ protected:
     float InFront(const MissileTower& t, float d) {
         return t.transform->position().x + (t.transform->localScale.x > 0 ? -d : d);
     }
-    template <class T>
-    std::vector<T*> All() {
-        std::vector<T*> out;
-        for (const auto& o : scene().objects())
-            if (auto* c = o->GetComponent<T>(); c && !o->destroyed()) out.push_back(c);
-        return out;
-    }
 };
 
 TEST_F(MissileTest, LevelsAndLooks) {
@@ -167,7 +160,7 @@ TEST_F(MissileTest, AFallingMissileBlowsUpWhereItLands) {
         Weak<GameObject> wm(m);
         for (int i = 0; i < 200 && wm; ++i) Steps(1);
         ASSERT_FALSE(wm);
-        const auto blasts = All<Explosion>();
+        const auto blasts = Live<Explosion>();
         ASSERT_EQ(blasts.size(), 1u);
         EXPECT_EQ(blasts[0]->dg, 100);
         EXPECT_EQ(blasts[0]->tp, 0);

@@ -26,12 +26,6 @@ protected:
     float InFront(const Tower& t, float d) {
         return t.transform->position().x + (t.transform->localScale.x > 0 ? d : -d);
     }
-    std::vector<TowerBullet*> Bullets() {
-        std::vector<TowerBullet*> out;
-        for (const auto& o : scene().objects())
-            if (auto* b = o->GetComponent<TowerBullet>(); b && !o->destroyed()) out.push_back(b);
-        return out;
-    }
 };
 
 TEST_F(TowerTest, TheNormalTurretsLevels) {
