@@ -8,6 +8,7 @@
 #include "battle/shopping.hpp"
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
+#include "defences/spikes.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/rigidbody2d.hpp"
@@ -17,6 +18,7 @@
 #include "platform/ui_events.hpp"
 #include "platform/ui_frame.hpp"
 #include "platform/ui_text.hpp"
+#include "platform/world_text.hpp"
 #include "progress/data_controller.hpp"
 #include "support/battle_fixture.hpp"
 
@@ -284,7 +286,10 @@ TEST_F(Shop, ThePanelOpensOnASpotBetweenWavesAndClosesWhenTheAvatarLeaves) {
 }
 
 TEST_F(Shop, TheListSpeaksSpanish) {
-    Shopping& s = Open(1, [](DataController& d) { d.idiom = 1; });
+    Shopping& s = Open(1, [](DataController& d) {
+        d.idiom = 1;
+        d.gunsB[3] = true;
+    });
     EXPECT_EQ(LabelOf(s.fence[0]), "Comprar");
     EXPECT_EQ(gc().towerT[1]->text, "Púas");
     EXPECT_EQ(gc().GetTowerName(7), "TorreMisiles");
@@ -293,6 +298,15 @@ TEST_F(Shop, TheListSpeaksSpanish) {
     gc().BuyGame(1);
     EXPECT_EQ(LabelOf(s.spikes[1]), "Vender");
     EXPECT_EQ(LabelOf(s.spikes[2]), "Mejorar");
+    // The defence's own fix prompt, once it has started.
+    Frames(1);
+    auto* spikes = gc().towers[static_cast<size_t>(place)]->GetComponent<Spikes>();
+    EXPECT_EQ(spikes->fix->transform.GetChild(1)->gameObject()->GetComponent<WorldText>()->text,
+              "Arreglar");
+    // And the weapon list.
+    StandAt(gc().weaponShopN);
+    EXPECT_EQ(LabelOf(spot(gc().weaponShopN)->weaponB[2]), "Municion");
+    EXPECT_EQ(LabelOf(spot(gc().weaponShopN)->weaponB[3 * 3]), "Comprar");
 }
 
 // A tap on the screen goes through the interface to the buy button under it.
