@@ -2,6 +2,7 @@
 
 #include "app/game_runner.hpp"
 #include "app/options.hpp"
+#include "platform/sdl/sdl_contact_sheet.hpp"
 #include "progress/save_dump.hpp"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
 
     // ---- Commands that print something and exit, before any engine, window or sound ----
     if (!opt.dumpSave.empty()) return grim::SaveDump::Run(opt.dumpSave);
+    if (!opt.contactSheet.empty()) return grim::SdlContactSheet::Run(opt.contactSheet);
 
     // ---- The game ----
     return grim::GameRunner::Run(opt);

@@ -25,18 +25,19 @@ bool ParseSeconds(std::string_view s, double& out) {
 
 const char* UsageText() {
     return "Usage: grimstake [options]\n"
-           "  --headless          run without a window or sound\n"
-           "  --seed N            seed of the random generator (default 1)\n"
-           "  --data-dir DIR      folder of the save file (default: the per-user data folder)\n"
-           "  --scene NAME        start in a scene: Menu, Prueba, Hard, Race0, Chest\n"
-           "  --map N             map number 1..8 for --scene\n"
-           "  --seconds T         stop after T seconds of game time\n"
-           "  --waves N           with --autoplay: stop after wave N\n"
-           "  --autoplay          a bot plays the battle\n"
-           "  --screenshot FILE   write the last frame to FILE as PNG\n"
-           "  --dump-save FILE    print a save file as JSON and exit\n"
-           "  --fullscreen        start in full screen\n"
-           "  --help              this text\n";
+           "  --headless            run without a window or sound\n"
+           "  --seed N              seed of the random generator (default 1)\n"
+           "  --data-dir DIR        folder of the save file (default: the per-user data folder)\n"
+           "  --scene NAME          start in a scene: Menu, Prueba, Hard, Race0, Chest\n"
+           "  --map N               map number 1..8 for --scene\n"
+           "  --seconds T           stop after T seconds of game time\n"
+           "  --waves N             with --autoplay: stop after wave N\n"
+           "  --autoplay            a bot plays the battle\n"
+           "  --screenshot FILE     write the last frame to FILE as PNG\n"
+           "  --dump-save FILE      print a save file as JSON and exit\n"
+           "  --contact-sheet FILE  draw every sprite set, labelled, into FILE as PNG and exit\n"
+           "  --fullscreen          start in full screen\n"
+           "  --help                this text\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -86,6 +87,9 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         } else if (a == "--dump-save") {
             if (!value(v)) return false;
             out.dumpSave = v;
+        } else if (a == "--contact-sheet") {
+            if (!value(v)) return false;
+            out.contactSheet = v;
         } else {
             error = "unknown option " + std::string(a);
             return false;

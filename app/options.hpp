@@ -18,6 +18,7 @@ struct Options {
     int waves = 0;
     std::string screenshot;
     std::string dumpSave;
+    std::string contactSheet;
 };
 
 // Parses the command line. On a bad flag or value returns false with one line in `error`.

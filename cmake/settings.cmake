@@ -3,6 +3,9 @@ set(GRIM_SAVE_LIBRARY_NAME "Grimstake, Version=1.0.0.0, Culture=neutral, PublicK
     CACHE STRING "Library name written into the save file's library record")
 set(GRIM_ASSET_DIR "${CMAKE_SOURCE_DIR}/assets" CACHE PATH "Hand-written assets (maps, layouts)")
 set(GRIM_GENERATED_ASSET_DIR "${CMAKE_BINARY_DIR}/assets" CACHE PATH "Generated sprites and sounds")
+set(GRIM_AD_APP_ID "grimstake-desktop" CACHE STRING "Rewarded-video application identifier")
+set(GRIM_AD_UNIT_ID "house-rewarded" CACHE STRING "Rewarded-video ad unit identifier")
+set(GRIM_STORE_PAGE_URL "" CACHE STRING "The game's store page (empty: the house ad shows no link)")
 
 # The menu's external links. An empty link leaves its button out of the menu.
 set(GRIM_LINK_SOCIAL_PAGE "" CACHE STRING "The game's social-network page (menu link 0)")

@@ -1,6 +1,7 @@
 #include "game_modules.hpp"
 
 #include "battle/battle_scene.hpp"
+#include "battle/battle_screen.hpp"
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
 #include "menu/menu_scene.hpp"
@@ -14,6 +15,7 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    BattleScreen::Register();
     RegisterMenuScenes();
     RegisterZombies();
     PlayerTemplates::Register();

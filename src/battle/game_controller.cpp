@@ -25,7 +25,7 @@ const InvokeTable& GameController::Invokables() const {
         {"DoSlowMotion", &GameController::DoSlowMotion},
         {"TimeOver", &GameController::TimeOver},
         {"SetGoodP", &GameController::SetGoodP},
-    });
+    }, &ScreenInvokables());
     return t;
 }
 
@@ -98,6 +98,8 @@ void GameController::Start() {
         data->Xpplus(currentMap * 2 + 8);
         data->SaveData();
     }
+    // 14, 17-19. Sound icon, cheat button, tutorial, texts.
+    StartScreen();
 }
 
 void GameController::SetUpFromUpgrades() {

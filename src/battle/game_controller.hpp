@@ -7,15 +7,16 @@
 
 #include "platform/component.hpp"
 #include "platform/handle.hpp"
+#include "platform/math.hpp"
 #include "platform/scene.hpp"
 
 namespace grim {
 
+class AudioSource;
 class BuyAmmo;
 class Shopping;
 class UiButton;
 class UiImage;
-class UiText;
 
 // The battle director: one per battle scene. It reads the progress record, switches on the
 // chosen map, runs the wave countdown and spawning every physics step, counts the zombies
@@ -88,8 +89,6 @@ public:
     void SetWeapon(int first, int number);
     // Fills slot x's clip and reserve to their sizes.
     void SetAmmo(int x);
-    // The avatar was hit: one heart less unless the battle is lost or immortality runs.
-    void PlayerDamage();
 
     // Lives.
     int life = 6;
@@ -130,10 +129,8 @@ public:
     // ---- Defence shop and weapon loadout (branch defences) ----
     // The defence templates copied onto a place (all four turret kinds use `tower`).
     Template fence, spikes, tower, mine, missileTower;
-    // The shop panel: the defence list, the weapon list and their common panel; the
-    // defence list's name labels.
+    // The shop panel: the defence list, the weapon list and their common panel.
     Weak<GameObject> towerS, weaponS, shopList;
-    std::array<Weak<UiText>, 8> towerT;
     // The scene's ammunition box.
     Weak<::grim::BuyAmmo> bA;
     // Slot icons, slot buttons, the automatic-fire badge (`auto`) and the weapon-list icons.
@@ -148,7 +145,6 @@ public:
     void Sell();
     // A defence on shop spot t was destroyed: the place is empty again, nothing is paid.
     void TowerDestroy(int t);
-    std::string GetTowerName(int x) const;
     void BuyGun(int x);
     void WeaponLayout(int x);
     void ChangeWeapon(int x);
@@ -165,46 +161,114 @@ public:
     void ShowWeaponIcon(UiImage* icon, int w, bool slotSize = true) const;
     // ---- end of defence shop and weapon loadout ----
 
-    // The battle screen: texts and sounds.
-    void UpdateText();
-    void PlaySound(int x);
-    // The zombie death sound at pitch p (ignored for a moment after a continue).
-    void ZombieClip(float p);
-    void Click();
-    void ShowHearts();
-    void FlashScreen(const char* trigger);
-    // The level-up banner: 0 player, 1 weapon type2, 2 defence kind type2.
-    void SetLevelUp(int type, int type2);
-    // The tutorial's end (instead of the wave end after wave 3).
-    void TutoEnd();
     // Moves the special ability on by one wave.
     void AdvanceAbility();
     // How a leftover zombie explodes at the clean-up after a wave (set by the zombies).
     std::function<void(GameObject*)> explode;
-    std::string coinsText;
-    std::string pointsText, ammoText, ammoText2, gunL1Text, gunL2Text;
-    std::vector<int> soundsPlayed;
-    int heartsShown = 6;
-    std::string lastFlash;
+
+    // ======== Lives, game over and continue; battle screen, pause and tutorial ========
+    // Code in game_controller_lives.cpp and game_controller_screen.cpp; the objects are built
+    // by BattleScreen (battle_screen.cpp).
+
+    // Lives and losing.
+    void PlayerDamage();
+    void DefendDamage();
+    void GameOver();
+    void Continue();
+    void CancelContinue();
+    void SetContinue();
+    void X3Coins();
+    void X3CoinsComplete();
+    void GoRestart();
+    void Restart();
+    void GoMenu();
+    void CheckAlert();
+    // Delayed steps: the triple-coins offer (when more than 2 coins were collected), points
+    // counting again after a continue.
+    void ShowX3Coins();
+    void ReceivePoints();
+    // The best wave of this map and mode becomes the wave reached, if higher.
+    void UpdateBest();
     bool levelUpShowing = false;
-    int levelUpType = 0, levelUpItem = 0;
-    bool goodPShown = false;
-    float zoom = 6;
+    // The level-up banner: 0 player, 1 weapon type2, 2 defence kind type2.
+    void SetLevelUp(int type, int type2);
     void SetLevelUpOff();
+
+    // The battle screen.
+    void UpdateText();
+    // x: 0 chaChing, 1 error, 2 overaud, 3 foom; the k...Sound codes below are the
+    // director's own clips.
+    void PlaySound(int x);
+    void Click();
+    // The zombie death sound at pitch p (ignored for a moment after a continue).
+    void ZombieClip(float p);
+    void Pause();
+    void Resume();
+    void SetSound();
+    // The window lost or regained focus: a running battle pauses itself.
+    void OnApplicationFocus(bool hasFocus);
     void DoSlowMotion();
     void TimeOver();
+    void SetTuto();
+    void FinishTuto();
+    // The tutorial's end (instead of the wave end after wave 3).
+    void TutoEnd();
     void SetGoodP();
+    void MegaHack();
+    void CheckIdiom();
+    void ShowHearts();
+    void FlashScreen(const char* trigger);
     void TakeBackTutorialLoan();
-    static constexpr int kCoinSound = 100, kSuccessSound = 101, kWaveStartSound = 102,
-                         kZombieDeathSound = 103, kClickSound = 104;
-    float zombieClipPitch = 1;
+    // Defence names in the current language (empty for other numbers).
+    std::string GetTowerName(int x) const;
+    // The last steps of the start-up: sound icon, cheat button, tutorial, texts.
+    void StartScreen();
+    void OnDestroy() override;
+    static const InvokeTable& ScreenInvokables();
+    // Shows or hides a scene reference that may be missing.
+    static void Show(const Weak<GameObject>& o, bool on);
 
-    // What the countdown text shows, the wave text and the start hint (until the battle
-    // screen owns them).
-    std::string countDownText;
-    std::string waveText;
+    // Scene references, set by BattleScreen.
+    Weak<GameObject> player;
+    std::vector<Weak<GameObject>> hearts;
+    Weak<GameObject> defendLifeObj, bloodAnim, alert, gameOverPanel, restartB, x3coinsB;
+    Weak<GameObject> levelUpP, levelUpI, playerI, pauseMenu, tutoP, goodP, defendTextFirst,
+        hackBtn, soundI, nwB;
+    Template continueKiller;
+    std::array<std::string, 2> soundSprite{"UI/Sound#0", "UI/Sound#1"};
+    std::array<std::string, 8> towersS{};
+
+    // What the screen's texts and images show (BattleScreen draws them).
+    std::string countDownText, waveText, coinsText;
+    std::string pointsText, ammoText, ammoText2, gunL1Text, gunL2Text;
+    std::string waveScoreT, continueTimes, levelUpTitle;
+    std::string restart = "Restart", resume = "Resume", goodJob = "Good Job!",
+                continueT = "Continue?", newBestT = "New Best";
+    std::array<std::string, 8> towerT{};
+    std::array<std::string, 7> tutoText{};
+    std::string soundIcon;
+    struct Picture {
+        bool enabled = true;
+        std::string sprite;
+        Vec2 size;
+        Color color = Color::White();
+    };
+    Picture levelUpImage;
+    float defendBarScale = 1;  // the totem life bar's full horizontal scale
+    // The animations' last triggers (damage flash, life bar, game-over panel).
+    std::string lastFlash, defendLifeTrigger, gameOverTrigger;
+    int flashCount = 0;
     bool newBestShown = false;
     bool defendTextFirstShown = false;
+
+    // The audio sources: `aud` for everything, `aud2` for the zombies' deaths.
+    Weak<AudioSource> aud, aud2;
+    float zombieClipPitch = 1;
+    // Plays "Sounds/<clip>" once on `aud` (source 0) or `aud2` (1), if sound is on.
+    void PlayClip(const char* clip, int source = 0, float pitch = 1);
+    static constexpr int kCoinSound = 100, kSuccessSound = 101, kWaveStartSound = 102,
+                         kZombieDeathSound = 103, kClickSound = 104;
+    // ======== end of the battle screen's block ========
 
 private:
     static constexpr int kNoTower = 1000;

@@ -27,10 +27,4 @@ void GameController::SetAmmo(int x) {
     }
 }
 
-void GameController::PlayerDamage() {
-    if (gameOver || inmortal) return;
-    life -= 1;
-    ShowHearts();
-}
-
 }  // namespace grim

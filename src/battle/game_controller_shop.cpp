@@ -1,6 +1,7 @@
 // The director's shop side: buying, upgrading and selling defences on the shop spots, and
 // the weapon loadout with its two slots and the ammunition.
-#include "battle/art_lookup.hpp"
+#include "battle/battle_screen.hpp"
+#include "battle/battle_texts.hpp"
 #include "battle/buy_ammo.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/shopping.hpp"
@@ -33,10 +34,6 @@ UiImage* ImageOf(const Weak<UiButton>& b) {
     return x ? x->gameObject->GetComponent<UiImage>() : nullptr;
 }
 
-// The weapon sprite sets, one sprite per camouflage (the Bazooka two: loaded, empty).
-constexpr const char* kWeaponSets[10] = {"Guns/Clock",  "Guns/Uzi",    "Guns/Ak17", "Guns/Shotgun",
-                                         "Guns/Revolver", "Guns/MA2",  "Guns/Sniper", "Guns/Baz",
-                                         "Guns/Rk7",    "Guns/Nailgun"};
 // Slot icons: each weapon at its native size scaled by these (horizontal, vertical), times
 // the size of our art against the pictures those factors were made for.
 constexpr Vec2 kIconScale[10] = {{0.3f, 0.3f},   {0.27f, 0.26f}, {0.21f, 0.22f}, {0.26f, 0.28f},
@@ -49,8 +46,8 @@ void GameController::ShowWeaponIcon(UiImage* icon, int w, bool slotSize) const {
     if (!icon || w < 0 || w >= 10) return;  // 10 and more change no icon
     const DataController* d = DataController::instance.get();
     const int camo = d ? d->gunCammo[static_cast<size_t>(w)] : 0;
-    const Sprite* s = ArtLookup::At(kWeaponSets[w], static_cast<size_t>(w == 7 ? 2 * camo : camo));
-    if (!s) s = ArtLookup::At(kWeaponSets[w], 0);
+    const Sprite* s = BattleScreen::SpriteRef(BattleTexts::WeaponSprite(w, camo));
+    if (!s) s = BattleScreen::SpriteRef(BattleTexts::WeaponSprite(w, 0));
     if (!s) return;
     icon->sprite = s;
     if (!slotSize) return;
@@ -64,16 +61,6 @@ Shopping* GameController::ShopSpot(int n) const {
     if (n < 0 || n >= static_cast<int>(shop.size())) return nullptr;
     GameObject* o = shop[static_cast<size_t>(n)].get();
     return o ? o->GetComponent<Shopping>() : nullptr;
-}
-
-std::string GameController::GetTowerName(int x) const {
-    static const char* kEnglish[8] = {"Fence",     "Spikes",      "NormalTower", "IceTower",
-                                      "FireTower", "PoisonTower", "Mine",        "MisileTower"};
-    static const char* kSpanish[8] = {"Valla",      "Púas",        "Torre", "TorreHielo",
-                                      "TorreFuego", "TorreVeneno", "Mina",  "TorreMisiles"};
-    if (x < 0 || x > 7) return "";
-    const DataController* d = DataController::instance.get();
-    return d && d->idiom == 1 ? kSpanish[x] : kEnglish[x];
 }
 
 void GameController::BuyGame(int x) {

@@ -195,9 +195,10 @@ void Shopping::UpdateWeaponShop() {
 }
 
 void Shopping::CheckIdiom() {
+    // The defence list's names: the scene's English ones stay, Spanish writes over them.
     GameController* gc = GameController::instance.get();
     if (!gc || !Spanish()) return;
-    for (int i = 0; i < 8; ++i) SetText(gc->towerT[i], gc->GetTowerName(i));
+    for (int i = 0; i < 8; ++i) gc->towerT[static_cast<size_t>(i)] = gc->GetTowerName(i);
 }
 
 }  // namespace grim

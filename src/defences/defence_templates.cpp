@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/art_lookup.hpp"
+#include "battle/battle_screen.hpp"
 #include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
@@ -43,7 +43,9 @@ constexpr int kBackOrder = -20;
 constexpr int kOverOrder = 200;
 
 // The generated art, by folder and index (the folders keep the order the art was made in).
-const Sprite* Art(const char* folder, size_t i) { return ArtLookup::At(folder, i); }
+const Sprite* Art(const char* folder, size_t i) {
+    return BattleScreen::SpriteRef(std::string(folder) + "#" + std::to_string(i));
+}
 
 GameObject* Child(Scene& s, GameObject* parent, const char* name, Vec2 at, int layer = -1) {
     GameObject* o = s.CreateObject(name, parent);
@@ -105,7 +107,7 @@ Rigidbody2D* FlyingBody(GameObject* o, float gravityScale, float mass) {
 // interface's bar, laid from the bar's left end.
 GameObject* LifeBar(Scene& s, GameObject* root, Vec2 leftEnd, float heightScale) {
     GameObject* bar = Child(s, root, "LifeBar", leftEnd);
-    const Sprite* fill = ArtLookup::Named("UI/Panels", "bar_green");
+    const Sprite* fill = BattleScreen::SpriteRef("UI/Panels#5");
     GameObject* f = Child(s, bar, "Fill", {0, 0});
     // The bar picture is 3.08 x 0.32 units: one unit wide and 0.12 high at the bar's scale.
     f->transform.localScale = {1 / 3.08f, 0.12f / (0.32f * heightScale), 1};
@@ -128,7 +130,7 @@ GameObject* FixPrompt(Scene& s, GameObject* root, Vec2 at) {
     price->sortingOrder = kOverOrder + 2;
     GameObject* back = Child(s, fix, "Back", {0, 0.18f});
     back->transform.localScale = {0.5f, 0.42f, 1};
-    auto* br = back->AddComponent<SpriteRenderer>(ArtLookup::Named("UI/Panels", "banner"), kOverOrder + 1);
+    auto* br = back->AddComponent<SpriteRenderer>(BattleScreen::SpriteRef("UI/Panels#2"), kOverOrder + 1);
     br->color = {1, 1, 1, 0.9f};
     GameObject* label = Child(s, fix, "Label", {0, 0.38f});
     auto* lt = label->AddComponent<WorldText>();

@@ -1,5 +1,7 @@
 #include "menu/menu_scene.hpp"
 
+#include "services/ad_manager.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -756,6 +758,9 @@ void BuildMenuScene(Scene& s) {
     // The progress holder and the sprite catalogue come with every scene.
     DataController::AddToScene(s);
     SM::AddToScene(s);
+    // The rewarded-video glue lives from the first scene on, so the menu can offer videos
+    // before the first battle.
+    ADManager::AddToScene(s);
     s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
                                                                               1};
 

@@ -34,6 +34,17 @@ const Sprite* First(std::string_view folder) {
 }
 
 const SM::Set kEmpty;
+
+// The body sets by theme and number, so that lookups and loading share one table.
+using BodyField = SM::Set SM::*;
+constexpr std::array<std::array<BodyField, SM::kBodySets>, 3> kBodies{{
+    {&SM::greenB1, &SM::greenB2, &SM::greenB3, &SM::greenB4, &SM::greenB5, &SM::greenB6,
+     &SM::greenB7, &SM::greenB8, &SM::greenB9, &SM::greenB10, &SM::greenB11, &SM::greenB12},
+    {&SM::yelB1, &SM::yelB2, &SM::yelB3, &SM::yelB4, &SM::yelB5, &SM::yelB6, &SM::yelB7, &SM::yelB8,
+     &SM::yelB9, &SM::yelB10, &SM::yelB11, &SM::yelB12},
+    {&SM::blueB1, &SM::blueB2, &SM::blueB3, &SM::blueB4, &SM::blueB5, &SM::blueB6, &SM::blueB7,
+     &SM::blueB8, &SM::blueB9, &SM::blueB10, &SM::blueB11, &SM::blueB12},
+}};
 }  // namespace
 
 std::string SM::CharacterName(int x) {
@@ -78,18 +89,18 @@ void SM::LoadAll() {
     greenH = Resources::LoadAllSprites("Zombies/ZombieHeads");
     yelH = Resources::LoadAllSprites("Zombies/ZombieHeads2");
     blueH = Resources::LoadAllSprites("Zombies/ZombieHeads3");
-    for (int b = 1; b <= kBodySets; ++b) {
-        const std::string n = std::to_string(b);
-        greenB[static_cast<size_t>(b - 1)] = Resources::LoadAllSprites("Zombies/Zombies1-" + n);
-        yelB[static_cast<size_t>(b - 1)] = Resources::LoadAllSprites("Zombies/Zombies2-" + n);
-        blueB[static_cast<size_t>(b - 1)] = Resources::LoadAllSprites("Zombies/Zombies3-" + n);
-    }
+    for (size_t t = 0; t < kBodies.size(); ++t)
+        for (size_t b = 0; b < kBodies[t].size(); ++b)
+            this->*kBodies[t][b] = Resources::LoadAllSprites(
+                "Zombies/Zombies" + std::to_string(t + 1) + "-" + std::to_string(b + 1));
     greenBoss = First("Zombies/ZombieBoss1");
     yelBoss = First("Zombies/ZombieBoss2");
     blueBoss = First("Zombies/ZombieBoss3");
 }
 
 void SM::Start() {
+    // A second catalogue is on its way out and holds nothing.
+    if (instance.get() != this) return;
     if (DataController* d = DataController::instance.get()) d->LoadData();
     ChangePlayer();
 }
@@ -113,12 +124,16 @@ void SM::SetZombie(int level) {
 }
 
 const SM::Set& SM::GetZombie(int x) {
-    if (lvl < 0 || lvl > 2) return greenB[0];
+    if (lvl < 0 || lvl > 2) return greenB1;
     const std::array<const Sprite*, 3> bosses{greenBoss, yelBoss, blueBoss};
     bossH = bosses[static_cast<size_t>(lvl)];
-    if (x < 1 || x > kBodySets) return greenB[0];
-    const std::array<const std::array<Set, kBodySets>*, 3> themes{&greenB, &yelB, &blueB};
-    return (*themes[static_cast<size_t>(lvl)])[static_cast<size_t>(x - 1)];
+    if (x < 1 || x > kBodySets) return greenB1;
+    return BodySet(lvl, x);
+}
+
+const SM::Set& SM::BodySet(int theme, int x) const {
+    if (theme < 0 || theme > 2 || x < 1 || x > kBodySets) return kEmpty;
+    return this->*kBodies[static_cast<size_t>(theme)][static_cast<size_t>(x - 1)];
 }
 
 const SM::Set& SM::Weapon(int w) const {

@@ -29,7 +29,12 @@ class SM : public Component {
     Set cammos;
     std::array<Set, kCharacters> players;  // by character number
     Set greenH, yelH, blueH;
-    std::array<Set, kBodySets> greenB, yelB, blueB;  // body sets 1..12 at 0..11
+    // Body sets 1..12 of each colour theme.
+    Set greenB1, greenB2, greenB3, greenB4, greenB5, greenB6, greenB7, greenB8, greenB9, greenB10,
+        greenB11, greenB12;
+    Set yelB1, yelB2, yelB3, yelB4, yelB5, yelB6, yelB7, yelB8, yelB9, yelB10, yelB11, yelB12;
+    Set blueB1, blueB2, blueB3, blueB4, blueB5, blueB6, blueB7, blueB8, blueB9, blueB10, blueB11,
+        blueB12;
     const Sprite* greenBoss = nullptr;
     const Sprite* yelBoss = nullptr;
     const Sprite* blueBoss = nullptr;
@@ -51,6 +56,8 @@ class SM : public Component {
     void SetZombie(int level);
     // Body set x (1..12) of the current theme, and that theme's boss face.
     const Set& GetZombie(int x);
+    // Body set x (1..12) of theme 0..2 without touching the selections; empty outside.
+    const Set& BodySet(int theme, int x) const;
     // The weapon set of weapon w (0..9), or an empty set.
     const Set& Weapon(int w) const;
 

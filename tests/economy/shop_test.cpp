@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/game_controller.hpp"
+#include "battle/shop_panel.hpp"
 #include "battle/shopping.hpp"
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
@@ -291,7 +292,11 @@ TEST_F(Shop, TheListSpeaksSpanish) {
         d.gunsB[3] = true;
     });
     EXPECT_EQ(LabelOf(s.fence[0]), "Comprar");
-    EXPECT_EQ(gc().towerT[1]->text, "Púas");
+    EXPECT_EQ(gc().towerT[1], "Púas");
+    Frames(1);  // the list shows the director's names
+    ShopPanel* panel = scene().FindObjectOfType<ShopPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->names[1]->text, "Púas");
     EXPECT_EQ(gc().GetTowerName(7), "TorreMisiles");
     EXPECT_EQ(gc().GetTowerName(8), "");
     gc().points = 1000;

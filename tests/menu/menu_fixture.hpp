@@ -55,6 +55,8 @@ class MenuTest : public Headless {
     MenuController& Load(const std::function<void(DataController&)>& edit = {}) {
         Record(edit);
         engine().LoadSceneNow("Menu");
+        // The menu brings the real video glue; these tests count the menu's requests.
+        OnlineServices::AttachVideos(services_, [this] { ++videos; });
         return *MenuController::instance;
     }
     MenuController& Open(const std::function<void(DataController&)>& edit = {}) {

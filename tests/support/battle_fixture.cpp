@@ -5,6 +5,8 @@
 #include "battle/game_controller.hpp"
 #include "battle/shopping.hpp"
 #include "game_modules.hpp"
+#include "platform/audio.hpp"
+#include "platform/audio_recorder.hpp"
 #include "platform/game_object.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/templates.hpp"
@@ -70,8 +72,16 @@ void BattleFixture::StandAway() {
 }
 
 std::vector<int> BattleFixture::TakeSounds() {
+    // The director's sounds 0 to 3, by the clip its sound player played.
+    static const char* kClips[4] = {"Sounds/chaChing", "Sounds/error", "Sounds/overaud",
+                                    "Sounds/foom"};
     std::vector<int> out;
-    out.swap(gc().soundsPlayed);
+    AudioRecorder* rec = Audio::recorder();
+    if (!rec) return out;
+    for (const AudioRecorder::Event& e : rec->Plays())
+        for (int i = 0; i < 4; ++i)
+            if (e.clip == kClips[i]) out.push_back(i);
+    rec->Clear();
     return out;
 }
 

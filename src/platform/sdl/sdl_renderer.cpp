@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/log.hpp"
+#include "platform/sdl/sdl_sprite_decoder.hpp"
 #include "platform/sprite.hpp"
 
 namespace grim {
@@ -93,21 +94,12 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite* s) {
     Tex& t = textures_[static_cast<size_t>(s->id)];
     if (t.tried) return t.texture;
     t.tried = true;
-    SDL_Surface* img = nullptr;
-    if (s->isSvg()) {
-        // Rasterise at the size it is drawn on this output, within texture limits.
-        const float k = std::max(1.0f, density_);
-        const int w = std::clamp(static_cast<int>(std::lround(s->pixelSize.x * k)), 1, 4096);
-        const int h = std::clamp(static_cast<int>(std::lround(s->pixelSize.y * k)), 1, 4096);
-        if (SDL_RWops* rw = SDL_RWFromFile(s->file.c_str(), "rb")) {
-            img = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-        }
-    } else {
-        img = IMG_Load(s->file.c_str());
-    }
+    // SVG at the size it is drawn on this output; PNG as it is.
+    std::string error;
+    const float scale = s->isSvg() ? std::max(1.0f, density_) : 1;
+    SDL_Surface* img = SdlSpriteDecoder::Decode(*s, scale, error);
     if (!img) {
-        Log::Write("Sprite could not be decoded: " + s->file + " (" + IMG_GetError() + ")");
+        Log::Write("Sprite could not be decoded: " + s->file + " (" + error + ")");
         return nullptr;
     }
     t.texture = SDL_CreateTextureFromSurface(renderer_, img);

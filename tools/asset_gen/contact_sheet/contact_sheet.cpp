@@ -1,20 +1,18 @@
 // contact_sheet: renders generated sprites into one PNG so they can be looked at together.
 //
-//   contact_sheet --assets DIR --out FILE [--cell PX] [--cols N] [--bg RRGGBB]
+//   contact_sheet --assets DIR --out FILE [--cell PX] [--cols N]
 //                 [--pick 0,3,5] --folder PATH ...   every (or the picked) sprite of each folder,
-//                                                   one row block per folder
+//                                                   one labelled block per folder
 //                 --players                         all characters assembled on their rig
 //                 --zombies N                       N zombies per colour theme, dressed at random
 //                                                   as the game dresses them
 //                 --maps                            every map's layers stacked into a view
 //
-// A developer tool: it reads the index (catalogue.json) written by grim_asset_gen.
-#include <SDL.h>
-#include <SDL_image.h>
-
+// A developer tool: it reads the index (catalogue.json) written by grim_asset_gen and draws
+// through the game's SDL backend (the same decoder and font as the game and its
+// --contact-sheet command).
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -23,230 +21,193 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.hpp"
+#include "platform/resources.hpp"
+#include "platform/sdl/sdl_contact_sheet.hpp"
+#include "platform/sdl/sdl_context.hpp"
+#include "platform/sdl/sdl_sheet.hpp"
+#include "platform/sprite.hpp"
+
 namespace {
 
 using Json = nlohmann::json;
+using grim::Color;
+using grim::Resources;
+using grim::SdlSheet;
+using grim::Sprite;
+
+constexpr Color kBackground{0.24f, 0.24f, 0.27f, 1};
+constexpr Color kCellBase{0.85f, 0.86f, 0.89f, 1};
 
 struct Options {
     std::string assets = "build/assets";
     std::string out = "contact_sheet.png";
     int cell = 160;
     int cols = 8;
-    Uint32 bg = 0xd8dce4;
     std::vector<std::pair<std::string, std::vector<int>>> folders;
     bool players = false;
     bool maps = false;
     int zombies = 0;
 };
 
-// A sprite's picture at a given size; nullptr (with a message) when it does not load.
-SDL_Surface* LoadSprite(const Options& o, const Json& sprite, double scale) {
-    const std::string path = o.assets + "/" + sprite["file"].get<std::string>();
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (rw == nullptr) {
-        std::cerr << "contact_sheet: cannot open " << path << "\n";
-        return nullptr;
-    }
-    const int w = std::max(1, static_cast<int>(std::lround(sprite["width"].get<double>() * scale)));
-    const int h =
-        std::max(1, static_cast<int>(std::lround(sprite["height"].get<double>() * scale)));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (s == nullptr) std::cerr << "contact_sheet: " << path << ": " << IMG_GetError() << "\n";
-    return s;
+// Sprite `i` of a folder, or null (with a message) when there is none.
+const Sprite* SpriteAt(const std::string& folder, int i) {
+    const std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
+    if (i >= 0 && static_cast<size_t>(i) < all.size()) return all[static_cast<size_t>(i)];
+    std::cerr << "contact_sheet: no sprite " << i << " in " << folder << "\n";
+    return nullptr;
 }
 
-void Blit(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
-    SDL_Rect r{x, y, src->w, src->h};
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(src, nullptr, dst, &r);
+void Draw(SdlSheet& sheet, const Sprite* s, double scale, int x, int y) {
+    std::string error;
+    if (s && !sheet.DrawSprite(*s, static_cast<float>(scale), x, y, error))
+        std::cerr << "contact_sheet: " << s->file << ": " << error << "\n";
 }
 
-void Checker(SDL_Surface* sheet, int x, int y, int size, Uint32 bg) {
-    const Uint8 r = bg >> 16, g = (bg >> 8) & 0xff, b = bg & 0xff;
-    for (int i = 0; i < size; i += 16)
-        for (int j = 0; j < size; j += 16) {
-            const bool dark = ((i + j) / 16) % 2 == 0;
-            const int d = dark ? 0 : 14;
-            SDL_Rect rect{x + i, y + j, std::min(16, size - i), std::min(16, size - j)};
-            SDL_FillRect(sheet, &rect,
-                         SDL_MapRGB(sheet->format, std::max(0, r - d), std::max(0, g - d),
-                                    std::max(0, b - d)));
-        }
-}
-
-SDL_Surface* NewSheet(int cols, int rows, int cell) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 60, 60, 70));
-    return s;
-}
-
-// Every sprite of the chosen folders, each scaled to fit its cell.
-SDL_Surface* FolderSheet(const Options& o, const Json& index) {
-    std::vector<const Json*> cells;
-    std::vector<int> rowStarts;
-    int rows = 0;
+// Every sprite of the chosen folders, one labelled block per folder.
+bool FolderSheet(const Options& o, SdlSheet& sheet) {
+    std::vector<grim::SdlContactSheet::Group> groups;
     for (const auto& [path, pick] : o.folders) {
-        if (!index["folders"].contains(path)) {
-            std::cerr << "contact_sheet: no folder " << path << " in the index\n";
-            continue;
-        }
-        const Json& list = index["folders"][path];
-        std::vector<const Json*> chosen;
-        for (size_t i = 0; i < list.size(); ++i)
+        grim::SdlContactSheet::Group g;
+        g.label = path;
+        const std::vector<const Sprite*> all = Resources::LoadAllSprites(path);
+        if (all.empty()) std::cerr << "contact_sheet: no sprites in " << path << "\n";
+        for (size_t i = 0; i < all.size(); ++i)
             if (pick.empty() ||
-                std::find(pick.begin(), pick.end(), static_cast<int>(i)) != pick.end())
-                chosen.push_back(&list[i]);
-        // Each folder starts on a new row.
-        while (cells.size() % o.cols != 0) cells.push_back(nullptr);
-        for (const Json* j : chosen) cells.push_back(j);
-        rows = static_cast<int>((cells.size() + o.cols - 1) / o.cols);
+                std::find(pick.begin(), pick.end(), static_cast<int>(i)) != pick.end()) {
+                g.sprites.push_back(all[i]);
+                g.numbers.push_back(static_cast<int>(i));
+            }
+        groups.push_back(std::move(g));
     }
-    SDL_Surface* sheet = NewSheet(o.cols, std::max(rows, 1), o.cell);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i] == nullptr) continue;
-        const int x = static_cast<int>(i % o.cols) * o.cell,
-                  y = static_cast<int>(i / o.cols) * o.cell;
-        Checker(sheet, x + 2, y + 2, o.cell - 4, o.bg);
-        const Json& s = *cells[i];
-        const double fit =
-            (o.cell - 12) / std::max(s["width"].get<double>(), s["height"].get<double>());
-        if (SDL_Surface* pic = LoadSprite(o, s, fit)) {
-            Blit(pic, sheet, x + (o.cell - pic->w) / 2, y + (o.cell - pic->h) / 2);
-            SDL_FreeSurface(pic);
-        }
+    grim::SdlContactSheet::Layout layout;
+    layout.cell = o.cell;
+    layout.columns = o.cols;
+    grim::SdlContactSheet::Result result;
+    std::string error;
+    if (!grim::SdlContactSheet::Render(groups, layout, sheet, result, error)) {
+        std::cerr << "contact_sheet: " << error << "\n";
+        return false;
     }
-    return sheet;
+    if (result.failed > 0) std::cerr << "contact_sheet: " << result.firstFailure << "\n";
+    return true;
 }
 
 struct Placement {
-    const Json* sprite;
+    const Sprite* sprite;
     double x, y;  // world units, y up, from the figure's root
-    double flip;  // -1 mirrors horizontally (not used for the rigs, kept for zombies' eyes)
 };
 
 // Draws parts back to front with their pivots on the rig points; root at the cell's ground.
-void DrawFigure(const Options& o, SDL_Surface* sheet, int cx, int groundY, double ppu,
-                std::vector<Placement> parts) {
+void DrawFigure(SdlSheet& sheet, int cx, int groundY, double ppu,
+                const std::vector<Placement>& parts) {
     for (const Placement& p : parts) {
-        SDL_Surface* pic = LoadSprite(o, *p.sprite, ppu / 100.0);
-        if (pic == nullptr) continue;
-        const double px = (*p.sprite)["pivot"][0].get<double>() * ppu / 100.0;
-        const double py = (*p.sprite)["pivot"][1].get<double>() * ppu / 100.0;
-        Blit(pic, sheet, static_cast<int>(std::lround(cx + p.x * ppu - px)),
+        if (!p.sprite) continue;
+        const double k = ppu / p.sprite->pixelsPerUnit;
+        // Pivots are kept from the bottom-left corner, 0..1; the sheet's y runs down.
+        const double px = p.sprite->pivot.x * p.sprite->pixelSize.x * k;
+        const double py = (1 - p.sprite->pivot.y) * p.sprite->pixelSize.y * k;
+        Draw(sheet, p.sprite, k, static_cast<int>(std::lround(cx + p.x * ppu - px)),
              static_cast<int>(std::lround(groundY - p.y * ppu - py)));
-        SDL_FreeSurface(pic);
     }
 }
 
-SDL_Surface* PlayersSheet(const Options& o, const Json& index) {
+bool NewGrid(const Options& o, SdlSheet& sheet, int cols, int rows) {
+    return sheet.Reset(cols * o.cell, std::max(rows, 1) * o.cell, kBackground);
+}
+
+bool PlayersSheet(const Options& o, const Json& index, SdlSheet& sheet) {
     const Json& chars = index["info"]["characters"];
     const Json& rig = index["info"]["rigs"]["player"];
     const int rows = static_cast<int>((chars.size() + o.cols - 1) / o.cols);
-    SDL_Surface* sheet = NewSheet(o.cols, rows, o.cell);
+    if (!NewGrid(o, sheet, o.cols, rows)) return false;
     const double ppu = o.cell / 2.6;
     for (size_t i = 0; i < chars.size(); ++i) {
         const int x = static_cast<int>(i % o.cols) * o.cell,
                   y = static_cast<int>(i / o.cols) * o.cell;
-        Checker(sheet, x + 2, y + 2, o.cell - 4, o.bg);
-        const Json& set = index["folders"][chars[i]["folder"].get<std::string>()];
+        sheet.Checker(x + 2, y + 2, o.cell - 4, o.cell - 4, kCellBase);
+        const std::string folder = chars[i]["folder"].get<std::string>();
         std::vector<Placement> parts;
         for (const Json& part : rig["parts"])
-            parts.push_back({&set[part["sprite"].get<int>()], part["at"][0].get<double>(),
-                             part["at"][1].get<double>(), 1});
-        DrawFigure(o, sheet, x + o.cell / 2, y + o.cell - 10, ppu, parts);
+            parts.push_back({SpriteAt(folder, part["sprite"].get<int>()),
+                             part["at"][0].get<double>(), part["at"][1].get<double>()});
+        DrawFigure(sheet, x + o.cell / 2, y + o.cell - 10, ppu, parts);
+        sheet.DrawText(chars[i]["name"].get<std::string>(), x + 6, y + 4, 12,
+                       {0.2f, 0.2f, 0.25f, 1});
     }
-    return sheet;
+    return true;
 }
 
-SDL_Surface* ZombiesSheet(const Options& o, const Json& index) {
+bool ZombiesSheet(const Options& o, const Json& index, SdlSheet& sheet) {
     const Json& rig = index["info"]["rigs"]["zombie"];
     const char* heads[3] = {"Zombies/ZombieHeads", "Zombies/ZombieHeads2", "Zombies/ZombieHeads3"};
     std::mt19937 rng(7);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    SDL_Surface* sheet = NewSheet(o.zombies, 3, o.cell);
+    if (!NewGrid(o, sheet, o.zombies, 3)) return false;
     const double ppu = o.cell / 2.6;
     for (int theme = 0; theme < 3; ++theme) {
         for (int i = 0; i < o.zombies; ++i) {
             const int x = i * o.cell, y = theme * o.cell;
-            Checker(sheet, x + 2, y + 2, o.cell - 4, o.bg);
+            sheet.Checker(x + 2, y + 2, o.cell - 4, o.cell - 4, kCellBase);
             // The game's dressing: head 0..8, body set 1..12, torso 0..2, arms 3..6, legs 7 or 8.
-            const Json& head = index["folders"][heads[theme]][pick(0, 8)];
-            const std::string bodyPath =
+            const Sprite* head = SpriteAt(heads[theme], pick(0, 8));
+            const std::string body =
                 "Zombies/Zombies" + std::to_string(theme + 1) + "-" + std::to_string(i % 12 + 1);
-            const Json& body = index["folders"][bodyPath];
-            const Json& eyes = index["folders"]["Zombies/ZombieEyes"][pick(0, 3)];
-            const Json& mouth = index["folders"]["Zombies/ZombieMouths"][pick(0, 8)];
+            const Sprite* eyes = SpriteAt("Zombies/ZombieEyes", pick(0, 3));
+            const Sprite* mouth = SpriteAt("Zombies/ZombieMouths", pick(0, 8));
             const int torso = pick(0, 2), arm1 = pick(3, 6), arm2 = pick(3, 6);
             const int leg1 = pick(1, 9) >= 8 ? 8 : 7, leg2 = pick(1, 9) >= 8 ? 8 : 7;
             std::vector<Placement> parts;
             for (const Json& part : rig["parts"]) {
                 const std::string role = part["role"];
-                const Json* s = nullptr;
-                if (role == "head")
-                    s = &head;
-                else if (role == "eyes")
-                    s = &eyes;
-                else if (role == "mouth")
-                    s = &mouth;
-                else if (role == "torso")
-                    s = &body[torso];
-                else if (role == "arm_back")
-                    s = &body[arm1];
-                else if (role == "arm_front")
-                    s = &body[arm2];
-                else if (role == "leg_back")
-                    s = &body[leg1];
-                else if (role == "leg_front")
-                    s = &body[leg2];
-                if (s != nullptr)
-                    parts.push_back(
-                        {s, part["at"][0].get<double>(), part["at"][1].get<double>(), 1});
+                const Sprite* s = role == "head"        ? head
+                                  : role == "eyes"      ? eyes
+                                  : role == "mouth"     ? mouth
+                                  : role == "torso"     ? SpriteAt(body, torso)
+                                  : role == "arm_back"  ? SpriteAt(body, arm1)
+                                  : role == "arm_front" ? SpriteAt(body, arm2)
+                                  : role == "leg_back"  ? SpriteAt(body, leg1)
+                                  : role == "leg_front" ? SpriteAt(body, leg2)
+                                                        : nullptr;
+                if (s)
+                    parts.push_back({s, part["at"][0].get<double>(), part["at"][1].get<double>()});
             }
-            DrawFigure(o, sheet, x + o.cell / 2, y + o.cell - 10, ppu, parts);
+            DrawFigure(sheet, x + o.cell / 2, y + o.cell - 10, ppu, parts);
         }
     }
-    return sheet;
+    return true;
 }
 
 // Each map's layers stacked as the battle shows them: sky, far, near, ground tiles, a platform.
-SDL_Surface* MapsSheet(const Options& o, const Json& index) {
+bool MapsSheet(const Json& index, SdlSheet& sheet) {
     const int w = 480, h = 270, cols = 2;
     std::vector<std::string> maps;
     for (int i = 1; index["folders"].contains("Maps/Map" + std::to_string(i)); ++i)
         maps.push_back("Maps/Map" + std::to_string(i));
     const int rows = static_cast<int>((maps.size() + cols - 1) / cols);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
-        0, cols * (w + 8), std::max(1, rows) * (h + 8), 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 40, 40, 48));
+    if (!sheet.Reset(cols * (w + 8), std::max(1, rows) * (h + 8), {0.16f, 0.16f, 0.19f, 1}))
+        return false;
     const double k = 0.2;  // 2400 px far layer across the cell
     for (size_t m = 0; m < maps.size(); ++m) {
-        const Json& layers = index["folders"][maps[m]];
-        SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SdlSheet cell(w, h, Color::Clear());
         const int groundY = h - 36;
-        if (SDL_Surface* sky = LoadSprite(o, layers[0], w / layers[0]["width"].get<double>())) {
-            Blit(sky, cell, 0, 0);
-            SDL_FreeSurface(sky);
-        }
+        if (const Sprite* sky = SpriteAt(maps[m], 0)) Draw(cell, sky, w / sky->pixelSize.x, 0, 0);
         for (int l = 1; l <= 2; ++l)
-            if (SDL_Surface* pic = LoadSprite(o, layers[l], k)) {
-                Blit(pic, cell, 0, groundY + 8 - pic->h);
-                SDL_FreeSurface(pic);
-            }
-        if (SDL_Surface* g = LoadSprite(o, layers[3], k)) {
-            for (int x = 0; x < w; x += g->w) Blit(g, cell, x, groundY - static_cast<int>(30 * k));
-            SDL_FreeSurface(g);
+            if (const Sprite* layer = SpriteAt(maps[m], l))
+                Draw(cell, layer, k, 0,
+                     groundY + 8 - static_cast<int>(std::lround(layer->pixelSize.y * k)));
+        if (const Sprite* g = SpriteAt(maps[m], 3)) {
+            const int gw = std::max(1, static_cast<int>(std::lround(g->pixelSize.x * k)));
+            for (int x = 0; x < w; x += gw) Draw(cell, g, k, x, groundY - static_cast<int>(30 * k));
         }
-        if (SDL_Surface* pl = LoadSprite(o, layers[4], k * 1.5)) {
-            Blit(pl, cell, w / 2 - pl->w / 2, groundY - 90);
-            SDL_FreeSurface(pl);
+        if (const Sprite* pl = SpriteAt(maps[m], 4)) {
+            const int pw = static_cast<int>(std::lround(pl->pixelSize.x * k * 1.5));
+            Draw(cell, pl, k * 1.5, w / 2 - pw / 2, groundY - 90);
         }
-        Blit(cell, sheet, static_cast<int>(m % cols) * (w + 8) + 4,
-             static_cast<int>(m / cols) * (h + 8) + 4);
-        SDL_FreeSurface(cell);
+        sheet.DrawSheet(cell, static_cast<int>(m % cols) * (w + 8) + 4,
+                        static_cast<int>(m / cols) * (h + 8) + 4);
     }
-    return sheet;
+    return true;
 }
 
 std::vector<int> ParseList(const std::string& text) {
@@ -277,8 +238,6 @@ int main(int argc, char** argv) {
             o.cell = std::max(32, std::atoi(next().c_str()));
         else if (a == "--cols")
             o.cols = std::max(1, std::atoi(next().c_str()));
-        else if (a == "--bg")
-            o.bg = static_cast<Uint32>(std::strtoul(next().c_str(), nullptr, 16));
         else if (a == "--pick")
             pick = ParseList(next());
         else if (a == "--folder")
@@ -304,14 +263,18 @@ int main(int argc, char** argv) {
         std::cerr << "contact_sheet: catalogue.json does not parse\n";
         return 1;
     }
-    if (IMG_Init(IMG_INIT_PNG) == 0) std::cerr << "contact_sheet: " << IMG_GetError() << "\n";
-    SDL_Surface* sheet = o.players       ? PlayersSheet(o, index)
-                         : o.maps        ? MapsSheet(o, index)
-                         : o.zombies > 0 ? ZombiesSheet(o, index)
-                                         : FolderSheet(o, index);
-    const int rc = IMG_SavePNG(sheet, o.out.c_str()) == 0 ? 0 : 1;
-    if (rc != 0) std::cerr << "contact_sheet: " << IMG_GetError() << "\n";
-    SDL_FreeSurface(sheet);
-    IMG_Quit();
-    return rc;
+    // Only the tree asked for: the pivots come from its index, as in the game.
+    Resources::SetRoots({o.assets});
+    grim::SdlContext sdl(false);
+    SdlSheet sheet;
+    const bool drawn = o.players       ? PlayersSheet(o, index, sheet)
+                       : o.maps        ? MapsSheet(index, sheet)
+                       : o.zombies > 0 ? ZombiesSheet(o, index, sheet)
+                                       : FolderSheet(o, sheet);
+    std::string error;
+    if (!drawn || !sheet.SavePng(o.out, error)) {
+        std::cerr << "contact_sheet: " << (error.empty() ? "nothing drawn" : error) << "\n";
+        return 1;
+    }
+    return 0;
 }

@@ -1,0 +1,405 @@
+#include "battle/battle_screen.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "battle/battle_layers.hpp"
+#include "battle/battle_scene.hpp"
+#include "battle/battle_texts.hpp"
+#include "battle/continue_killer.hpp"
+#include "battle/defend.hpp"
+#include "battle/game_controller.hpp"
+#include "battle/map_layout.hpp"
+#include "battle/pause.hpp"
+#include "platform/application.hpp"
+#include "platform/audio_source.hpp"
+#include "platform/canvas.hpp"
+#include "platform/collider2d.hpp"
+#include "platform/game_object.hpp"
+#include "platform/input.hpp"
+#include "platform/resources.hpp"
+#include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
+#include "platform/templates.hpp"
+#include "platform/time.hpp"
+#include "platform/ui_button.hpp"
+#include "platform/ui_image.hpp"
+#include "platform/ui_panel.hpp"
+#include "platform/ui_rect.hpp"
+#include "platform/ui_text.hpp"
+#include "progress/data_controller.hpp"
+#include "services/ad_manager.hpp"
+
+namespace grim {
+
+namespace {
+constexpr Color kInk{1, 0.96f, 0.86f, 1};
+constexpr Color kGold{1, 0.84f, 0.3f, 1};
+// On the light panels.
+constexpr Color kDark{0.25f, 0.17f, 0.1f, 1};
+constexpr Color kRust{0.78f, 0.35f, 0.08f, 1};
+
+float Num(const nlohmann::json& j, const char* key, float def) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : def;
+}
+
+// One element of the canvas: anchored at a point of its parent, at `pos` from it.
+GameObject* Ui(Scene& s, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
+               Vec2 size, bool active = true) {
+    GameObject* o = s.CreateObject(name, parent);
+    auto* r = o->AddComponent<UiRect>();
+    r->anchorMin = r->anchorMax = anchor;
+    r->size = size;
+    o->transform.localPosition = {pos, 0};
+    o->SetActive(active);
+    return o;
+}
+
+UiText* Label(GameObject* o, const std::string& text, float size, Color c = kInk,
+              TextAlign align = TextAlign::Center) {
+    auto* t = o->AddComponent<UiText>(text, size);
+    t->color = c;
+    t->alignment = align;
+    t->bold = true;
+    return t;
+}
+
+UiImage* Picture(GameObject* o, const std::string& ref, Color c = Color::White()) {
+    auto* i = o->AddComponent<UiImage>(BattleScreen::SpriteRef(ref), c);
+    i->preserveAspect = true;
+    return i;
+}
+
+GameObject* Panel(Scene& s, GameObject* parent, const std::string& name, Vec2 size) {
+    GameObject* o = Ui(s, parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
+    o->GetComponent<UiRect>()->Stretch();
+    o->AddComponent<UiImage>()->color = {0, 0, 0, 0.45f};
+    o->AddComponent<UiPanel>();
+    GameObject* box = Ui(s, o, "Box", {0.5f, 0.5f}, {0, 0}, size);
+    Picture(box, "UI/Panels#0")->preserveAspect = false;
+    return box;
+}
+}  // namespace
+
+const Sprite* BattleScreen::SpriteRef(const std::string& ref) {
+    const size_t hash = ref.find('#');
+    if (hash == std::string::npos) return ref.empty() ? nullptr : Resources::LoadSprite(ref);
+    const std::vector<const Sprite*> all = Resources::LoadAllSprites(ref.substr(0, hash));
+    const int i = std::atoi(ref.c_str() + hash + 1);
+    return i >= 0 && i < static_cast<int>(all.size()) ? all[i] : nullptr;
+}
+
+void BattleScreen::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The totem's hit area: a trigger around the totem that the zombies' attack hands enter.
+    MapLayout::RegisterAttacher("Totem", [](GameObject* o, const nlohmann::json& e) {
+        o->tag = "Defend";
+        o->layer = layers::kDefence;
+        auto* c = o->AddComponent<BoxCollider2D>();
+        c->isTrigger = true;
+        c->size = {Num(e, "w", 2.4f), Num(e, "h", 4)};
+        c->offset = {0, c->size.y / 2};
+        auto* d = o->AddComponent<Defend>();
+        // Behind the avatar and the zombies, in front of the map.
+        d->sr = o->AddComponent<SpriteRenderer>(nullptr, 20);
+    });
+    Templates::Register(Template{"ContinueKiller", [](Scene& s) {
+                                     GameObject* o = s.CreateObject("ContinueKiller");
+                                     o->AddComponent<ContinueKiller>();
+                                     return o;
+                                 }});
+    AddBattleContribution([](Scene& s, GameController& gc) { Build(s, gc); });
+}
+
+BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
+    ADManager::AddToScene(s);
+    GameObject* audio = s.CreateObject("Aud", gc.gameObject);
+    gc.aud = audio->AddComponent<AudioSource>();
+    GameObject* audio2 = s.CreateObject("Aud2", gc.gameObject);
+    gc.aud2 = audio2->AddComponent<AudioSource>();
+
+    GameObject* canvas = s.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* screen = canvas->AddComponent<BattleScreen>();
+    screen->director = &gc;
+    auto text = [&](const std::string& field, GameObject* o, float size, Color c = kInk,
+                    TextAlign align = TextAlign::Center) {
+        screen->texts[field] = Label(o, "", size, c, align);
+    };
+    auto button = [&](GameObject* o, const std::string& name) {
+        Weak<BattleScreen> self(screen);
+        o->AddComponent<UiButton>()->AddListener([self, name] {
+            if (BattleScreen* b = self.get()) b->Press(name);
+        });
+        return o;
+    };
+
+    // The damage flash lies under everything else.
+    GameObject* bloodObj = Ui(s, canvas, "Blood", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    bloodObj->GetComponent<UiRect>()->Stretch();
+    screen->blood = Picture(bloodObj, "UI/Overlays#0", Color::Clear());
+    screen->blood->preserveAspect = false;
+    screen->blood->raycastTarget = false;
+    gc.bloodAnim = bloodObj;
+
+    // Hearts, points and coins: top left.
+    GameObject* hearts = Ui(s, canvas, "Hearts", {0, 1}, {0, 0}, {0, 0});
+    gc.hearts.clear();
+    for (int i = 0; i < kHearts; ++i) {
+        GameObject* h = Ui(s, hearts, "Heart" + std::to_string(i), {0, 1},
+                           {34.0f + 38.0f * static_cast<float>(i), -34}, {34, 34}, i < gc.life);
+        Picture(h, "UI/Icons#9")->raycastTarget = false;
+        gc.hearts.emplace_back(h);
+    }
+    GameObject* pointsIcon = Ui(s, canvas, "PointsIcon", {0, 1}, {34, -78}, {30, 30});
+    Picture(pointsIcon, "UI/Icons#7")->raycastTarget = false;
+    text("pointsText", Ui(s, canvas, "PointsText", {0, 1}, {170, -78}, {240, 36}), 30, kGold,
+         TextAlign::Left);
+    GameObject* coinIcon = Ui(s, canvas, "CoinIcon", {0, 1}, {34, -116}, {28, 28});
+    Picture(coinIcon, "Items/Pickups#0")->raycastTarget = false;
+    text("coinsText", Ui(s, canvas, "CoinsText", {0, 1}, {170, -116}, {240, 32}), 26, kInk,
+         TextAlign::Left);
+
+    // Wave, totem life and countdown: top centre.
+    text("waveText", Ui(s, canvas, "WaveText", {0.5f, 1}, {0, -34}, {240, 48}), 40);
+    GameObject* bar = Ui(s, canvas, "DefendBar", {0.5f, 1}, {0, -78}, {320, 26});
+    Picture(bar, "UI/Panels#4")->preserveAspect = false;
+    GameObject* fill = Ui(s, bar, "DefendLife", {0, 0.5f}, {4, 0}, {312, 18});
+    fill->GetComponent<UiRect>()->pivot = {0, 0.5f};
+    screen->barFill = Picture(fill, "UI/Panels#5");
+    screen->barFill->preserveAspect = false;
+    gc.defendLifeObj = fill;
+    gc.defendBarScale = 1;
+    text("countDownText", Ui(s, canvas, "CountDown", {0.5f, 0.5f}, {0, 150}, {240, 100}), 84, kGold);
+    GameObject* best = Ui(s, canvas, "NewBest", {0.5f, 1}, {0, -124}, {320, 40}, false);
+    text("newBestT", best, 30, kGold);
+    gc.nwB = best;
+    GameObject* alert = Ui(s, canvas, "Alert", {0.5f, 0.5f}, {0, 120}, {96, 64}, false);
+    Picture(alert, "UI/Icons#4", {1, 0.3f, 0.25f, 1})->raycastTarget = false;
+    gc.alert = alert;
+    GameObject* hint = Ui(s, canvas, "DefendTextFirst", {0.5f, 0.5f}, {0, 60}, {760, 50}, false);
+    text("hintText", hint, 34, kInk);
+    gc.defendTextFirst = hint;
+
+    // Sound and pause: top right; the cheat button under them.
+    GameObject* sound = button(Ui(s, canvas, "SoundI", {1, 1}, {-40, -40}, {56, 56}), "SoundI");
+    screen->soundImage = Picture(sound, gc.soundSprite[1]);
+    gc.soundI = sound;
+    Picture(button(Ui(s, canvas, "PauseB", {1, 1}, {-108, -40}, {56, 56}), "PauseB"),
+            "UI/Controls#8");
+    GameObject* hack = button(Ui(s, canvas, "HackBtn", {1, 1}, {-176, -40}, {56, 56}, false), "HackBtn");
+    Picture(hack, "UI/Controls#20");
+    gc.hackBtn = hack;
+
+    // Both weapon slots: top right, under the buttons, clear of the fire controls.
+    for (int slot = 1; slot <= 2; ++slot) {
+        const float y = slot == 1 ? -104.0f : -162.0f;
+        GameObject* box = Ui(s, canvas, "Slot" + std::to_string(slot), {1, 1}, {-110, y}, {180, 52});
+        Picture(box, "UI/Panels#3")->preserveAspect = false;
+        text(slot == 1 ? "ammoText" : "ammoText2", Ui(s, box, "Ammo", {0, 0.5f}, {62, 0}, {110, 40}), 26);
+        text(slot == 1 ? "gunL1Text" : "gunL2Text", Ui(s, box, "Level", {1, 0.5f}, {-26, 0}, {40, 40}), 26, kGold);
+    }
+
+    // The level-up banner.
+    GameObject* banner = Ui(s, canvas, "LevelUpP", {0.5f, 0.5f}, {0, -70}, {440, 170}, false);
+    Picture(banner, "UI/Panels#2")->preserveAspect = false;
+    text("levelUpTitle", Ui(s, banner, "Title", {0.5f, 1}, {0, -52}, {420, 44}), 34, Color::White());
+    // The director places the icon around the holder's centre, below the title.
+    GameObject* holder = Ui(s, banner, "Icon", {0.5f, 0.5f}, {0, -18}, {0, 0});
+    GameObject* item = Ui(s, holder, "LevelUpI", {0.5f, 0.5f}, {0, -2.2f}, {90, 60});
+    screen->levelUpImage = item->AddComponent<UiImage>();
+    screen->levelUpImage->raycastTarget = false;
+    gc.levelUpP = banner;
+    gc.levelUpI = item;
+    GameObject* pi = Ui(s, banner, "PlayerI", {0.5f, 0.5f}, {0, -20}, {70, 70}, false);
+    Picture(pi, "Players/Joe#0")->raycastTarget = false;
+    gc.playerI = pi;
+
+    // The game-over panel: wave reached, the continue offer, restart, menu, triple coins.
+    GameObject* over = Panel(s, canvas, "GameOverPanel", {560, 420});
+    gc.gameOverPanel = over->parent();
+    text("waveScoreT", Ui(s, over, "WaveScore", {0.5f, 1}, {0, -50}, {500, 56}), 46, kRust);
+    GameObject* contLabel = Ui(s, over, "ContinueT", {0.5f, 1}, {0, -120}, {500, 44}, false);
+    text("continueT", contLabel, 34, kDark);
+    GameObject* contB = button(Ui(s, over, "ContinueB", {0.5f, 0.5f}, {-60, 10}, {96, 96}, false), "ContinueB");
+    Picture(contB, "UI/Controls#18");
+    GameObject* cancelB = button(Ui(s, over, "CancelB", {0.5f, 0.5f}, {70, 10}, {72, 72}, false), "CancelB");
+    Picture(cancelB, "UI/Controls#12");
+    GameObject* times = Ui(s, over, "ContinueTimes", {0.5f, 0.5f}, {0, -60}, {300, 32}, false);
+    text("continueTimes", times, 24, kDark);
+    screen->offer = {contLabel, contB, cancelB, times};
+    GameObject* restartB = button(Ui(s, over, "RestartB", {0.5f, 0}, {-80, 70}, {88, 88}), "RestartB");
+    Picture(restartB, "UI/Controls#11");
+    gc.restartB = restartB;
+    Picture(button(Ui(s, over, "MenuB", {0.5f, 0}, {80, 70}, {88, 88}), "MenuB"), "UI/Controls#10");
+    GameObject* x3 = button(Ui(s, over, "X3CoinsB", {0.5f, 0.5f}, {0, 10}, {200, 80}, false), "X3CoinsB");
+    Picture(x3, "UI/Buttons#3")->preserveAspect = false;
+    Label(Ui(s, x3, "Text", {0.5f, 0.5f}, {0, 0}, {190, 70}), "x3", 40, {0.25f, 0.15f, 0.05f, 1});
+    gc.x3coinsB = x3;
+
+    // The pause menu.
+    GameObject* pauseBox = Panel(s, canvas, "PauseMenu", {420, 360});
+    pauseBox->parent()->AddComponent<Pause>();
+    gc.pauseMenu = pauseBox->parent();
+    GameObject* resumeB = button(Ui(s, pauseBox, "ResumeB", {0.5f, 0.5f}, {0, 90}, {300, 76}), "ResumeB");
+    Picture(resumeB, "UI/Buttons#0")->preserveAspect = false;
+    text("resume", Ui(s, resumeB, "Text", {0.5f, 0.5f}, {0, 0}, {290, 70}), 34);
+    GameObject* restartP = button(Ui(s, pauseBox, "RestartB", {0.5f, 0.5f}, {0, -2}, {300, 76}), "RestartB");
+    Picture(restartP, "UI/Buttons#1")->preserveAspect = false;
+    text("restart", Ui(s, restartP, "Text", {0.5f, 0.5f}, {0, 0}, {290, 70}), 34);
+    Picture(button(Ui(s, pauseBox, "MenuB", {0.5f, 0.5f}, {0, -100}, {76, 76}), "MenuB"), "UI/Controls#10");
+
+    // The tutorial: its panel of seven texts, and the closing panel.
+    GameObject* tuto = Ui(s, canvas, "TutoP", {0.5f, 0}, {0, 150}, {760, 170}, false);
+    Picture(tuto, "UI/Panels#1")->preserveAspect = false;
+    tuto->AddComponent<UiPanel>();
+    text("tutoText", Ui(s, tuto, "Text", {0.5f, 0.5f}, {0, 16}, {720, 120}), 26);
+    Picture(button(Ui(s, tuto, "NextB", {1, 0}, {-40, 36}, {56, 56}), "TutoNextB"), "UI/Controls#13");
+    gc.tutoP = tuto;
+    GameObject* good = Panel(s, canvas, "GoodP", {480, 300});
+    gc.goodP = good->parent();
+    text("goodJob", Ui(s, good, "Text", {0.5f, 1}, {0, -70}, {440, 70}), 54, kRust);
+    Picture(button(Ui(s, good, "RestartB", {0.5f, 0}, {-70, 70}, {88, 88}), "RestartB"), "UI/Controls#11");
+    Picture(button(Ui(s, good, "MenuB", {0.5f, 0}, {70, 70}, {88, 88}), "MenuB"), "UI/Controls#10");
+
+    for (int k = 0; k < 8; ++k) gc.towersS[k] = BattleTexts::TowerIcon(k);
+    gc.continueKiller = Templates::Get("ContinueKiller");
+
+    // The scene's button wiring.
+    Weak<GameController> d(&gc);
+    auto op = [d](void (GameController::*fn)()) {
+        return [d, fn] {
+            if (GameController* g = d.get()) (g->*fn)();
+        };
+    };
+    Weak<BattleScreen> self(screen);
+    screen->buttons = {
+        {"PauseB", op(&GameController::Pause)},
+        {"ResumeB", op(&GameController::Resume)},
+        {"SoundI", op(&GameController::SetSound)},
+        {"RestartB", op(&GameController::GoRestart)},
+        {"MenuB", op(&GameController::GoMenu)},
+        {"ContinueB", op(&GameController::Continue)},
+        {"CancelB", op(&GameController::CancelContinue)},
+        {"X3CoinsB", op(&GameController::X3Coins)},
+        {"TutoCloseB", op(&GameController::FinishTuto)},
+        {"TutoNextB", [self] { if (BattleScreen* b = self.get()) b->NextTutoStep(); }},
+        // The cheat: a purse of battle points.
+        {"HackBtn", [d] {
+             if (GameController* g = d.get()) {
+                 g->points += 1000;
+                 g->UpdateText();
+             }
+         }},
+    };
+    return screen;
+}
+
+bool BattleScreen::Press(const std::string& button) {
+    auto it = buttons.find(button);
+    if (it == buttons.end()) return false;
+    if (GameController* gc = director.get()) gc->Click();
+    it->second();
+    return true;
+}
+
+void BattleScreen::NextTutoStep() {
+    if (tutoStep >= 6) {
+        Press("TutoCloseB");
+        return;
+    }
+    tutoStep += 1;
+}
+
+void BattleScreen::Awake() {
+    FindPlayer();
+    Weak<BattleScreen> self(this);
+    Application::OnFocusChanged(this, [self](bool focused) {
+        if (BattleScreen* b = self.get())
+            if (GameController* gc = b->director.get()) gc->OnApplicationFocus(focused);
+    });
+}
+
+void BattleScreen::FindPlayer() {
+    GameController* gc = director.get();
+    if (gc && !gc->player) gc->player = scene().FindWithTag("Player");
+}
+
+void BattleScreen::Update() {
+    GameController* gc = director.get();
+    if (!gc) return;
+    FindPlayer();
+    // The keyboard's pause key toggles the pause menu of a running battle.
+    if ((Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P)) && !gc->gameOver)
+        Press(gc->pause ? "ResumeB" : "PauseB");
+}
+
+void BattleScreen::LateUpdate() {
+    GameController* gc = director.get();
+    if (!gc) return;
+    const DataController* d = DataController::instance.get();
+    const bool es = d && d->idiom == 1;
+    // What the director only flags.
+    if (GameObject* hint = gc->defendTextFirst.get())
+        if (hint->activeSelf() != gc->defendTextFirstShown) hint->SetActive(gc->defendTextFirstShown);
+    if (GameObject* best = gc->nwB.get())
+        if (best->activeSelf() != gc->newBestShown) best->SetActive(gc->newBestShown);
+
+    const std::map<std::string, const std::string*> fields = {
+        {"pointsText", &gc->pointsText}, {"coinsText", &gc->coinsText},
+        {"waveText", &gc->waveText},     {"countDownText", &gc->countDownText},
+        {"ammoText", &gc->ammoText},     {"ammoText2", &gc->ammoText2},
+        {"gunL1Text", &gc->gunL1Text},   {"gunL2Text", &gc->gunL2Text},
+        {"waveScoreT", &gc->waveScoreT}, {"continueTimes", &gc->continueTimes},
+        {"levelUpTitle", &gc->levelUpTitle}, {"restart", &gc->restart},
+        {"resume", &gc->resume},         {"goodJob", &gc->goodJob},
+        {"continueT", &gc->continueT},   {"newBestT", &gc->newBestT}};
+    for (const auto& [name, value] : fields)
+        if (auto it = texts.find(name); it != texts.end())
+            if (UiText* t = it->second.get()) t->text = *value;
+    if (UiText* t = texts["tutoText"].get())
+        t->text = gc->tutoText[static_cast<size_t>(std::clamp(tutoStep, 0, 6))];
+    if (UiText* t = texts["hintText"].get()) t->text = es ? "Defiende tu totem!" : "Defend your totem!";
+    // The second slot shows while it is open.
+    if (GameObject* slot2 = gameObject->Find("Slot2"))
+        if (slot2->activeSelf() != gc->secondWeapon) slot2->SetActive(gc->secondWeapon);
+
+    if (UiImage* i = soundImage.get()) i->sprite = SpriteRef(gc->soundIcon);
+    if (UiImage* i = levelUpImage.get()) {
+        i->enabled = gc->levelUpImage.enabled;
+        i->sprite = SpriteRef(gc->levelUpImage.sprite);
+        i->color = gc->levelUpImage.color;
+        if (auto* r = i->gameObject->GetComponent<UiRect>())
+            r->size = gc->levelUpImage.size * 2;  // the banner's icons are drawn at twice their size
+    }
+    // The game-over panel: the continue offer comes with its "Continue" animation.
+    const bool offerShown = gc->gameOverTrigger == "Continue";
+    for (auto& w : offer)
+        if (GameObject* o = w.get(); o && o->activeSelf() != offerShown) o->SetActive(offerShown);
+    Flash(Time::unscaledDeltaTime());
+}
+
+// The damage flash and the life bar's hit, as short fades in real time.
+void BattleScreen::Flash(float dt) {
+    GameController* gc = director.get();
+    if (gc->flashCount != seenFlashes_) {
+        seenFlashes_ = gc->flashCount;
+        flashLeft_ = 0.35f;
+    }
+    if (seenDefendLife_ >= 0 && gc->defendLife < seenDefendLife_) barHitLeft_ = 0.25f;
+    seenDefendLife_ = gc->defendLife;
+    flashLeft_ = std::max(0.0f, flashLeft_ - dt);
+    barHitLeft_ = std::max(0.0f, barHitLeft_ - dt);
+    if (UiImage* b = blood.get()) {
+        const bool heal = gc->lastFlash == "PlusH" || gc->lastFlash == "PlusL";
+        const Color c = heal ? Color{0.3f, 1, 0.4f, 1} : Color{1, 0.1f, 0.1f, 1};
+        b->color = {c.r, c.g, c.b, 0.6f * flashLeft_ / 0.35f};
+    }
+    if (UiImage* f = barFill.get())
+        f->color = barHitLeft_ > 0 ? Color{1, 0.45f, 0.45f, 1} : Color::White();
+}
+
+}  // namespace grim

@@ -1,0 +1,38 @@
+#include "battle/continue_killer.hpp"
+
+#include <cmath>
+
+#include "platform/game_object.hpp"
+#include "zombies/zombie_base.hpp"
+#include "platform/scene.hpp"
+
+namespace grim {
+
+const InvokeTable& ContinueKiller::Invokables() const {
+    static const InvokeTable t =
+        InvokeTable::Of<ContinueKiller>({{"Destroy", &ContinueKiller::Destroy}});
+    return t;
+}
+
+void ContinueKiller::Start() {
+    Sweep();
+    Invoke("Destroy", lifetime);
+}
+
+void ContinueKiller::FixedUpdate() { Sweep(); }
+
+void ContinueKiller::Sweep() {
+    const Vec2 at = transform->position().xy();
+    for (const char* tag : {"Enemy", "Boss"})
+        for (GameObject* o : scene().FindGameObjectsWithTag(tag)) {
+            if (o->destroyed() || done_.count(o->id())) continue;
+            const Vec2 p = o->transform.position().xy();
+            if (std::fabs(p.x - at.x) > radius || std::fabs(p.y - at.y) > radius) continue;
+            done_.insert(o->id());
+            if (ZombieBase* z = o->GetComponent<ZombieBase>()) z->Damage(damage, force);
+        }
+}
+
+void ContinueKiller::Destroy() { scene().Destroy(gameObject); }
+
+}  // namespace grim

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/component.hpp"
+
+namespace grim {
+
+// Marks the battle's pause menu. It has no behaviour of its own: the director's Pause and
+// Resume show and hide the object that carries it.
+class Pause : public Component {};
+
+}  // namespace grim

@@ -1,0 +1,69 @@
+#include "platform/sdl/sdl_sprite_decoder.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sprite.hpp"
+
+namespace grim {
+
+namespace {
+int Side(float v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 1, SdlSpriteDecoder::kMaxSide);
+}
+
+// Smooth scaling works on 32-bit pixels only; paletted or 24-bit PNGs are widened first.
+SDL_Surface* To32Bit(SDL_Surface* s) {
+    if (s->format->BytesPerPixel == 4) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+}  // namespace
+
+SDL_Surface* SdlSpriteDecoder::Decode(const Sprite& sprite, float scale, std::string& error) {
+    if (!sprite.isSvg() && scale == 1) return DecodeSized(sprite, 0, 0, error);
+    return DecodeSized(sprite, Side(sprite.pixelSize.x * scale), Side(sprite.pixelSize.y * scale),
+                       error);
+}
+
+SDL_Surface* SdlSpriteDecoder::DecodeSized(const Sprite& sprite, int width, int height,
+                                           std::string& error) {
+    SDL_Surface* img = nullptr;
+    if (sprite.isSvg()) {
+        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+            img = IMG_LoadSizedSVG_RW(rw, std::clamp(width, 1, kMaxSide),
+                                      std::clamp(height, 1, kMaxSide));
+            SDL_RWclose(rw);
+        }
+    } else {
+        img = IMG_Load(sprite.file.c_str());
+    }
+    if (!img) {
+        error = IMG_GetError();
+        if (error.empty()) error = "not decodable";
+        return nullptr;
+    }
+    const bool resize = width > 0 && height > 0 && (img->w != width || img->h != height);
+    if (!resize) return img;
+    img = To32Bit(img);
+    if (!img) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, std::clamp(width, 1, kMaxSide),
+                                       std::clamp(height, 1, kMaxSide), 32, img->format->format);
+    if (out && SDL_SoftStretchLinear(img, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    if (!out) error = SDL_GetError();
+    SDL_FreeSurface(img);
+    return out;
+}
+
+}  // namespace grim

@@ -1,0 +1,150 @@
+// Renders the battle screen off-screen in its main states into PNG files:
+//   battle_screenshots OUTDIR
+// hud_en.png, hud_es.png, gameover_continue.png, gameover_x3.png, house_ad.png, pause.png,
+// levelup.png, tutorial.png.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "battle/battle_screen.hpp"
+#include "battle/game_controller.hpp"
+#include "game_modules.hpp"
+#include "platform/engine.hpp"
+#include "platform/front_end.hpp"
+#include "platform/game_object.hpp"
+#include "platform/log.hpp"
+#include "platform/random.hpp"
+#include "platform/scene.hpp"
+#include "platform/sdl/sdl_context.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/system.hpp"
+#include "platform/time.hpp"
+#include "progress/data_controller.hpp"
+#include "services/ad_manager.hpp"
+#include "services/house_ad_provider.hpp"
+#include "services/rewarded_video_service.hpp"
+
+namespace fs = std::filesystem;
+using namespace grim;
+
+namespace {
+struct Shot {
+    int idiom = 0;
+    int level = 1;
+    int wave = 3;
+};
+
+GameController& StartBattle(Engine& engine, const Shot& s) {
+    DataController::AddToScene(engine.scene());
+    engine.RunFrames(1);
+    DataController& d = *DataController::instance;
+    d.LoadData();
+    d.level = s.level;
+    d.idiom = s.idiom;
+    d.cMap = 2;
+    d.coins = 137;
+    d.restartTimes = 1;
+    d.sound = true;
+    d.SaveData();
+    engine.LoadSceneNow("Prueba");
+    engine.RunFrames(2);
+    GameController& gc = *GameController::instance;
+    gc.wave = s.wave;
+    gc.waveText = std::to_string(s.wave);
+    gc.points = 2350;
+    gc.ammoClip = 12;
+    gc.ammoLeft = 96;
+    gc.gunlevel1 = 2;
+    gc.secondWeapon = true;
+    gc.ammoClip2 = 5;
+    gc.ammoLeft2 = 40;
+    gc.gunlevel2 = 1;
+    gc.PlusCoins(0);
+    gc.UpdateText();
+    return gc;
+}
+
+bool Save(FrontEnd& front, const fs::path& file) {
+    front.Render();
+    const bool ok = front.SaveScreenshot(file.string());
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+    return ok;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: battle_screenshots OUTDIR\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    const fs::path data = out / "data";
+    DataFolder::SetOverride(data);
+    Log::SetEcho(false);
+    RegisterGameModules();
+    SdlContext sdl(false);
+    int failures = 0;
+    auto run = [&](const char* name, Shot s, auto&& act) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Random::Seed(7);
+        auto backend = SdlRenderer::OffScreen();
+        if (!backend) {
+            std::fprintf(stderr, "no off-screen renderer\n");
+            ++failures;
+            return;
+        }
+        auto ads = std::make_unique<HouseAdProvider>();
+        ads->duration = 5;
+        RewardedVideoService::SetShared(std::move(ads));
+        {
+            Engine engine;
+            FrontEnd front(engine, std::move(backend));
+            front.renderEveryFrame = false;
+            GameController& gc = StartBattle(engine, s);
+            act(engine, gc);
+            if (!Save(front, out / name)) ++failures;
+        }
+        RewardedVideoService::SetShared(nullptr);
+        Time::SetTimeScale(1);
+    };
+    auto lose = [](Engine& e, GameController& gc) {
+        gc.player = nullptr;
+        while (!gc.gameOver) gc.PlayerDamage();
+        e.RunSeconds(1.3);
+    };
+    run("hud_en.png", {0, 1, 3}, [](Engine& e, GameController& gc) {
+        gc.PlayerDamage();
+        gc.PlayerDamage();
+        for (int i = 0; i < 6; ++i) gc.DefendDamage();
+        gc.countDownText = "7";
+        e.RunFrames(20);
+    });
+    run("hud_es.png", {1, 1, 4}, [](Engine& e, GameController& gc) {
+        gc.PlayerDamage();
+        gc.countDownText = "9";
+        gc.newBestShown = true;
+        e.RunFrames(20);
+    });
+    run("gameover_continue.png", {0, 1, 7}, lose);
+    run("gameover_x3.png", {1, 1, 4}, [&](Engine& e, GameController& gc) {
+        gc.PlusCoins(12);
+        lose(e, gc);
+    });
+    run("house_ad.png", {0, 1, 7}, [&](Engine& e, GameController& gc) {
+        lose(e, gc);
+        gc.Continue();
+        e.RunFrames(60);
+    });
+    run("pause.png", {1, 1, 2}, [](Engine& e, GameController& gc) {
+        gc.Pause();
+        e.RunFrames(2);
+    });
+    run("levelup.png", {0, 1, 2}, [](Engine& e, GameController& gc) {
+        gc.SetLevelUp(1, 2);
+        e.RunFrames(2);
+    });
+    run("tutorial.png", {0, 0, 1}, [](Engine& e, GameController&) { e.RunFrames(2); });
+    return failures ? 1 : 0;
+}
