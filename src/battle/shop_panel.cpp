@@ -32,7 +32,7 @@ namespace grim {
 namespace {
 
 // Layout of the panel, in reference pixels of the 1280 x 720 canvas.
-constexpr float kPanelW = 780, kPanelH = 340;
+constexpr float kPanelW = 700, kPanelH = 330;
 constexpr float kRowH = 86;
 constexpr float kButtonW = 150, kButtonH = 64;
 
@@ -256,12 +256,13 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
         if (auto* sp = o->GetComponent<Shopping>()) spots.push_back(sp);
 
     GameObject* canvas = s.CreateObject("ShopCanvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = 5;
+    // Over the battle screen: an open shop list is read in front of the countdown.
+    canvas->AddComponent<Canvas>()->sortingOrder = 11;
     auto* self = canvas->AddComponent<ShopPanel>();
     self->gc = &gc;
 
     // The shop panel: open while the avatar stands at a shop spot between waves.
-    GameObject* panel = Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -90}, {kPanelW, kPanelH}, {0.5f, 1});
+    GameObject* panel = Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -104}, {kPanelW, kPanelH}, {0.5f, 1});
     auto* bg = panel->AddComponent<UiImage>(BattleScreen::SpriteRef("UI/Panels#1"));
     if (!bg->sprite) bg->color = {0.1f, 0.12f, 0.16f, 0.88f};
     panel->AddComponent<UiPanel>();

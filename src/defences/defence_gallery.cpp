@@ -59,10 +59,24 @@ void DefenceGallery::Register() {
     }
 }
 
-void DefenceGallery::Start() {
+const InvokeTable& DefenceGallery::Invokables() const {
+    static const InvokeTable t = InvokeTable::Of<DefenceGallery>({{"SetUp", &DefenceGallery::SetUp}});
+    return t;
+}
+
+// After the battle's own start-up has run to its end.
+void DefenceGallery::Start() { Invoke("SetUp", 0.05f); }
+
+void DefenceGallery::SetUp() {
     GameController* gc = GameController::instance.get();
     DataController* d = DataController::instance.get();
     if (!gc || !d) return;
+    // A fresh record starts the tutorial: the gallery is no tutorial.
+    if (gc->tuto) {
+        gc->FinishTuto();
+        gc->tuto = false;
+        GameController::Show(gc->defendTextFirst, false);
+    }
     d->level = 3;
     d->towersB.fill(true);
     d->gunsB.fill(true);
@@ -78,6 +92,7 @@ void DefenceGallery::Start() {
         case View::Shop: Shop(false); break;
         case View::WeaponShop: Shop(true); break;
     }
+    gc->UpdateText();
 }
 
 void DefenceGallery::Hold(GameObject* z) { held_.emplace_back(z); }

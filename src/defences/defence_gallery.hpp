@@ -26,6 +26,8 @@ public:
     static void Register();
     void Start() override;
     void FixedUpdate() override;
+    const InvokeTable& Invokables() const override;
+    void SetUp();
 
 private:
     void Hold(GameObject* z);
