@@ -25,12 +25,15 @@ void SetUpBattleMatrix(PhysicsWorld& w) {
     w.SetLayerCollision(kArea, kArea, false);
     w.SetLayerCollision(kArea, kGround, false);
     w.SetLayerCollision(kDefence, kGround, true);
-    // Zombie bodies pass through the avatar; what a zombie senses and hits it with lives on
-    // its own layer, which meets only the avatar, the totem and the defences, so that
-    // bullets, range boxes and trigger areas see each zombie once, by its body.
+    // Zombie bodies pass through the avatar; what a zombie hits with and senses by lives on
+    // layers of their own (the hand meets the avatar, the totem and the defences, the
+    // sensing box the avatar alone), so that bullets, range boxes and trigger areas see
+    // each zombie once, by its body.
     w.SetLayerCollision(kEnemy, kPlayer, false);
-    for (int l = 0; l < PhysicsWorld::kLayers; ++l)
+    for (int l = 0; l < PhysicsWorld::kLayers; ++l) {
         w.SetLayerCollision(kEnemyReach, l, l == kDefault || l == kPlayer || l == kDefence);
+        w.SetLayerCollision(kEnemySense, l, l == kPlayer);
+    }
     // A fence's wall holds the zombies back and nothing else.
     for (int l = 0; l < PhysicsWorld::kLayers; ++l) w.SetLayerCollision(kBarrier, l, l == kEnemy);
 }

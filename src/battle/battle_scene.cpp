@@ -7,6 +7,7 @@
 #include "battle/cm_camera.hpp"
 #include "battle/map_layout.hpp"
 #include "battle/map_look.hpp"
+#include "battle/pickup_templates.hpp"
 #include "platform/camera.hpp"
 #include "platform/camera_noise.hpp"
 #include "platform/follow_camera.hpp"
@@ -68,6 +69,7 @@ void BuildBattleScene(Scene& s, bool hardMode) {
 
 void RegisterBattleScenes() {
     RegisterMapLook();
+    RegisterPickupTemplates();
     Scene::Register("Prueba", [](Scene& s) { BuildBattleScene(s, false); });
     Scene::Register("Hard", [](Scene& s) { BuildBattleScene(s, true); });
 }

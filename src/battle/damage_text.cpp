@@ -2,6 +2,7 @@
 
 #include "platform/game_object.hpp"
 #include "platform/scene.hpp"
+#include "platform/world_text.hpp"
 
 namespace grim {
 
@@ -19,12 +20,14 @@ void DamageText::Start() {
     transform->SetRotation(0);
     Invoke("Destroy", 0.5f);
     alignRight = parentFacesLeft;
+    if (text) text->alignment = alignRight ? TextAlign::Right : TextAlign::Left;
     transform->localScale = {0.5f, 0.5f, 1};
 }
 
 void DamageText::UpdateDamage(int x) {
     currentDamage += x;
     shown = "-" + std::to_string(currentDamage);
+    if (text) text->text = shown;
 }
 
 void DamageText::Destroy() { scene().Destroy(gameObject); }

@@ -8,10 +8,13 @@ namespace grim {
 
 // The floating number over a zombie that is being hit: the running total of a series of
 // hits, shown as "-45", for half a second where it appeared.
+class WorldText;
+
 class DamageText : public Component {
 public:
     int currentDamage = 0;
-    std::string shown;
+    WorldText* text = nullptr;  // the child text
+    std::string shown;          // what it shows
     bool alignRight = false;
 
     void Start() override;

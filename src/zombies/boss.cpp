@@ -5,8 +5,11 @@
 
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
+#include "menu/sm.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/game_object.hpp"
 #include "platform/random.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "zombies/enemy.hpp"
 
 namespace grim {
@@ -19,7 +22,9 @@ struct Kind {
 };
 // By `Ztype` 0 heavy, 1 jumping, 2 spawning.
 constexpr Kind kKinds[3] = {{1.7f, 3.6f, 200}, {1.0f, 1.0f, 100}, {1.7f, 1.7f, 150}};
-const Kind& KindOf(int ztype) { return kKinds[ztype >= 0 && ztype <= 2 ? ztype : 0]; }
+const Kind& KindOf(int ztype) {
+    return kKinds[ztype >= 0 && ztype <= 2 ? ztype : 0];
+}
 }  // namespace
 
 const InvokeTable& Boss::Invokables() const {
@@ -47,7 +52,9 @@ int Boss::LifeFor(int ztype, int level, int m, bool hard) {
     return static_cast<int>(std::clamp<int64_t>(v, 1, std::numeric_limits<int>::max()));
 }
 
-void Boss::Awake() { TakeParts(); }
+void Boss::Awake() {
+    TakeParts();
+}
 
 void Boss::Start() {
     FindTargets();
@@ -59,9 +66,20 @@ void Boss::Start() {
     receiveDamage = true;
     life = LifeFor(Ztype, level, Map(), gc && gc->hardMode);
     distancePlayer = KindOf(Ztype).reach;
-    if (Ztype == 1) {
+    if (Ztype == 0) {
+        SetSprites(0);
+    } else if (Ztype == 1) {
         InvokeRepeating("Jump", 3, 2.3f);
+        // The face follows the map's colour theme.
+        SM* sm = SM::instance.get();
+        if (SpriteRenderer* m = mouthSR.get()) {
+            if (sm) m->sprite = sm->bossH ? sm->bossH : sm->greenBoss;
+            m->sortingOrder = gc ? gc->enemiesCount : 0;
+        }
+        for (auto& w : sr)
+            if (SpriteRenderer* r = w.get()) r->sortingOrder = gc ? gc->enemiesCount : 0;
     } else if (Ztype == 2) {
+        SetSprites(2);
         for (auto& e : enemies) e.reset();
         enemiesCount = 0;
         InvokeRepeating("SpawnEnemies", 5, static_cast<float>(std::max(8 - level, 2)));
@@ -70,6 +88,23 @@ void Boss::Start() {
 
 void Boss::Groar() {
     // The growl comes even after death.
+    const AudioSource* a = aud.get();
+    PlayClip(groar, a ? a->pitch : 1);
+}
+
+void Boss::SetSprites(int z) {
+    SM* sm = SM::instance.get();
+    if (sm) {
+        const int r = Random::Range(0, 8);
+        if (!sr.empty() && sr[0] && r < static_cast<int>(sm->zHead.size()))
+            sr[0]->sprite = sm->zHead[r];
+        body = sm->GetZombie(z == 2 ? 5 : 1);
+    }
+    const GameController* gc = Director();
+    const int order = gc ? gc->enemiesCount : 0;
+    if (z == 2)
+        if (SpriteRenderer* s = stomach.get()) s->sortingOrder = order;
+    DressBody(order);
 }
 
 void Boss::Jump() {
@@ -96,6 +131,7 @@ void Boss::Damage(int dg, int force) {
     dg = WithExtraDamage(dg);
     ShowDamage(dg);
     SetTrigger("Hit");
+    if (const AudioSource* a = aud.get()) PlayClip(hit, a->pitch);
     KnockUp(force);  // the burst at death stays 1
     LoseLife(dg);
     if (gc) gc->PlusPoints(5);
@@ -129,7 +165,9 @@ void Boss::Coins() {
     }
 }
 
-void Boss::Explote() { FallApart(1, 50); }
+void Boss::Explote() {
+    FallApart(1, 50);
+}
 
 void Boss::SpeedPlus(float x) {
     if (speedAdded) return;
@@ -153,7 +191,9 @@ void Boss::OnDefendAreaEnter() {
     CancelInvoke("Jump");
 }
 
-void Boss::SetAttack() { SetTrigger("Attack"); }
+void Boss::SetAttack() {
+    SetTrigger("Attack");
+}
 
 void Boss::ShieldDestroy() {
     distancePlayer = 1.8f;

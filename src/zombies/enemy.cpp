@@ -5,8 +5,10 @@
 
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
+#include "menu/sm.hpp"
 #include "platform/game_object.hpp"
 #include "platform/random.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -24,7 +26,9 @@ constexpr Kind kKinds[3] = {
     {0.9f, 1.18f, 1.3f, 0.75f, 16},
     {1.5f, 0.7f, 0.8f, 1.3f, 14},
 };
-const Kind& KindOf(int ztype) { return kKinds[ztype == 1 ? 0 : ztype == 2 ? 1 : 2]; }
+const Kind& KindOf(int ztype) {
+    return kKinds[ztype == 1 ? 0 : ztype == 2 ? 1 : 2];
+}
 
 // 2^e for the life formulas, bounded so that the sum cannot overflow 64 bits either.
 int64_t Pow2(int e) {
@@ -78,11 +82,26 @@ void Enemy::Start() {
     pit = Random::Range(k.pitLo, k.pitHi);
     coinProb = k.coinBase - m / 3;
     initialSpeed = speed;
+    SetSprites();
     receiveDamage = true;
+}
+
+void Enemy::SetSprites() {
+    SM* sm = SM::instance.get();
+    if (sm) {
+        const int r = Random::Range(0, 8);
+        if (!sr.empty() && sr[0] && r < static_cast<int>(sm->zHead.size()))
+            sr[0]->sprite = sm->zHead[r];
+        body = sm->GetZombie(Random::Range(1, 12));
+    }
+    // Zombies spawned later in a wave are drawn behind earlier ones.
+    const GameController* gc = Director();
+    DressBody(gc ? gc->enemiesCount : 0);
 }
 
 void Enemy::Groar() {
     if (alreadyDead) return;
+    PlayClip(groar, pit);
 }
 
 void Enemy::Damage(int dg, int force) {
@@ -92,6 +111,7 @@ void Enemy::Damage(int dg, int force) {
     if (!alreadyDead) {
         SetTrigger("Hit");
         if (gc) gc->PlusPoints(1);
+        PlayClip(hit, pit * 0.5f);
     }
     if (KnockUp(force)) explosionAdd = force;
     LoseLife(dg);

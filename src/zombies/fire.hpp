@@ -10,7 +10,7 @@ class ZombieBase;
 // The burning effect attached to a zombie or boss: hurts its carrier every `time` seconds
 // for `timeToStop` seconds, then goes.
 class Fire : public Component {
-public:
+  public:
     float time = 1;
     float timeToStop = 4;
     int damage = 0;
@@ -22,7 +22,7 @@ public:
     void FireAttack();
     void Destroy();
 
-private:
+  private:
     ZombieBase* Carrier() const;
 };
 

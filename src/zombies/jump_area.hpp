@@ -7,7 +7,7 @@ namespace grim {
 // A trigger area of a map that makes a zombie (or the jumping boss) jump, one time in
 // `random`, forward by `fx` and up by `fy`.
 class JumpArea : public Component {
-public:
+  public:
     int fy = 600;
     int fx = 200;
     int random = 2;

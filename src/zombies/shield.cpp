@@ -5,8 +5,10 @@
 
 #include "battle/damage_text.hpp"
 #include "battle/game_controller.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
+#include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
 
 namespace grim {
@@ -17,22 +19,26 @@ int Shield::LifeFor(int m, int w) {
 }
 
 void Shield::Start() {
+    if (!aud) aud = gameObject->GetComponent<AudioSource>();
     const GameController* gc = GameController::instance.get();
     life = LifeFor(gc ? gc->currentMap : 1, gc ? gc->wave : 1);
 }
 
-Boss* Shield::Owner() const { return gameObject->GetComponentInParent<Boss>(); }
+Boss* Shield::Owner() const {
+    return gameObject->GetComponentInParent<Boss>();
+}
 
 void Shield::AddDamage(int damag) {
     if (gameObject->destroyed()) return;  // broken by an earlier hit of this step
+    const DataController* d = DataController::instance.get();
+    if (AudioSource* a = aud.get(); a && ironClip && d && d->sound) a->PlayOneShot(ironClip);
     const Vec3 at = transform->position() + Vec3{0, damageTextHeight, 0};
     // A new number for every hit; the player's damage upgrade does not reach shields.
     txt = scene().Instantiate(damageText, at, transform->rotation(), gameObject);
     if (GameObject* t = txt.get())
         if (auto* d = t->GetComponent<DamageText>()) d->UpdateDamage(damag);
-    life = static_cast<int>(std::clamp<int64_t>(int64_t{life} - damag,
-                                                std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    life = static_cast<int>(std::clamp<int64_t>(
+        int64_t{life} - damag, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (life > 0) return;
     if (Boss* b = Owner()) b->ShieldDestroy();
     // The breaking hit's number stays on screen after the shield went.

@@ -6,15 +6,22 @@
 
 #include "battle/damage_text.hpp"
 #include "battle/game_controller.hpp"
+#include "platform/animator.hpp"
+#include "platform/audio_source.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics_world.hpp"
 #include "platform/random.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "platform/time.hpp"
+#include "progress/data_controller.hpp"
 #include "zombies/fire.hpp"
+#include "zombies/zombie_look.hpp"
 
 namespace grim {
 
-GameController* ZombieBase::Director() { return GameController::instance.get(); }
+GameController* ZombieBase::Director() {
+    return GameController::instance.get();
+}
 
 int ZombieBase::Map() {
     const GameController* gc = Director();
@@ -29,6 +36,8 @@ int ZombieBase::Wave() {
 void ZombieBase::TakeParts() {
     rig = gameObject->GetComponent<Rigidbody2D>();
     if (!col) col = gameObject->GetComponent<CapsuleCollider2D>();
+    if (!anim) anim = gameObject->GetComponent<Animator>();
+    if (!aud) aud = gameObject->GetComponent<AudioSource>();
 }
 
 void ZombieBase::FindTargets() {
@@ -39,6 +48,65 @@ void ZombieBase::FindTargets() {
 void ZombieBase::SetTrigger(std::string_view name) {
     if (triggers_.size() >= 64) triggers_.erase(triggers_.begin());
     triggers_.push_back(name);
+    if (name == "Hit") {
+        if (Animator* h = hitAnim.get()) h->SetTrigger("Hit");
+        return;
+    }
+    Animator* a = anim.get();
+    if (!a) return;
+    // A trigger the animator cannot take in its state would wait and act much later (a
+    // stale "Attack" starting a swing after the next stop): set only what it can take.
+    const std::string attack = AttackTrigger(), stop = StopTrigger();
+    if (name == attack) {
+        a->ResetTrigger(stop);
+        if (!a->IsInState("Attack")) a->SetTrigger(attack);
+    } else if (name == stop) {
+        if (a->IsInState("Attack") || a->IsTriggerSet(attack)) a->SetTrigger(stop);
+    }
+}
+
+void ZombieBase::PlayClip(const AudioClip* clip, float pitch) {
+    const DataController* d = DataController::instance.get();
+    AudioSource* a = aud.get();
+    if (!clip || !a || !d || !d->sound) return;
+    a->pitch = pitch;
+    a->PlayOneShot(clip);
+}
+
+void ZombieBase::DressBody(int order) {
+    auto pick = [&](int lo, int hi) -> const Sprite* {
+        const int r = Random::Range(lo, hi);
+        return r >= 0 && r < static_cast<int>(body.size()) ? body[r] : nullptr;
+    };
+    auto set = [&](size_t i, const Sprite* s) {
+        if (i < sr.size())
+            if (SpriteRenderer* r = sr[i].get()) r->sprite = s;
+    };
+    set(1, pick(0, 2));
+    set(2, pick(3, 6));
+    set(3, pick(3, 6));
+    for (size_t i : {4u, 5u}) {
+        const int r = Random::Range(1, 9);
+        set(i,
+            r >= 8 ? (body.size() > 8 ? body[8] : nullptr) : (body.size() > 7 ? body[7] : nullptr));
+    }
+    for (auto& w : sr)
+        if (SpriteRenderer* r = w.get()) r->sortingOrder = order;
+    // Eyes and mouth: a random picture each, mirrored (the eyes also enlarged) half the time.
+    auto feature = [&](Weak<SpriteRenderer>& w, const std::vector<const Sprite*>& set, int last,
+                       Weak<GameObject>& obj, Vec3 mirrored) {
+        SpriteRenderer* f = w.get();
+        if (!f) return;
+        const int r = Random::Range(0, last);
+        if (r < static_cast<int>(set.size())) f->sprite = set[r];
+        f->sortingOrder = order;
+        if (Random::Range(0, 1) == 0)
+            if (GameObject* o = obj.get()) o->transform.localScale = mirrored;
+    };
+    feature(eyesSR, enemyEyes, 3, eyes, {-1.1f, 1, 1});
+    feature(mouthSR, enemyMouth, 8, mouth, {-1, 1, 1});
+    for (auto& w : whiteSr)
+        if (SpriteRenderer* r = w.get()) r->sortingOrder = order;
 }
 
 // ---- Movement and targeting -------------------------------------------------------------
@@ -47,9 +115,13 @@ void ZombieBase::FixedUpdate() {
     // A zombie that fell apart without dying (the clean-up after a wave) walks no more either.
     if (!isGoing || alreadyDead || exploded_) return;
     const BoxCollider2D* sense = bc.get();
-    if (sense && playerT && sense->IsTouchingLayers(player)) {
-        GoPlayer();
-        return;
+    if (sense && sense->IsTouchingLayers(player)) {
+        // An avatar that came after this zombie (or came back) is looked up when sensed.
+        if (!playerT) playerT = scene().FindWithTag("Player");
+        if (playerT) {
+            GoPlayer();
+            return;
+        }
     }
     const GameObject* d = defendT.get();
     if (!d) return;
@@ -98,7 +170,10 @@ void ZombieBase::Clamber(float dirX) {
     if (!c->IsTouchingLayersToward(ground, {dirX, 0}, 0.7f)) return;
     const Vec3 p = transform->position();
     const float ahead = c->size.x * facingScale * 0.5f + 0.1f;
-    if (!scene().physics().OverlapPointAll({p.x + dirX * ahead, p.y + kClimbHeight}, ground).empty())
+    if (!scene()
+             .physics()
+             .OverlapPointAll({p.x + dirX * ahead, p.y + kClimbHeight}, ground)
+             .empty())
         return;  // a wall, not a step
     r->SetVelocity({r->velocity().x, std::max(r->velocity().y, kClimbSpeed)});
 }
@@ -151,8 +226,8 @@ int ZombieBase::WithExtraDamage(int dg) const {
     const GameController* gc = Director();
     if (!gc || gc->extraDamage <= 0) return dg;
     const int64_t v = static_cast<int64_t>(dg) + static_cast<int64_t>(gc->extraDamage) * (dg / 3);
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void ZombieBase::ShowDamage(int dg) {
@@ -178,8 +253,8 @@ bool ZombieBase::KnockUp(int force) {
 void ZombieBase::LoseLife(int dg) {
     // Hits on a dead zombie keep lowering life; never wrap.
     const int64_t v = static_cast<int64_t>(life) - dg;
-    life = static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    life = static_cast<int>(
+        std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 GameObject* ZombieBase::Drop(const Template& t) {
@@ -196,20 +271,26 @@ void ZombieBase::FallApart(int burst, float upForce) {
         r->SetKinematic(true);
     }
     if (CapsuleCollider2D* c = col.get()) c->enabled = false;
+    if (Animator* a = anim.get()) a->enabled = false;
+    if (Animator* a = hitAnim.get()) a->enabled = false;
     if (GameObject* h = head.get()) h->layer = layers::kParts;
     for (auto& w : white)
         if (GameObject* o = w.get()) o->SetActive(false);
-    for (auto& wc : colliders)
-        if (CapsuleCollider2D* c = wc.get()) {
-            c->enabled = true;
-            Rigidbody2D* b = c->gameObject->GetComponent<Rigidbody2D>();
-            if (!b) {
-                b = c->gameObject->AddComponent<Rigidbody2D>(BodyType::Dynamic);
-                b->SetMass(partMass);
-                b->SetGravityScale(rig ? rig->gravityScale() : 1.0f);
-                rigidBodies.emplace_back(b);
-            }
-        }
+    for (const LoosePart& lp : looseParts) {
+        GameObject* j = lp.joint.get();
+        if (!j || j->GetComponent<CapsuleCollider2D>()) continue;
+        auto* c = j->AddComponent<CapsuleCollider2D>();
+        c->size = lp.size;
+        c->horizontal = lp.horizontal;
+        // Around the picture, which hangs from the joint by its pivot.
+        if (const auto* pic = j->GetComponentInChildren<SpriteRenderer>())
+            c->offset = ZombieLook::CentreFromPivot(pic->sprite);
+        colliders.emplace_back(c);
+        auto* b = j->AddComponent<Rigidbody2D>(BodyType::Dynamic);
+        b->SetMass(partMass);
+        b->SetGravityScale(rig ? rig->gravityScale() : 1.0f);
+        rigidBodies.emplace_back(b);
+    }
     const float k = static_cast<float>(burst);
     for (auto& wb : rigidBodies)
         if (Rigidbody2D* b = wb.get()) {
@@ -229,6 +310,11 @@ void ZombieBase::Destroy() {
 }
 
 void ZombieBase::Vanish() {
+    const Color c{1, 1, 1, colorV};
+    for (auto& w : sr)
+        if (SpriteRenderer* r = w.get()) r->color = c;
+    if (SpriteRenderer* r = mouthSR.get()) r->color = c;
+    if (SpriteRenderer* r = eyesSR.get()) r->color = c;
     if (colorV >= 0) colorV -= 0.05f;
 }
 
@@ -252,12 +338,21 @@ void ZombieBase::RemoveSlow() {
 }
 
 void ZombieBase::AddColor(int x, float time) {
-    (void)x;
+    const Color c = colors[x >= 0 && x < static_cast<int>(colors.size()) ? x : 0];
+    for (auto& w : sr)
+        if (SpriteRenderer* r = w.get()) r->color = c;
     CancelInvoke("RemoveColor");
     Invoke("RemoveColor", time);
 }
 
-void ZombieBase::RemoveColor() {}
+void ZombieBase::RemoveColor() {
+    for (auto& w : sr)
+        if (SpriteRenderer* r = w.get()) r->color = Color::White();
+    // The far arm and leg stay a shade darker.
+    for (size_t i : {3u, 5u})
+        if (i < sr.size())
+            if (SpriteRenderer* r = sr[i].get()) r->color = Color{0.92f, 0.92f, 0.92f, 1};
+}
 
 void ZombieBase::AddFire(int fDamage, float time, float timeBTW) {
     if (onFire) {
@@ -267,7 +362,8 @@ void ZombieBase::AddFire(int fDamage, float time, float timeBTW) {
         }
         onFire = false;  // the effect went away without telling
     }
-    GameObject* f = scene().Instantiate(fire, transform->position(), transform->rotation(), gameObject);
+    GameObject* f =
+        scene().Instantiate(fire, transform->position(), transform->rotation(), gameObject);
     if (!f) return;
     fireController = f;
     if (Fire* fc = f->GetComponent<Fire>()) fc->Create(timeBTW, fDamage, time);
@@ -283,9 +379,13 @@ void ZombieBase::StartPosion(int damage, float duration, float timeBTW) {
     Invoke("StopPoison", duration);
 }
 
-void ZombieBase::Poison() { Damage(posionD, 0); }
+void ZombieBase::Poison() {
+    Damage(posionD, 0);
+}
 
-void ZombieBase::StopPoison() { CancelInvoke("Poison"); }
+void ZombieBase::StopPoison() {
+    CancelInvoke("Poison");
+}
 
 void ZombieBase::AddJump(int fx, int fy) {
     isGoing = false;
@@ -295,8 +395,12 @@ void ZombieBase::AddJump(int fx, int fy) {
     if (Rigidbody2D* r = rig.get()) r->AddForce({x, static_cast<float>(fy)});
 }
 
-void ZombieBase::ReceiveDamage() { receiveDamage = true; }
+void ZombieBase::ReceiveDamage() {
+    receiveDamage = true;
+}
 
-void ZombieBase::GoAgain() { isGoing = true; }
+void ZombieBase::GoAgain() {
+    isGoing = true;
+}
 
 }  // namespace grim

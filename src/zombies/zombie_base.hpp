@@ -15,13 +15,18 @@
 
 namespace grim {
 
+class Animator;
+class AudioClip;
+class AudioSource;
 class GameController;
+class Sprite;
+class SpriteRenderer;
 
 // What ordinary zombies (`Enemy`) and bosses (`Boss`) have in common: walking to the totem
 // or the avatar, contacts, the floating damage number, the knock-up, the status effects and
 // falling apart. Each kind adds its own set-up, damage rules, drop and death.
 class ZombieBase : public Component {
-public:
+  public:
     // The sensing box: while it touches the avatar's layers the zombie goes for the avatar.
     Weak<BoxCollider2D> bc;
     uint32_t player = layers::Mask(layers::kPlayer);
@@ -29,6 +34,10 @@ public:
     float speed = 20;
     Weak<Rigidbody2D> rig;
     int life = 50;
+    // Receives "Attack", "StopA" (the spawning boss: "Attack3", "StopA3"); the flinch of
+    // "Hit" plays on its own animator, so that a hit never ends a swing.
+    Weak<Animator> anim;
+    Weak<Animator> hitAnim;
     bool speedAdded = false;
     bool slowAdded = false;
     bool attacking = false;
@@ -40,27 +49,43 @@ public:
     std::array<Color, 3> colors{Color{0.55f, 0.8f, 1, 1}, Color{1, 0.55f, 0.3f, 1},
                                 Color{0.6f, 1, 0.45f, 1}};
     int Ztype = 1;
+    std::vector<const Sprite*> body;
+    std::vector<const Sprite*> enemyEyes, enemyMouth;
     Template part, damageText, fire, coin;
     std::array<Template, 3> chests;
     Weak<GameObject> eyes, mouth;
     float initialSpeed = 0;
+    Weak<SpriteRenderer> eyesSR, mouthSR;
+    // Body part renderers: 0 head, 1 torso, 2 front arm, 3 back arm, 4 front leg, 5 back leg.
+    std::vector<Weak<SpriteRenderer>> sr;
+    std::vector<Weak<SpriteRenderer>> whiteSr;
     Weak<GameObject> fireController, txt;
     float distancePlayer = 1;
+    Weak<AudioSource> aud;
+    const AudioClip* hit = nullptr;
+    const AudioClip* groar = nullptr;
     int posionD = 0;
     int explosionAdd = 0;
     float colorV = 0;
-    // The loose body parts: colliders off while alive; their bodies are made when the
-    // zombie falls apart (a body per part on every walking zombie would cost each step).
+    // The loose body parts' colliders and bodies. They are made when the zombie falls
+    // apart, from `looseParts` (a body and a switched-off collider per part on every
+    // walking zombie would cost every step and frame).
     std::vector<Weak<CapsuleCollider2D>> colliders;
     std::vector<Weak<Rigidbody2D>> rigidBodies;
+    struct LoosePart {
+        Weak<GameObject> joint;  // the part's object; its first child holds the picture
+        Vec2 size;
+        bool horizontal = false;
+    };
+    std::vector<LoosePart> looseParts;
     Weak<CapsuleCollider2D> col;
     Weak<GameObject> head, handAtt;
     std::vector<Weak<GameObject>> white;
 
     // Template values of the look and feel.
-    float facingScale = 0.8f;   // horizontal scale magnitude; positive faces left
-    float partMass = 0.7f;      // mass of each loose part
-    float damageTextHeight = 2; // where a floating number appears, above the feet
+    float facingScale = 0.8f;    // horizontal scale magnitude; positive faces left
+    float partMass = 0.7f;       // mass of each loose part
+    float damageTextHeight = 2;  // where a floating number appears, above the feet
 
     void FixedUpdate() override;
     void OnCollisionEnter2D(const Collision2D& c) override;
@@ -89,11 +114,11 @@ public:
     void Destroy();
     void Vanish();
 
-    // The animation triggers fired so far (newest last), for the look and for tests.
+    // The animation triggers fired lately (newest last, at most 64), for tests and tools.
     const std::vector<std::string_view>& triggersFired() const { return triggers_; }
     bool exploded() const { return exploded_; }
 
-protected:
+  protected:
     // The triggers of this kind's attack ("Attack"/"StopA"; the spawning boss's differ).
     virtual const char* AttackTrigger() const { return "Attack"; }
     virtual const char* StopTrigger() const { return "StopA"; }
@@ -104,6 +129,10 @@ protected:
     virtual void OnDefendAreaEnter() { SetTrigger(AttackTrigger()); }
     virtual void OnDefendAreaExit() { SetTrigger(StopTrigger()); }
 
+    // Dressing steps shared by every kind: body parts from `body`, eyes, mouth, mirroring
+    // and one drawing order for all of it.
+    void DressBody(int order);
+    void PlayClip(const AudioClip* clip, float pitch);
     void TakeParts();    // components of the zombie's own objects
     void FindTargets();  // the avatar and the totem, by tag
     void SetTrigger(std::string_view name);
@@ -121,7 +150,7 @@ protected:
     static int Map();
     static int Wave();
 
-private:
+  private:
     void WalkTo(float targetX);
     void Clamber(float dirX);
     // How high above its feet the way must be free for a zombie to climb (out of a gap

@@ -6,6 +6,8 @@
 #include "battle/damage_text.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/rigidbody2d.hpp"
+#include "platform/audio.hpp"
+#include "progress/data_controller.hpp"
 #include "zombie_fixture.hpp"
 #include "zombies/shield.hpp"
 
@@ -22,11 +24,11 @@ TEST_F(Bosses, LifeByLevelMapAndMode) {
         int life;
     };
     const Row rows[] = {
-        {1, 5, false, "BossHeavy", 352},     {1, 5, false, "BossJumping", 252},
-        {1, 5, false, "BossSpawning", 302},  {1, 10, false, "BossHeavy", 502},
-        {1, 14, false, "BossJumping", 402},  {8, 5, false, "BossHeavy", 1306},
-        {8, 10, false, "BossHeavy", 2156},   {8, 10, false, "BossSpawning", 2106},
-        {1, 5, true, "BossHeavy", 472},      {8, 10, true, "BossJumping", 2056 + 240},
+        {1, 5, false, "BossHeavy", 352},    {1, 5, false, "BossJumping", 252},
+        {1, 5, false, "BossSpawning", 302}, {1, 10, false, "BossHeavy", 502},
+        {1, 14, false, "BossJumping", 402}, {8, 5, false, "BossHeavy", 1306},
+        {8, 10, false, "BossHeavy", 2156},  {8, 10, false, "BossSpawning", 2106},
+        {1, 5, true, "BossHeavy", 472},     {8, 10, true, "BossJumping", 2056 + 240},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.name << " map " << r.map << " wave " << r.wave
@@ -51,8 +53,9 @@ TEST_F(Bosses, KindsReachAndFacing) {
         float facing, reach;
         bool shield;
     };
-    for (const Want& w : {Want{"BossHeavy", 0, 1.7f, 3.6f, true}, Want{"BossJumping", 1, 1.0f, 1.0f, false},
-                          Want{"BossSpawning", 2, 1.7f, 1.7f, false}}) {
+    for (const Want& w :
+         {Want{"BossHeavy", 0, 1.7f, 3.6f, true}, Want{"BossJumping", 1, 1.0f, 1.0f, false},
+          Want{"BossSpawning", 2, 1.7f, 1.7f, false}}) {
         Boss* b = BossOf(w.name, {10, 0});
         EXPECT_EQ(b->Ztype, w.ztype);
         EXPECT_EQ(b->gameObject->tag, "Boss");
@@ -174,13 +177,19 @@ TEST_F(Bosses, DropByLevelAndTheHeavyOneFallsApart) {
         Boss* b = BossOf("BossSpawning", {10, 0});
         int made[3] = {0, 0, 0}, coins = 0;
         for (int k = 0; k < 3; ++k)
-            b->chests[k] = Template{"C", [&made, k](Scene& s) { ++made[k]; return s.CreateObject("C"); }};
-        b->coin = Template{"K", [&coins](Scene& s) { ++coins; return s.CreateObject("K"); }};
+            b->chests[k] = Template{"C", [&made, k](Scene& s) {
+                                        ++made[k];
+                                        return s.CreateObject("C");
+                                    }};
+        b->coin = Template{"K", [&coins](Scene& s) {
+                               ++coins;
+                               return s.CreateObject("K");
+                           }};
         int chests = 0;
         for (int i = 0; i < 400; ++i) b->Coins();
         for (int k = 0; k < 3; ++k) chests += made[k];
         EXPECT_EQ(coins, 3 * (400 - chests));
-        EXPECT_GT(chests, 40);   // one in five
+        EXPECT_GT(chests, 40);  // one in five
         EXPECT_LT(chests, 125);
         for (int k = 0; k < 3; ++k)
             if (made[k] == chests) return k;
@@ -210,7 +219,10 @@ TEST_F(Bosses, ShieldTakesHitsUntilItBreaks) {
     EXPECT_EQ(Shield::LifeFor(8, 10), 820);
     gc().extraDamage = 3;  // not for shields
     const int bossLife = b->life;
+    DataController::instance->sound = true;
+    Audio::recorder()->Clear();
     sh->AddDamage(100);
+    EXPECT_EQ(Audio::recorder()->Plays("Sounds/ironClip").size(), 1u);
     EXPECT_EQ(sh->life, 320);
     DamageText* first = sh->txt->GetComponent<DamageText>();
     EXPECT_EQ(first->currentDamage, 100);

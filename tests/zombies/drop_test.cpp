@@ -11,7 +11,7 @@ namespace {
 // The drop roll with its pick-ups replaced by plain markers, so that many rolls can be
 // counted without filling the world with bodies.
 class Drops : public ZombieBattle {
-protected:
+  protected:
     struct Tally {
         int rolls = 0, drops = 0, chests[3] = {0, 0, 0}, coinDrops = 0, secondCoins = 0,
             thirdCoins = 0;
@@ -133,7 +133,8 @@ TEST_F(Drops, RealPickupsComeOutAtTheZombie) {
     const Vec2 at = z->transform->position().xy();
     int near = 0;
     for (const auto& o : scene().objects())
-        if ((o->name == "Coin" || o->name == "Chest") && Vec2::Distance(o->transform.position().xy(), at) < 1.5f)
+        if ((o->name == "Coin" || o->name == "Chest") &&
+            Vec2::Distance(o->transform.position().xy(), at) < 1.5f)
             ++near;
     EXPECT_GE(near, 1);
     EXPECT_EQ(gc().enemiesAlive, 1);

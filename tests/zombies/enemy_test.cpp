@@ -23,18 +23,18 @@ TEST_F(EnemyLife, TableByMapWaveAndMode) {
         int life[3];  // ordinary, small, big
     };
     const Row rows[] = {
-        {1, 1, false, {23, 8, 38}},      {1, 5, false, {51, 28, 74}},
-        {1, 10, false, {86, 53, 119}},   {1, 10, true, {236, 203, 269}},
-        {4, 1, false, {63, 48, 78}},     {4, 5, false, {127, 104, 150}},
-        {4, 10, false, {207, 174, 240}}, {4, 10, true, {807, 774, 840}},
-        {6, 1, false, {110, 95, 125}},   {6, 5, false, {213, 190, 236}},
-        {6, 10, false, {819, 786, 852}}, {6, 10, true, {1719, 1686, 1752}},
-        {8, 1, false, {229, 214, 244}},  {8, 5, false, {371, 348, 394}},
+        {1, 1, false, {23, 8, 38}},         {1, 5, false, {51, 28, 74}},
+        {1, 10, false, {86, 53, 119}},      {1, 10, true, {236, 203, 269}},
+        {4, 1, false, {63, 48, 78}},        {4, 5, false, {127, 104, 150}},
+        {4, 10, false, {207, 174, 240}},    {4, 10, true, {807, 774, 840}},
+        {6, 1, false, {110, 95, 125}},      {6, 5, false, {213, 190, 236}},
+        {6, 10, false, {819, 786, 852}},    {6, 10, true, {1719, 1686, 1752}},
+        {8, 1, false, {229, 214, 244}},     {8, 5, false, {371, 348, 394}},
         {8, 10, false, {1503, 1470, 1536}}, {8, 10, true, {2703, 2670, 2736}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << "map " << r.map << " wave " << r.wave
-                                        << (r.hard ? " hard" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "map " << r.map << " wave " << r.wave << (r.hard ? " hard" : ""));
         TearDown();
         SetUp();
         Start(r.map, r.hard);
@@ -83,7 +83,8 @@ TEST_F(EnemyLife, HighWavesOnTheLastMapsStayPositive) {
                 }
             }
     // Growing waves never lower life.
-    for (int w = 1; w < 80; ++w) EXPECT_LE(Enemy::LifeFor(1, 8, w, false), Enemy::LifeFor(1, 8, w + 1, false));
+    for (int w = 1; w < 80; ++w)
+        EXPECT_LE(Enemy::LifeFor(1, 8, w, false), Enemy::LifeFor(1, 8, w + 1, false));
 
     // And in the battle itself.
     Start(8, true);
@@ -263,14 +264,19 @@ TEST_F(EnemyDamage, ExploteNeverTwice) {
     Start(1);
     Enemy* z = Zombie();
     Settle(*z);
+    Weak<GameObject> zombie(z->gameObject);
     z->Explote();
     ASSERT_EQ(z->rigidBodies.size(), 6u);
-    Steps(1);
-    const auto v = PartSpeeds(*z);
-    z->Explote();  // the clean-up after a wave reaching a zombie already falling apart
-    Steps(1);
-    const auto w = PartSpeeds(*z);
-    for (size_t i = 0; i < v.size(); ++i) EXPECT_NEAR(w[i].x, v[i].x, 0.5f);
+    Seconds(0.7);
+    const float fading = z->colorV;
+    ASSERT_LT(fading, 0.95f);
+    // The clean-up after a wave reaching a zombie already falling apart: no new push, no
+    // new fade, no later removal.
+    z->Explote();
+    EXPECT_FLOAT_EQ(z->colorV, fading);
+    EXPECT_EQ(z->rigidBodies.size(), 6u);
+    Seconds(0.35);
+    EXPECT_FALSE(zombie);
     // The director's clean-up goes through the same guard; a leftover walks no more.
     Enemy* leftover = Zombie("Zombie", {25, 0});
     Settle(*leftover);

@@ -14,7 +14,7 @@ namespace {
 
 // The zombie's life losses over time, to read tick rhythms from.
 class Status : public ZombieBattle {
-protected:
+  protected:
     Enemy* Target() {
         Start(1);
         gc().wave = 200;  // plenty of life

@@ -24,6 +24,8 @@ GameController& ZombieBattle::Start(int map, bool hard) {
     Frames(1);
     GameController& g = gc();
     g.timeBtwWaves = 1e9f;
+    // The battle's own avatar steps aside: each test brings the stand-in it needs.
+    for (GameObject* p : scene().FindGameObjectsWithTag("Player")) p->SetActive(false);
     return g;
 }
 

@@ -16,9 +16,10 @@ namespace grim::test {
 // A real battle scene on a chosen map with the wave machine held, so that each test places
 // its own zombies and bosses.
 class ZombieBattle : public Headless {
-protected:
+  protected:
     void SetUp() override;
-    // Starts the battle on `map` (tutorial off) and holds the wave countdown.
+    // Starts the battle on `map` (tutorial off), holds the wave countdown and takes the
+    // battle's avatar out of the way.
     GameController& Start(int map, bool hard = false);
     GameController& gc() { return *GameController::instance; }
 
