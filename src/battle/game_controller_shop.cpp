@@ -73,9 +73,14 @@ void GameController::BuyGame(int x) {
         return;
     }
     PlaySound(0);
-    const Template& t = x == 0 ? fence : x == 1 ? spikes : x == 6 ? mine : x == 7 ? missileTower : tower;
+    const Template& t = x == 0   ? fence
+                        : x == 1 ? spikes
+                        : x == 6 ? mine
+                        : x == 7 ? missileTower
+                                 : tower;
     GameObject* d = scene().Instantiate(t, spot->transform->position(), transform->rotation());
-    if (static_cast<size_t>(shopNumber) < towers.size()) towers[static_cast<size_t>(shopNumber)] = d;
+    if (static_cast<size_t>(shopNumber) < towers.size())
+        towers[static_cast<size_t>(shopNumber)] = d;
     spot->Buy(x);
     if (Defence* def = d ? d->GetComponent<Defence>() : nullptr) def->SetTowerNumber(shopNumber);
     if (x >= 2 && x <= 5)
@@ -95,12 +100,26 @@ void GameController::Upgrade() {
     if (d) {
         Defence* def = nullptr;
         switch (currentTower) {
-            case 0: def = d->GetComponent<Fence>(); break;
-            case 1: def = d->GetComponent<Spikes>(); break;
-            case 2: case 3: case 4: case 5: def = d->GetComponent<Tower>(); break;
-            case 6: def = d->GetComponent<Mine>(); break;
-            case 7: def = d->GetComponent<MissileTower>(); break;
-            default: break;
+            case 0:
+                def = d->GetComponent<Fence>();
+                break;
+            case 1:
+                def = d->GetComponent<Spikes>();
+                break;
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+                def = d->GetComponent<Tower>();
+                break;
+            case 6:
+                def = d->GetComponent<Mine>();
+                break;
+            case 7:
+                def = d->GetComponent<MissileTower>();
+                break;
+            default:
+                break;
         }
         if (def) price = def->Upgrade();
     }
@@ -130,7 +149,9 @@ void GameController::TowerDestroy(int t) {
 void GameController::SetUpLoadout() {
     const DataController* d = DataController::instance.get();
     if (!d) return;
-    auto up = [&](int k) { return d->playerUp[static_cast<size_t>(k)] ? d->playerUpgrades[static_cast<size_t>(k)] : -1; };
+    auto up = [&](int k) {
+        return d->playerUp[static_cast<size_t>(k)] ? d->playerUpgrades[static_cast<size_t>(k)] : -1;
+    };
     if (up(6) >= 0) {
         gunlevel1 = up(6) + 1;
         SetWeapon(0, 1);

@@ -1,9 +1,8 @@
 #include "battle/shop_panel.hpp"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "battle/battle_scene.hpp"
 #include "battle/battle_screen.hpp"
@@ -68,10 +67,11 @@ UiButton* ListButton(Scene& s, GameObject* row, const char* name, float x, int c
                      const char* label) {
     GameObject* b = Ui(s, name, row, {1, 0.5f}, {x, 0}, {kButtonW, kButtonH});
     auto* img = b->AddComponent<UiImage>(ButtonArt(colour));
-    if (!img->sprite) img->color = colour == kGreen ? Color{0.3f, 0.72f, 0.35f, 1}
-                                 : colour == kBlue  ? Color{0.23f, 0.54f, 0.91f, 1}
-                                 : colour == kRed   ? Color{0.88f, 0.28f, 0.24f, 1}
-                                                    : Color{0.94f, 0.72f, 0.19f, 1};
+    if (!img->sprite)
+        img->color = colour == kGreen  ? Color{0.3f, 0.72f, 0.35f, 1}
+                     : colour == kBlue ? Color{0.23f, 0.54f, 0.91f, 1}
+                     : colour == kRed  ? Color{0.88f, 0.28f, 0.24f, 1}
+                                       : Color{0.94f, 0.72f, 0.19f, 1};
     auto* btn = b->AddComponent<UiButton>();
     Text(s, "Price", b, {0.5f, 0.5f}, {0, 9}, {kButtonW, 32}, "0", 26)->bold = true;
     Text(s, "Label", b, {0.5f, 0.5f}, {0, -17}, {kButtonW, 24}, label, 18);
@@ -122,9 +122,10 @@ void BuildDefenceList(Scene& s, GameObject* viewport, GameController& gc,
     Weak<GameController> weak(&gc);
     for (int k = 0; k < 8; ++k) {
         GameObject* row = Row(s, list, k, "Defence");
-        RowIcon(s, row, static_cast<size_t>(k) < icons.size() ? icons[static_cast<size_t>(k)] : nullptr);
-        names[static_cast<size_t>(k)] =
-            Text(s, "Name", row, {0, 0.5f}, {190, 0}, {200, 40}, gc.GetTowerName(k), 26, TextAlign::Left);
+        RowIcon(s, row,
+                static_cast<size_t>(k) < icons.size() ? icons[static_cast<size_t>(k)] : nullptr);
+        names[static_cast<size_t>(k)] = Text(s, "Name", row, {0, 0.5f}, {190, 0}, {200, 40},
+                                             gc.GetTowerName(k), 26, TextAlign::Left);
         levels.emplace_back(LevelLabel(s, row));
         UiButton* buy = ListButton(s, row, "Buy", -kButtonW / 2 - 12, kGreen, "Buy");
         buy->AddListener([weak, k] {
@@ -195,8 +196,10 @@ void BuildWeaponList(Scene& s, GameObject* viewport, GameController& gc,
 UiButton* SlotButton(Scene& s, GameObject* slot, Weak<UiImage>& icon) {
     if (!slot) return nullptr;
     constexpr float kIconW = 82;
-    const Vec2 box = slot->GetComponent<UiRect>() ? slot->GetComponent<UiRect>()->size : Vec2{180, 52};
-    GameObject* b = Ui(s, "SlotButton", slot, {0, 0.5f}, {-kIconW, 0}, {box.x + kIconW, box.y}, {0, 0.5f});
+    const Vec2 box =
+        slot->GetComponent<UiRect>() ? slot->GetComponent<UiRect>()->size : Vec2{180, 52};
+    GameObject* b =
+        Ui(s, "SlotButton", slot, {0, 0.5f}, {-kIconW, 0}, {box.x + kIconW, box.y}, {0, 0.5f});
     // A faint highlight: the slot in use shows it brighter.
     auto* img = b->AddComponent<UiImage>();
     img->color = {1, 1, 1, 0.07f};
@@ -262,12 +265,14 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
     self->gc = &gc;
 
     // The shop panel: open while the avatar stands at a shop spot between waves.
-    GameObject* panel = Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -104}, {kPanelW, kPanelH}, {0.5f, 1});
+    GameObject* panel =
+        Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -104}, {kPanelW, kPanelH}, {0.5f, 1});
     auto* bg = panel->AddComponent<UiImage>(BattleScreen::SpriteRef("UI/Panels#1"));
     if (!bg->sprite) bg->color = {0.1f, 0.12f, 0.16f, 0.88f};
     panel->AddComponent<UiPanel>();
     gc.shopList = panel;
-    GameObject* viewport = Ui(s, "Scroll", panel, {0.5f, 0.5f}, {0, 0}, {kPanelW - 40, kPanelH - 40});
+    GameObject* viewport =
+        Ui(s, "Scroll", panel, {0.5f, 0.5f}, {0, 0}, {kPanelW - 40, kPanelH - 40});
     auto* scr = viewport->AddComponent<UiScrollView>();
     BuildDefenceList(s, viewport, gc, spots, self->names);
     BuildWeaponList(s, viewport, gc, spots);
@@ -313,7 +318,8 @@ void ShopPanel::Start() {
     if (!g) return;
     // Slot 1's weapon and every weapon of the list in the camouflage chosen for it.
     g->ShowWeaponIcon(g->weap1.get(), g->gunType);
-    for (int w = 0; w < 10; ++w) g->ShowWeaponIcon(g->weaponsI[static_cast<size_t>(w)].get(), w, false);
+    for (int w = 0; w < 10; ++w)
+        g->ShowWeaponIcon(g->weaponsI[static_cast<size_t>(w)].get(), w, false);
     for (auto& i : g->weaponsI)
         if (UiImage* img = i.get()) img->color = Color::White();
 }

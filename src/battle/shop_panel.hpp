@@ -18,7 +18,7 @@ class UiText;
 class ShopPanel : public Component {
 public:
     Weak<GameController> gc;
-    Weak<GameObject> autoBadge;  // shown while the slot in use fires automatically
+    Weak<GameObject> autoBadge;         // shown while the slot in use fires automatically
     std::array<Weak<UiText>, 8> names;  // the defence list's names (the director's towerT)
 
     // The map attachers ("ShopSpot", "AmmoBox") and the battle contribution that builds the

@@ -50,14 +50,22 @@ void Shopping::Start() {
 
 Shopping::Buttons& Shopping::ButtonsOf(int kind) {
     switch (kind) {
-        case 0: return fence;
-        case 1: return spikes;
-        case 2: return tower;
-        case 3: return iceTower;
-        case 4: return fireTower;
-        case 5: return poisonTower;
-        case 6: return mine;
-        default: return missileTower;
+        case 0:
+            return fence;
+        case 1:
+            return spikes;
+        case 2:
+            return tower;
+        case 3:
+            return iceTower;
+        case 4:
+            return fireTower;
+        case 5:
+            return poisonTower;
+        case 6:
+            return mine;
+        default:
+            return missileTower;
     }
 }
 

@@ -18,8 +18,12 @@ void Defence::Destroy() {
     scene().Destroy(gameObject);
 }
 
-GameController* Defence::Director() { return GameController::instance.get(); }
-DataController* Defence::Record() { return DataController::instance.get(); }
+GameController* Defence::Director() {
+    return GameController::instance.get();
+}
+DataController* Defence::Record() {
+    return DataController::instance.get();
+}
 
 bool Defence::Attached(int i) const {
     const DataController* d = Record();

@@ -6,13 +6,13 @@
 #include "battle/shopping.hpp"
 #include "defences/fence.hpp"
 #include "defences/missile_tower.hpp"
-#include "platform/sprite_renderer.hpp"
 #include "defences/tower.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/follow_camera.hpp"
 #include "platform/game_object.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/scene.hpp"
+#include "platform/sprite_renderer.hpp"
 #include "platform/templates.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/zombie_base.hpp"
@@ -42,7 +42,6 @@ GameObject* Target(Scene& s, float x, float y, const char* kind = "Zombie") {
     return z;
 }
 
-
 }  // namespace
 
 void DefenceGallery::Register() {
@@ -50,8 +49,9 @@ void DefenceGallery::Register() {
         const char* scene;
         View view;
     };
-    for (Entry e : {Entry{"DefenceGallery", View::Turrets}, Entry{"DefenceField", View::Field},
-                    Entry{"ShopGallery", View::Shop}, Entry{"WeaponShopGallery", View::WeaponShop}}) {
+    for (Entry e :
+         {Entry{"DefenceGallery", View::Turrets}, Entry{"DefenceField", View::Field},
+          Entry{"ShopGallery", View::Shop}, Entry{"WeaponShopGallery", View::WeaponShop}}) {
         Scene::Register(e.scene, [e](Scene& s) {
             BuildBattleScene(s, false);
             s.CreateObject("Gallery")->AddComponent<DefenceGallery>()->view = e.view;
@@ -60,12 +60,15 @@ void DefenceGallery::Register() {
 }
 
 const InvokeTable& DefenceGallery::Invokables() const {
-    static const InvokeTable t = InvokeTable::Of<DefenceGallery>({{"SetUp", &DefenceGallery::SetUp}});
+    static const InvokeTable t =
+        InvokeTable::Of<DefenceGallery>({{"SetUp", &DefenceGallery::SetUp}});
     return t;
 }
 
 // After the battle's own start-up has run to its end.
-void DefenceGallery::Start() { Invoke("SetUp", 0.05f); }
+void DefenceGallery::Start() {
+    Invoke("SetUp", 0.05f);
+}
 
 void DefenceGallery::SetUp() {
     GameController* gc = GameController::instance.get();
@@ -87,15 +90,25 @@ void DefenceGallery::SetUp() {
     gc->timeBtwWaves = 1000;  // no wave while we look
     gc->points = 100000;
     switch (view) {
-        case View::Turrets: Turrets(); break;
-        case View::Field: Field(); break;
-        case View::Shop: Shop(false); break;
-        case View::WeaponShop: Shop(true); break;
+        case View::Turrets:
+            Turrets();
+            break;
+        case View::Field:
+            Field();
+            break;
+        case View::Shop:
+            Shop(false);
+            break;
+        case View::WeaponShop:
+            Shop(true);
+            break;
     }
     gc->UpdateText();
 }
 
-void DefenceGallery::Hold(GameObject* z) { held_.emplace_back(z); }
+void DefenceGallery::Hold(GameObject* z) {
+    held_.emplace_back(z);
+}
 
 void DefenceGallery::FixedUpdate() {
     // The zombies on show last (their own start-up gives them their normal life).
@@ -165,13 +178,16 @@ void DefenceGallery::Field() {
     const float fenceX = gc->ShopSpot(left[2])->transform->position().x;
     // Zombies: one that got past the fence held on the spikes, two at the fence.
     Hold(Target(scene(), gc->ShopSpot(left[1])->transform->position().x, 0));
-    for (float x : {fenceX - 1.2f, fenceX - 2.6f}) scene().Instantiate(gc->enemy, Vec2{x, 0.05f}, 0);
+    for (float x : {fenceX - 1.2f, fenceX - 2.6f})
+        scene().Instantiate(gc->enemy, Vec2{x, 0.05f}, 0);
     // The avatar at the fence, already knocked about: its fix prompt is up.
-    if (GameObject* a = scene().FindWithTag("Player")) a->transform.SetPosition(Vec2{fenceX + 0.8f, 0.05f});
+    if (GameObject* a = scene().FindWithTag("Player"))
+        a->transform.SetPosition(Vec2{fenceX + 0.8f, 0.05f});
     if (GameObject* f = gc->towers[static_cast<size_t>(left[2])].get())
         if (auto* fence = f->GetComponent<Fence>()) {
             fence->life = fence->startLife / 2;
-            if (GameObject* bar = fence->lifeBar.get()) bar->transform.localScale.x = fence->barSize / 2;
+            if (GameObject* bar = fence->lifeBar.get())
+                bar->transform.localScale.x = fence->barSize / 2;
             if (auto* r = fence->sr.get()) r->sprite = fence->fenceSB;
         }
     Focus(fenceX + 3.8f, 1.6f, 4.4f);

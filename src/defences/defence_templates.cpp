@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/battle_screen.hpp"
 #include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
+#include "battle/battle_screen.hpp"
 #include "battle/game_controller.hpp"
 #include "defences/defence_gallery.hpp"
 #include "defences/fence.hpp"
@@ -76,7 +76,8 @@ SpriteRenderer* Picture(Scene& s, GameObject* parent, const char* name, const Sp
 }
 
 // A camouflage overlay over a picture: hidden until the level that shows it.
-GameObject* Overlay(Scene& s, GameObject* parent, const Sprite* sp, Vec2 at, Vec2 artPivot, int order) {
+GameObject* Overlay(Scene& s, GameObject* parent, const Sprite* sp, Vec2 at, Vec2 artPivot,
+                    int order) {
     GameObject* o = Picture(s, parent, "Cammo", sp, at, artPivot, order)->gameObject;
     o->SetActive(false);
     return o;
@@ -130,7 +131,8 @@ GameObject* FixPrompt(Scene& s, GameObject* root, Vec2 at) {
     price->sortingOrder = kOverOrder + 2;
     GameObject* back = Child(s, fix, "Back", {0, 0.18f});
     back->transform.localScale = {0.5f, 0.42f, 1};
-    auto* br = back->AddComponent<SpriteRenderer>(BattleScreen::SpriteRef("UI/Panels#2"), kOverOrder + 1);
+    auto* br =
+        back->AddComponent<SpriteRenderer>(BattleScreen::SpriteRef("UI/Panels#2"), kOverOrder + 1);
     br->color = {1, 1, 1, 0.9f};
     GameObject* label = Child(s, fix, "Label", {0, 0.38f});
     auto* lt = label->AddComponent<WorldText>();
@@ -149,11 +151,14 @@ void WornParts(Scene& s, WornDefence& d, GameObject* root, Vec2 barAt, float bar
 
 std::shared_ptr<AnimatorController> RecoilController(const char* body) {
     auto shoot = std::make_shared<AnimationClip>("Shoot", 0.2f);
-    shoot->Key(body, Prop::PositionX, 0, 0).Key(body, Prop::PositionX, 0.05f, -0.12f)
+    shoot->Key(body, Prop::PositionX, 0, 0)
+        .Key(body, Prop::PositionX, 0.05f, -0.12f)
         .Key(body, Prop::PositionX, 0.2f, 0);
     auto shoot2 = std::make_shared<AnimationClip>("Shoot2", 0.4f);
-    shoot2->Key(body, Prop::PositionX, 0, 0).Key(body, Prop::PositionX, 0.05f, -0.12f)
-        .Key(body, Prop::PositionX, 0.17f, 0).Key(body, Prop::PositionX, 0.22f, -0.12f)
+    shoot2->Key(body, Prop::PositionX, 0, 0)
+        .Key(body, Prop::PositionX, 0.05f, -0.12f)
+        .Key(body, Prop::PositionX, 0.17f, 0)
+        .Key(body, Prop::PositionX, 0.22f, -0.12f)
         .Key(body, Prop::PositionX, 0.4f, 0);
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Idle", nullptr);
@@ -174,7 +179,8 @@ std::shared_ptr<AnimatorController> LauncherController() {
     const char* paths[2] = {"Launcher1", "Launcher2"};
     for (int i = 0; i < 2; ++i) {
         auto clip = std::make_shared<AnimationClip>(names[i], 0.35f);
-        clip->Key(paths[i], Prop::Rotation, 0, 0).Key(paths[i], Prop::Rotation, 0.06f, -12)
+        clip->Key(paths[i], Prop::Rotation, 0, 0)
+            .Key(paths[i], Prop::Rotation, 0.06f, -12)
             .Key(paths[i], Prop::Rotation, 0.35f, 0);
         c->AddState(names[i], clip);
         c->AddTransition("", names[i]).OnTrigger(names[i]).CanRestart();
@@ -187,10 +193,13 @@ std::shared_ptr<AnimatorController> LauncherController() {
 // and switching it on again finds the zombies standing on it.
 std::shared_ptr<AnimatorController> SpikesController() {
     auto clip = std::make_shared<AnimationClip>("Stab", 1.0f, true);
-    clip->Key("Blades", Prop::ScaleY, 0, 0.7f).Key("Blades", Prop::ScaleY, 0.12f, 1.05f)
-        .Key("Blades", Prop::ScaleY, 0.45f, 1.0f).Key("Blades", Prop::ScaleY, 0.6f, 0.7f)
+    clip->Key("Blades", Prop::ScaleY, 0, 0.7f)
+        .Key("Blades", Prop::ScaleY, 0.12f, 1.05f)
+        .Key("Blades", Prop::ScaleY, 0.45f, 1.0f)
+        .Key("Blades", Prop::ScaleY, 0.6f, 0.7f)
         .Key("Blades", Prop::ScaleY, 1.0f, 0.7f)
-        .ColliderAt("DamageArea", 0, false).ColliderAt("DamageArea", 0.1f, true)
+        .ColliderAt("DamageArea", 0, false)
+        .ColliderAt("DamageArea", 0.1f, true)
         .ColliderAt("DamageArea", 0.5f, false);
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Stab", clip);
@@ -372,7 +381,8 @@ GameObject* DefenceTemplates::BuildMissileTower(Scene& s) {
     const char* names[2] = {"Launcher1", "Launcher2"};
     for (int i = 0; i < 2; ++i) {
         GameObject* l = Child(s, root, names[i], anchors[i]);
-        SpriteRenderer* r = Picture(s, l, "Sprite", Art(folder, 0), {0, 0}, {64, 22}, kBackOrder + 2);
+        SpriteRenderer* r =
+            Picture(s, l, "Sprite", Art(folder, 0), {0, 0}, {64, 22}, kBackOrder + 2);
         (i == 0 ? t->s1 : t->s2) = r;
         (i == 0 ? t->s1Obj : t->s2Obj) = l;
     }

@@ -67,7 +67,9 @@ void Fence::ShowSprite(const Sprite* s) {
     if (SpriteRenderer* r = sr.get()) r->sprite = s;
 }
 
-void Fence::Sell() { scene().Destroy(gameObject); }
+void Fence::Sell() {
+    scene().Destroy(gameObject);
+}
 
 void Fence::Fix(int cost) {
     if (!Repair(cost, 0.1f)) return;

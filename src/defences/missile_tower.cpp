@@ -94,7 +94,8 @@ void MissileTower::AttackEnemy() {
     SetRangeTrigger(false);
     bulletAccesor = scene().Instantiate(bullet, transform->position(), transform->rotation());
     if (GameObject* b = bulletAccesor.get())
-        if (Rocket* r = b->GetComponent<Rocket>()) r->Create(damage, level, transform->localScale.x, type);
+        if (Rocket* r = b->GetComponent<Rocket>())
+            r->Create(damage, level, transform->localScale.x, type);
     PlayClip(shootClip);
     Hit(1);
     if (!IsInvoking("CheckAgain")) Invoke("CheckAgain", timeToShoot);

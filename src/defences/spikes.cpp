@@ -1,8 +1,8 @@
 #include "defences/spikes.hpp"
 
+#include "platform/animator.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
-#include "platform/animator.hpp"
 #include "platform/scene.hpp"
 #include "platform/sprite_renderer.hpp"
 
@@ -65,7 +65,9 @@ void Spikes::ShowSprite(const Sprite* s) {
     if (SpriteRenderer* r = sr.get()) r->sprite = s;
 }
 
-void Spikes::Sell() { scene().Destroy(gameObject); }
+void Spikes::Sell() {
+    scene().Destroy(gameObject);
+}
 
 void Spikes::Fix(int cost) {
     if (!Repair(cost, 0.05f)) return;

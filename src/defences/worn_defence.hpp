@@ -13,7 +13,7 @@ class WornDefence : public Defence {
 public:
     int life = 0;
     int startLife = 0;
-    Weak<GameObject> fix;      // the fix prompt: price text, label on its second child
+    Weak<GameObject> fix;  // the fix prompt: price text, label on its second child
     bool canFix = false;
     float barSize = 0;         // full width of the life bar at the current level
     Weak<GameObject> lifeBar;  // its x scale is its width

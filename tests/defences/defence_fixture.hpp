@@ -34,9 +34,7 @@ public:
         isGoing = false;
         fire = Templates::Get("ZombieFire");
     }
-    void Damage(int dg, int force) override {
-        hits.push_back({dg, force, speed, Time::time()});
-    }
+    void Damage(int dg, int force) override { hits.push_back({dg, force, speed, Time::time()}); }
     void Explote() override {}
     void SpeedPlus(float) override {}
     const InvokeTable& Invokables() const override {

@@ -1,14 +1,15 @@
 // The missile tower and the falling missile of the missile strike.
+#include "defences/missile_tower.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "battle/cm_camera.hpp"
-#include "platform/camera_noise.hpp"
 #include "defences/defence_fixture.hpp"
 #include "defences/misile.hpp"
-#include "defences/missile_tower.hpp"
 #include "platform/animator.hpp"
+#include "platform/camera_noise.hpp"
 #include "platform/sprite_renderer.hpp"
 #include "player/explosion.hpp"
 #include "player/rocket.hpp"
@@ -39,8 +40,10 @@ TEST_F(MissileTest, LevelsAndLooks) {
         float rest;
         int life, repair, next, rocket;
     };
-    const Row rows[5] = {{70, 4.5f, 50, 450, 850, 1}, {100, 4.2f, 120, 700, 1200, 1},
-                         {140, 3.8f, 80, 700, 1500, 1}, {190, 3.5f, 130, 1200, 2400, 1},
+    const Row rows[5] = {{70, 4.5f, 50, 450, 850, 1},
+                         {100, 4.2f, 120, 700, 1200, 1},
+                         {140, 3.8f, 80, 700, 1500, 1},
+                         {190, 3.5f, 130, 1200, 2400, 1},
                          {250, 3.3f, 180, 2000, 0, 2}};
     for (int lvl = 1; lvl <= 5; ++lvl) {
         SCOPED_TRACE(lvl);
@@ -81,7 +84,7 @@ TEST_F(MissileTest, ItFacesOutwardOnBothSides) {
         TearDown();
         SetUp();
         MissileTower& t = BuyMissileTower(side);
-        EXPECT_EQ(t.transform->localScale.x < 0, side > 0);
+        EXPECT_EQ(t.transform->localScale.x<0, side> 0);
         EXPECT_GT(t.fix->transform.lossyScale().x, 0);
         Spy(InFront(t, 8));
         Steps(2);

@@ -78,9 +78,9 @@ TEST_F(Loadout, PlayerUpgradesChooseTheStartAndSecondWeapons) {
         bool second;
     };
     const Case cases[] = {
-        {{{6, 2}}, 0, 3, 11, 1, false},                    // the Clock, one level up
-        {{{9, 2}, {11, 3}}, 5, 3, 11, 1, false},           // a later start weapon wins
-        {{{6, 1}, {20, 2}, {22, 4}}, 0, 2, 2, 2, true},    // the first second weapon only
+        {{{6, 2}}, 0, 3, 11, 1, false},                  // the Clock, one level up
+        {{{9, 2}, {11, 3}}, 5, 3, 11, 1, false},         // a later start weapon wins
+        {{{6, 1}, {20, 2}, {22, 4}}, 0, 2, 2, 2, true},  // the first second weapon only
         {{{8, 1}, {21, 3}}, 2, 1, 3, 3, true},
     };
     for (const Case& c : cases) {
@@ -187,7 +187,7 @@ TEST_F(Loadout, AnUpgradeRefillsTheUpgradedSlotAndKeepsTheCurrentOne) {
     EXPECT_EQ(gc().ammoLeft2, 192);  // level 2's reserve, full
     EXPECT_EQ(gc().ammoClip, 5);     // the current slot untouched
     EXPECT_EQ(gc().currentButton, 1);
-    EXPECT_EQ(gc().ammoSize, 60);    // the weapon component serves slot 1 again
+    EXPECT_EQ(gc().ammoSize, 60);  // the weapon component serves slot 1 again
     // Without the points: refusal, nothing changes.
     gc().points = 10;
     TakeSounds();

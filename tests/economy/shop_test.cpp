@@ -10,11 +10,11 @@
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
 #include "defences/spikes.hpp"
+#include "platform/canvas.hpp"
+#include "platform/front_end.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/rigidbody2d.hpp"
-#include "platform/canvas.hpp"
-#include "platform/front_end.hpp"
 #include "platform/ui_button.hpp"
 #include "platform/ui_events.hpp"
 #include "platform/ui_frame.hpp"
@@ -79,7 +79,7 @@ TEST_F(Shop, PricesFollowTheBargainAttachmentAndTheTotemDiscount) {
         EXPECT_EQ(gc().towerSellPrice[2][s], turretSell[s]);
     }
     EXPECT_EQ(gc().towerSellPrice[7][4], 6000 - 1200);
-    EXPECT_EQ(gc().weaponCost[0], 215);    // 250 - 250 / 7
+    EXPECT_EQ(gc().weaponCost[0], 215);   // 250 - 250 / 7
     EXPECT_EQ(gc().weaponCost[9], 1715);  // 2000 - 285
 }
 

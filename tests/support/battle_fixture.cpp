@@ -38,11 +38,19 @@ GameController& BattleFixture::StartBattle(int map,
     return gc();
 }
 
-GameController& BattleFixture::gc() { return *GameController::instance; }
-DataController& BattleFixture::record() { return *DataController::instance; }
-GameObject* BattleFixture::avatar() { return scene().FindWithTag("Player"); }
+GameController& BattleFixture::gc() {
+    return *GameController::instance;
+}
+DataController& BattleFixture::record() {
+    return *DataController::instance;
+}
+GameObject* BattleFixture::avatar() {
+    return scene().FindWithTag("Player");
+}
 
-Shopping* BattleFixture::spot(int n) { return gc().ShopSpot(n); }
+Shopping* BattleFixture::spot(int n) {
+    return gc().ShopSpot(n);
+}
 
 int BattleFixture::PlaceOnSide(float sign) {
     for (int i = 0; i < static_cast<int>(gc().shop.size()); ++i) {
@@ -85,8 +93,12 @@ std::vector<int> BattleFixture::TakeSounds() {
     return out;
 }
 
-int BattleFixture::PlayerXp() { return record().xp; }
-int BattleFixture::TowerXp(int k) { return record().towerxp[static_cast<size_t>(k)]; }
+int BattleFixture::PlayerXp() {
+    return record().xp;
+}
+int BattleFixture::TowerXp(int k) {
+    return record().towerxp[static_cast<size_t>(k)];
+}
 
 GameObject* BattleFixture::StandingZombie(float x, const char* templ) {
     GameObject* z = scene().Instantiate(Templates::Get(templ), Vec2{x, 0.05f}, 0);
