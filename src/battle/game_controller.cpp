@@ -244,7 +244,8 @@ void GameController::WaveEnd() {
         }
         d->SaveData();
     }
-    AdvanceAbility();
+    // The special ability's wave count belongs to the ability button, which the battle does
+    // not have yet.
 }
 
 void GameController::ShopOn(bool a) {

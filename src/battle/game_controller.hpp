@@ -161,8 +161,6 @@ public:
     void ShowWeaponIcon(UiImage* icon, int w, bool slotSize = true) const;
     // ---- end of defence shop and weapon loadout ----
 
-    // Moves the special ability on by one wave.
-    void AdvanceAbility();
     // How a leftover zombie explodes at the clean-up after a wave (set by the zombies).
     std::function<void(GameObject*)> explode;
 
