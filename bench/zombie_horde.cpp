@@ -37,6 +37,9 @@ void Horde(benchmark::State& state) {
         grim::GameController& gc = *grim::GameController::instance;
         gc.timeBtwWaves = 1e9f;
         gc.wave = 10;
+        // A lost battle would slow the game down to a stop.
+        gc.inmortal = true;
+        gc.defendLife = gc.defendStartLife = 1'000'000'000;
         const char* kinds[] = {"Zombie", "ZombieSmall", "Zombie", "ZombieBig", "Zombie"};
         const int n = static_cast<int>(state.range(0));
         for (int i = 0; i < n; ++i) {

@@ -18,8 +18,8 @@ inline constexpr int kParts = 13;      // loose body parts of the fallen
 inline constexpr int kPickup = 14;     // coins and chests
 inline constexpr int kArea = 15;       // shop spots, jump and speed-up areas, the ammunition box
 inline constexpr int kEnemyReach = 16; // zombies' attack hands
-inline constexpr int kBarrier = 17;    // fence walls: they stop zombies, the avatar walks through
-inline constexpr int kEnemySense = 18; // zombies' sensing boxes: they look for the avatar only
+inline constexpr int kEnemySense = 17; // zombies' sensing boxes: they look for the avatar only
+inline constexpr int kBarrier = 18;    // fence walls: they stop zombies, the avatar walks through
 
 inline constexpr uint32_t Mask(int layer) { return 1u << layer; }
 

@@ -104,7 +104,8 @@ void BattleScreen::Register() {
         c->offset = {0, c->size.y / 2};
         auto* d = o->AddComponent<Defend>();
         // Behind the avatar and the zombies, in front of the map.
-        d->sr = o->AddComponent<SpriteRenderer>(nullptr, 20);
+        // (zombies draw at their wave count, 0 and up).
+        d->sr = o->AddComponent<SpriteRenderer>(nullptr, -20);
     });
     Templates::Register(Template{"ContinueKiller", [](Scene& s) {
                                      GameObject* o = s.CreateObject("ContinueKiller");

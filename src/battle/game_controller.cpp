@@ -111,6 +111,7 @@ void GameController::SetUpFromUpgrades() {
     if (up(0) >= 0) life = startLife;
     extraDamage = up(3) >= 0 ? up(3) : 0;
     getLifeProb = up(5) >= 0 ? up(5) : 0;
+    SetUpLoadout();  // set-up steps 4 to 6: start and second weapons
     defendLife = (hardMode ? 10 : 20) + (totem(0) >= 0 ? 5 * totem(0) : 0);
     defendStartLife = defendLife;
     points = totem(1) >= 0 ? 200 * totem(1) : 0;
@@ -243,7 +244,8 @@ void GameController::WaveEnd() {
         }
         d->SaveData();
     }
-    AdvanceAbility();
+    // The special ability's wave count belongs to the ability button, which the battle does
+    // not have yet.
 }
 
 void GameController::ShopOn(bool a) {

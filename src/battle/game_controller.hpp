@@ -17,7 +17,6 @@ class BuyAmmo;
 class Shopping;
 class UiButton;
 class UiImage;
-class UiText;
 
 // The battle director: one per battle scene. It reads the progress record, switches on the
 // chosen map, runs the wave countdown and spawning every physics step, counts the zombies
@@ -130,10 +129,8 @@ public:
     // ---- Defence shop and weapon loadout (branch defences) ----
     // The defence templates copied onto a place (all four turret kinds use `tower`).
     Template fence, spikes, tower, mine, missileTower;
-    // The shop panel: the defence list, the weapon list and their common panel; the
-    // defence list's name labels.
+    // The shop panel: the defence list, the weapon list and their common panel.
     Weak<GameObject> towerS, weaponS, shopList;
-    std::array<Weak<UiText>, 8> towerT;
     // The scene's ammunition box.
     Weak<::grim::BuyAmmo> bA;
     // Slot icons, slot buttons, the automatic-fire badge (`auto`) and the weapon-list icons.
@@ -154,13 +151,16 @@ public:
     void SetClickedButton(int x) { clickedButton = x; }
     void UpgradeGun();
     void BuyAmmo();
+    // The start and second weapons of the equipped player upgrades (6: the Clock's level,
+    // 6 + w: weapon w to start with, 18 + w: weapon w in the second slot).
+    void SetUpLoadout();
     // The shop spot with number n, or null.
     Shopping* ShopSpot(int n) const;
-    // Shows weapon w in its camouflage on a slot icon.
-    void ShowWeaponIcon(UiImage* icon, int w) const;
+    // Shows weapon w in its camouflage on an icon: a slot icon at the weapon's own size
+    // (`slotSize`), a list icon fitted into its box.
+    void ShowWeaponIcon(UiImage* icon, int w, bool slotSize = true) const;
     // ---- end of defence shop and weapon loadout ----
-    // Moves the special ability on by one wave.
-    void AdvanceAbility();
+
     // How a leftover zombie explodes at the clean-up after a wave (set by the zombies).
     std::function<void(GameObject*)> explode;
 
@@ -242,6 +242,7 @@ public:
     std::string waveScoreT, continueTimes, levelUpTitle;
     std::string restart = "Restart", resume = "Resume", goodJob = "Good Job!",
                 continueT = "Continue?", newBestT = "New Best";
+    std::array<std::string, 8> towerT{};
     std::array<std::string, 7> tutoText{};
     std::string soundIcon;
     struct Picture {

@@ -213,6 +213,5 @@ void GameController::OnDestroy() {
     if (DataController* d = DataController::instance.get()) d->SaveData();
 }
 
-void GameController::AdvanceAbility() {}
 
 }  // namespace grim

@@ -1,6 +1,7 @@
 // The director's shop side: buying, upgrading and selling defences on the shop spots, and
 // the weapon loadout with its two slots and the ammunition.
-#include "battle/art_lookup.hpp"
+#include "battle/battle_screen.hpp"
+#include "battle/battle_texts.hpp"
 #include "battle/buy_ammo.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/shopping.hpp"
@@ -33,10 +34,6 @@ UiImage* ImageOf(const Weak<UiButton>& b) {
     return x ? x->gameObject->GetComponent<UiImage>() : nullptr;
 }
 
-// The weapon sprite sets, one sprite per camouflage (the Bazooka two: loaded, empty).
-constexpr const char* kWeaponSets[10] = {"Guns/Clock",  "Guns/Uzi",    "Guns/Ak17", "Guns/Shotgun",
-                                         "Guns/Revolver", "Guns/MA2",  "Guns/Sniper", "Guns/Baz",
-                                         "Guns/Rk7",    "Guns/Nailgun"};
 // Slot icons: each weapon at its native size scaled by these (horizontal, vertical), times
 // the size of our art against the pictures those factors were made for.
 constexpr Vec2 kIconScale[10] = {{0.3f, 0.3f},   {0.27f, 0.26f}, {0.21f, 0.22f}, {0.26f, 0.28f},
@@ -45,14 +42,15 @@ constexpr Vec2 kIconScale[10] = {{0.3f, 0.3f},   {0.27f, 0.26f}, {0.21f, 0.22f},
 constexpr float kIconArtScale = 2.2f;
 }  // namespace
 
-void GameController::ShowWeaponIcon(UiImage* icon, int w) const {
+void GameController::ShowWeaponIcon(UiImage* icon, int w, bool slotSize) const {
     if (!icon || w < 0 || w >= 10) return;  // 10 and more change no icon
     const DataController* d = DataController::instance.get();
     const int camo = d ? d->gunCammo[static_cast<size_t>(w)] : 0;
-    const Sprite* s = ArtLookup::At(kWeaponSets[w], static_cast<size_t>(w == 7 ? 2 * camo : camo));
-    if (!s) s = ArtLookup::At(kWeaponSets[w], 0);
+    const Sprite* s = BattleScreen::SpriteRef(BattleTexts::WeaponSprite(w, camo));
+    if (!s) s = BattleScreen::SpriteRef(BattleTexts::WeaponSprite(w, 0));
     if (!s) return;
     icon->sprite = s;
+    if (!slotSize) return;
     icon->SetNativeSize();
     if (auto* r = icon->gameObject->GetComponent<UiRect>())
         r->size = {r->size.x * kIconScale[w].x * kIconArtScale,
@@ -75,9 +73,14 @@ void GameController::BuyGame(int x) {
         return;
     }
     PlaySound(0);
-    const Template& t = x == 0 ? fence : x == 1 ? spikes : x == 6 ? mine : x == 7 ? missileTower : tower;
+    const Template& t = x == 0   ? fence
+                        : x == 1 ? spikes
+                        : x == 6 ? mine
+                        : x == 7 ? missileTower
+                                 : tower;
     GameObject* d = scene().Instantiate(t, spot->transform->position(), transform->rotation());
-    if (static_cast<size_t>(shopNumber) < towers.size()) towers[static_cast<size_t>(shopNumber)] = d;
+    if (static_cast<size_t>(shopNumber) < towers.size())
+        towers[static_cast<size_t>(shopNumber)] = d;
     spot->Buy(x);
     if (Defence* def = d ? d->GetComponent<Defence>() : nullptr) def->SetTowerNumber(shopNumber);
     if (x >= 2 && x <= 5)
@@ -97,12 +100,26 @@ void GameController::Upgrade() {
     if (d) {
         Defence* def = nullptr;
         switch (currentTower) {
-            case 0: def = d->GetComponent<Fence>(); break;
-            case 1: def = d->GetComponent<Spikes>(); break;
-            case 2: case 3: case 4: case 5: def = d->GetComponent<Tower>(); break;
-            case 6: def = d->GetComponent<Mine>(); break;
-            case 7: def = d->GetComponent<MissileTower>(); break;
-            default: break;
+            case 0:
+                def = d->GetComponent<Fence>();
+                break;
+            case 1:
+                def = d->GetComponent<Spikes>();
+                break;
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+                def = d->GetComponent<Tower>();
+                break;
+            case 6:
+                def = d->GetComponent<Mine>();
+                break;
+            case 7:
+                def = d->GetComponent<MissileTower>();
+                break;
+            default:
+                break;
         }
         if (def) price = def->Upgrade();
     }
@@ -127,6 +144,39 @@ void GameController::Sell() {
 void GameController::TowerDestroy(int t) {
     if (Shopping* spot = ShopSpot(t)) spot->Buy(kEmpty);
     if (t >= 0 && static_cast<size_t>(t) < towers.size()) towers[static_cast<size_t>(t)].reset();
+}
+
+void GameController::SetUpLoadout() {
+    const DataController* d = DataController::instance.get();
+    if (!d) return;
+    auto up = [&](int k) {
+        return d->playerUp[static_cast<size_t>(k)] ? d->playerUpgrades[static_cast<size_t>(k)] : -1;
+    };
+    if (up(6) >= 0) {
+        gunlevel1 = up(6) + 1;
+        SetWeapon(0, 1);
+    }
+    // A start weapon replaces the Clock in slot 1 (a later one the earlier).
+    for (int w = 1; w <= 9; ++w) {
+        if (up(6 + w) < 0) continue;
+        secondWeapon = true;
+        currentButton = 1;
+        WeaponLayout(w);
+        gunlevel1 = up(6 + w);
+        SetWeapon(0, 1);
+        secondWeapon = false;
+        ammoText2.clear();
+        gunL2Text.clear();
+    }
+    for (int w = 1; w <= 9; ++w) {
+        if (up(18 + w) < 0) continue;
+        currentButton = 2;
+        WeaponLayout(w);
+        gunlevel2 = up(18 + w);
+        SetWeapon(0, 2);
+        ChangeWeapon(1);
+        break;
+    }
 }
 
 void GameController::BuyGun(int x) {

@@ -1,12 +1,11 @@
 #include "battle/shop_panel.hpp"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "battle/art_lookup.hpp"
 #include "battle/battle_scene.hpp"
+#include "battle/battle_screen.hpp"
 #include "battle/buy_ammo.hpp"
 #include "battle/game_controller.hpp"
 #include "battle/map_layout.hpp"
@@ -32,7 +31,7 @@ namespace grim {
 namespace {
 
 // Layout of the panel, in reference pixels of the 1280 x 720 canvas.
-constexpr float kPanelW = 780, kPanelH = 340;
+constexpr float kPanelW = 700, kPanelH = 330;
 constexpr float kRowH = 86;
 constexpr float kButtonW = 150, kButtonH = 64;
 
@@ -58,9 +57,9 @@ UiText* Text(Scene& s, const char* name, GameObject* parent, Vec2 anchor, Vec2 p
 
 enum Colour { kGreen, kBlue, kRed, kYellow, kGrey };
 
+// The interface's buttons, in the art's order: green, blue, red, yellow, grey.
 const Sprite* ButtonArt(int colour) {
-    static const char* names[5] = {"green", "blue", "red", "yellow", "grey"};
-    return ArtLookup::Named("UI/Buttons", names[colour]);
+    return BattleScreen::SpriteRef("UI/Buttons#" + std::to_string(colour));
 }
 
 // A list button: the price in its first text, the label on its second child.
@@ -68,10 +67,11 @@ UiButton* ListButton(Scene& s, GameObject* row, const char* name, float x, int c
                      const char* label) {
     GameObject* b = Ui(s, name, row, {1, 0.5f}, {x, 0}, {kButtonW, kButtonH});
     auto* img = b->AddComponent<UiImage>(ButtonArt(colour));
-    if (!img->sprite) img->color = colour == kGreen ? Color{0.3f, 0.72f, 0.35f, 1}
-                                 : colour == kBlue  ? Color{0.23f, 0.54f, 0.91f, 1}
-                                 : colour == kRed   ? Color{0.88f, 0.28f, 0.24f, 1}
-                                                    : Color{0.94f, 0.72f, 0.19f, 1};
+    if (!img->sprite)
+        img->color = colour == kGreen  ? Color{0.3f, 0.72f, 0.35f, 1}
+                     : colour == kBlue ? Color{0.23f, 0.54f, 0.91f, 1}
+                     : colour == kRed  ? Color{0.88f, 0.28f, 0.24f, 1}
+                                       : Color{0.94f, 0.72f, 0.19f, 1};
     auto* btn = b->AddComponent<UiButton>();
     Text(s, "Price", b, {0.5f, 0.5f}, {0, 9}, {kButtonW, 32}, "0", 26)->bold = true;
     Text(s, "Label", b, {0.5f, 0.5f}, {0, -17}, {kButtonW, 24}, label, 18);
@@ -113,7 +113,7 @@ UiText* LevelLabel(Scene& s, GameObject* row) {
 }
 
 void BuildDefenceList(Scene& s, GameObject* viewport, GameController& gc,
-                      std::vector<Shopping*>& spots) {
+                      std::vector<Shopping*>& spots, std::array<Weak<UiText>, 8>& names) {
     GameObject* list = List(s, viewport, "Defences", 8);
     gc.towerS = list;
     const std::vector<const Sprite*> icons = Resources::LoadAllSprites("Icons/Defences");
@@ -122,9 +122,10 @@ void BuildDefenceList(Scene& s, GameObject* viewport, GameController& gc,
     Weak<GameController> weak(&gc);
     for (int k = 0; k < 8; ++k) {
         GameObject* row = Row(s, list, k, "Defence");
-        RowIcon(s, row, static_cast<size_t>(k) < icons.size() ? icons[static_cast<size_t>(k)] : nullptr);
-        gc.towerT[static_cast<size_t>(k)] =
-            Text(s, "Name", row, {0, 0.5f}, {190, 0}, {200, 40}, gc.GetTowerName(k), 26, TextAlign::Left);
+        RowIcon(s, row,
+                static_cast<size_t>(k) < icons.size() ? icons[static_cast<size_t>(k)] : nullptr);
+        names[static_cast<size_t>(k)] = Text(s, "Name", row, {0, 0.5f}, {190, 0}, {200, 40},
+                                             gc.GetTowerName(k), 26, TextAlign::Left);
         levels.emplace_back(LevelLabel(s, row));
         UiButton* buy = ListButton(s, row, "Buy", -kButtonW / 2 - 12, kGreen, "Buy");
         buy->AddListener([weak, k] {
@@ -190,22 +191,25 @@ void BuildWeaponList(Scene& s, GameObject* viewport, GameController& gc,
     }
 }
 
-// One of the two weapon slot buttons, with the weapon's icon, level and ammunition.
-UiButton* SlotButton(Scene& s, GameObject* canvas, const char* name, float x, Weak<UiImage>& icon,
-                     Weak<UiText>& level, Weak<UiText>& ammo) {
-    GameObject* b = Ui(s, name, canvas, {0, 1}, {x, -150}, {120, 90});
+// Makes one of the battle screen's weapon slots (its ammunition and level texts) a button that
+// switches to it, with the weapon's icon on its left.
+UiButton* SlotButton(Scene& s, GameObject* slot, Weak<UiImage>& icon) {
+    if (!slot) return nullptr;
+    constexpr float kIconW = 82;
+    const Vec2 box =
+        slot->GetComponent<UiRect>() ? slot->GetComponent<UiRect>()->size : Vec2{180, 52};
+    GameObject* b =
+        Ui(s, "SlotButton", slot, {0, 0.5f}, {-kIconW, 0}, {box.x + kIconW, box.y}, {0, 0.5f});
+    // A faint highlight: the slot in use shows it brighter.
     auto* img = b->AddComponent<UiImage>();
     img->color = {1, 1, 1, 0.07f};
-    auto* btn = b->AddComponent<UiButton>();
-    btn->normalColor = Color::White();
-    GameObject* i = Ui(s, "Icon", b, {0.5f, 0.5f}, {0, 6}, {100, 60});
+    b->AddComponent<UiButton>();
+    GameObject* i = Ui(s, "Icon", b, {0, 0.5f}, {kIconW / 2, 0}, {kIconW - 8, box.y + 10});
     auto* ii = i->AddComponent<UiImage>();
     ii->preserveAspect = true;
     ii->raycastTarget = false;
     icon = ii;
-    level = Text(s, "Level", b, {0, 0}, {16, 14}, {30, 24}, "1", 20);
-    ammo = Text(s, "Ammo", b, {1, 0}, {-40, 14}, {80, 24}, "", 18, TextAlign::Right);
-    return btn;
+    return b->GetComponent<UiButton>();
 }
 
 void AttachShopSpot(GameObject* o, const nlohmann::json& entry) {
@@ -221,7 +225,7 @@ void AttachAmmoBox(GameObject* o, const nlohmann::json&) {
     o->transform.localPosition.z = -1;
     GameObject* pic = s.CreateObject("Box", o);
     pic->transform.localPosition = {0, -0.2f, 0};
-    pic->AddComponent<SpriteRenderer>(ArtLookup::Named("Items/Pickups", "ammo_box"), -15);
+    pic->AddComponent<SpriteRenderer>(BattleScreen::SpriteRef("Items/Pickups#3"), -15);
     GameObject* tag = s.CreateObject("PriceTag", o);
     tag->transform.localPosition = {0, 1.1f, 0};
     auto* price = tag->AddComponent<WorldText>();
@@ -255,19 +259,22 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
         if (auto* sp = o->GetComponent<Shopping>()) spots.push_back(sp);
 
     GameObject* canvas = s.CreateObject("ShopCanvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = 5;
+    // Over the battle screen: an open shop list is read in front of the countdown.
+    canvas->AddComponent<Canvas>()->sortingOrder = 11;
     auto* self = canvas->AddComponent<ShopPanel>();
     self->gc = &gc;
 
     // The shop panel: open while the avatar stands at a shop spot between waves.
-    GameObject* panel = Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -90}, {kPanelW, kPanelH}, {0.5f, 1});
-    auto* bg = panel->AddComponent<UiImage>(ArtLookup::Named("UI/Panels", "panel_dark"));
+    GameObject* panel =
+        Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -104}, {kPanelW, kPanelH}, {0.5f, 1});
+    auto* bg = panel->AddComponent<UiImage>(BattleScreen::SpriteRef("UI/Panels#1"));
     if (!bg->sprite) bg->color = {0.1f, 0.12f, 0.16f, 0.88f};
     panel->AddComponent<UiPanel>();
     gc.shopList = panel;
-    GameObject* viewport = Ui(s, "Scroll", panel, {0.5f, 0.5f}, {0, 0}, {kPanelW - 40, kPanelH - 40});
+    GameObject* viewport =
+        Ui(s, "Scroll", panel, {0.5f, 0.5f}, {0, 0}, {kPanelW - 40, kPanelH - 40});
     auto* scr = viewport->AddComponent<UiScrollView>();
-    BuildDefenceList(s, viewport, gc, spots);
+    BuildDefenceList(s, viewport, gc, spots, self->names);
     BuildWeaponList(s, viewport, gc, spots);
     scr->SetContent(gc.towerS.get());
     panel->SetActive(false);
@@ -276,25 +283,33 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
         sp->scr = scr;
     }
 
-    // The two weapon slots; the second opens with the first weapon bought.
+    // The battle screen's two weapon slots become the slot buttons; the second opens with the
+    // first weapon bought.
     Weak<GameController> weak(&gc);
-    UiButton* b1 = SlotButton(s, canvas, "Slot1", 90, gc.weap1, self->gunL1, self->ammoText);
-    UiButton* b2 = SlotButton(s, canvas, "Slot2", 220, gc.weap2, self->gunL2, self->ammoText2);
-    b1->gameObject->GetComponent<UiImage>()->color.a = 0.25f;
-    b2->interactable = false;
-    if (UiImage* i = gc.weap2.get()) i->gameObject->SetActive(false);
-    b1->AddListener([weak] {
-        if (GameController* g = weak.get()) g->ChangeWeapon(1);
-    });
-    b2->AddListener([weak] {
-        if (GameController* g = weak.get()) g->ChangeWeapon(2);
-    });
+    GameObject* slots[2] = {nullptr, nullptr};
+    for (const auto& o : s.objects())
+        if (o->GetComponent<UiRect>() && (o->name == "Slot1" || o->name == "Slot2"))
+            slots[o->name == "Slot1" ? 0 : 1] = o.get();
+    UiButton* b1 = SlotButton(s, slots[0], gc.weap1);
+    UiButton* b2 = SlotButton(s, slots[1], gc.weap2);
+    if (b1) {
+        b1->gameObject->GetComponent<UiImage>()->color.a = 0.25f;
+        b1->AddListener([weak] {
+            if (GameController* g = weak.get()) g->ChangeWeapon(1);
+        });
+        UiText* badge = Text(s, "Auto", b1->gameObject, {0, 1}, {41, 6}, {80, 20}, "AUTO", 16);
+        badge->color = {1, 0.85f, 0.3f, 1};
+        badge->bold = true;
+        self->autoBadge = badge->gameObject;
+    }
+    if (b2) {
+        b2->interactable = false;
+        b2->AddListener([weak] {
+            if (GameController* g = weak.get()) g->ChangeWeapon(2);
+        });
+    }
     gc.weaponB1 = b1;
     gc.weaponB2 = b2;
-    UiText* badge = Text(s, "Auto", canvas, {0, 1}, {155, -92}, {110, 24}, "AUTO", 18);
-    badge->color = {1, 0.85f, 0.3f, 1};
-    badge->bold = true;
-    self->autoBadge = badge->gameObject;
     return self;
 }
 
@@ -303,7 +318,8 @@ void ShopPanel::Start() {
     if (!g) return;
     // Slot 1's weapon and every weapon of the list in the camouflage chosen for it.
     g->ShowWeaponIcon(g->weap1.get(), g->gunType);
-    for (int w = 0; w < 10; ++w) g->ShowWeaponIcon(g->weaponsI[static_cast<size_t>(w)].get(), w);
+    for (int w = 0; w < 10; ++w)
+        g->ShowWeaponIcon(g->weaponsI[static_cast<size_t>(w)].get(), w, false);
     for (auto& i : g->weaponsI)
         if (UiImage* img = i.get()) img->color = Color::White();
 }
@@ -311,16 +327,14 @@ void ShopPanel::Start() {
 void ShopPanel::LateUpdate() {
     const GameController* g = gc.get();
     if (!g) return;
-    if (GameObject* b = autoBadge.get()) b->SetActive(g->autoShown);
-    if (UiText* t = gunL1.get()) t->text = std::to_string(g->gunlevel1);
-    if (UiText* t = ammoText.get()) t->text = g->ammoText;
-    if (g->secondWeapon) {
-        if (UiText* t = gunL2.get()) t->text = std::to_string(g->gunlevel2);
-        if (UiText* t = ammoText2.get()) t->text = g->ammoText2;
-    } else {
-        if (UiText* t = gunL2.get()) t->text.clear();
-        if (UiText* t = ammoText2.get()) t->text.clear();
+    // The badge rides on the slot in use.
+    if (GameObject* b = autoBadge.get()) {
+        b->SetActive(g->autoShown);
+        const UiButton* slot = (g->currentButton == 2 ? g->weaponB2 : g->weaponB1).get();
+        if (slot && b->parent() != slot->gameObject) b->SetParent(slot->gameObject, false);
     }
+    for (size_t k = 0; k < names.size(); ++k)
+        if (UiText* t = names[k].get()) t->text = g->towerT[k];
 }
 
 void ShopPanel::Register() {

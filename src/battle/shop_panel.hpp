@@ -13,13 +13,13 @@ class Scene;
 class UiText;
 
 // The shop's screen: the panel that opens at a shop spot (the defence list or the weapon
-// list in a scroll view) and the two weapon slot buttons with their icons, levels and
-// ammunition. It also gives the map's shop spots and ammunition box their behaviour.
+// list in a scroll view), and the battle screen's two weapon slots made buttons with the
+// weapons' icons. It also gives the map's shop spots and ammunition box their behaviour.
 class ShopPanel : public Component {
 public:
     Weak<GameController> gc;
-    Weak<GameObject> autoBadge;  // shown while the slot in use fires automatically
-    Weak<UiText> gunL1, gunL2, ammoText, ammoText2;
+    Weak<GameObject> autoBadge;         // shown while the slot in use fires automatically
+    std::array<Weak<UiText>, 8> names;  // the defence list's names (the director's towerT)
 
     // The map attachers ("ShopSpot", "AmmoBox") and the battle contribution that builds the
     // panel and wires every shop spot to it.

@@ -50,14 +50,22 @@ void Shopping::Start() {
 
 Shopping::Buttons& Shopping::ButtonsOf(int kind) {
     switch (kind) {
-        case 0: return fence;
-        case 1: return spikes;
-        case 2: return tower;
-        case 3: return iceTower;
-        case 4: return fireTower;
-        case 5: return poisonTower;
-        case 6: return mine;
-        default: return missileTower;
+        case 0:
+            return fence;
+        case 1:
+            return spikes;
+        case 2:
+            return tower;
+        case 3:
+            return iceTower;
+        case 4:
+            return fireTower;
+        case 5:
+            return poisonTower;
+        case 6:
+            return mine;
+        default:
+            return missileTower;
     }
 }
 
@@ -195,9 +203,10 @@ void Shopping::UpdateWeaponShop() {
 }
 
 void Shopping::CheckIdiom() {
+    // The defence list's names: the scene's English ones stay, Spanish writes over them.
     GameController* gc = GameController::instance.get();
     if (!gc || !Spanish()) return;
-    for (int i = 0; i < 8; ++i) SetText(gc->towerT[i], gc->GetTowerName(i));
+    for (int i = 0; i < 8; ++i) gc->towerT[static_cast<size_t>(i)] = gc->GetTowerName(i);
 }
 
 }  // namespace grim

@@ -18,8 +18,12 @@ void Defence::Destroy() {
     scene().Destroy(gameObject);
 }
 
-GameController* Defence::Director() { return GameController::instance.get(); }
-DataController* Defence::Record() { return DataController::instance.get(); }
+GameController* Defence::Director() {
+    return GameController::instance.get();
+}
+DataController* Defence::Record() {
+    return DataController::instance.get();
+}
 
 bool Defence::Attached(int i) const {
     const DataController* d = Record();
@@ -57,6 +61,23 @@ void Defence::Sound(int x) const {
 
 void Defence::RefreshTexts() const {
     if (GameController* gc = Director()) gc->UpdateText();
+}
+
+bool Defence::PayForUpgrade(bool strict, int xpBonus) {
+    const int points = Points();
+    if (strict ? upPrice >= points : upPrice > points) {
+        Sound(1);
+        return false;
+    }
+    Xp(level * 5 + MapNumber() * 2 + xpBonus);
+    TakePoints(upPrice);
+    RefreshTexts();
+    return true;
+}
+
+int Defence::PlacementLevels(bool& veteran) const {
+    veteran = Attached(7);
+    return (Attached(4) ? 1 : 0) + (veteran ? 2 : 0);
 }
 
 }  // namespace grim

@@ -46,6 +46,14 @@ protected:
     bool Paused() const;
     void Sound(int x) const;
     void RefreshTexts() const;
+    // The steps every upgrade starts with: refused with the refusal sound when the points do
+    // not reach the price (`strict`: do not exceed it); otherwise the kind's experience,
+    // level x 5 + map x 2 + `xpBonus` with the level before the upgrade, the price paid and the
+    // battle texts refreshed. False when refused.
+    bool PayForUpgrade(bool strict, int xpBonus);
+    // The levels a defence is placed higher by its placement attachments (head-start one,
+    // veteran two); `veteran` tells whether the veteran attachment is on.
+    int PlacementLevels(bool& veteran) const;
     // A tower attachment's rewrite of an upgrade or repair price.
     static int Thrift(int price) { return price - price / 6; }
     static int RepairDiscount(int price) { return price - price / 5; }

@@ -3,10 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/art_lookup.hpp"
 #include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
+#include "battle/battle_screen.hpp"
 #include "battle/game_controller.hpp"
+#include "defences/defence_gallery.hpp"
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
 #include "defences/misile.hpp"
@@ -42,7 +43,9 @@ constexpr int kBackOrder = -20;
 constexpr int kOverOrder = 200;
 
 // The generated art, by folder and index (the folders keep the order the art was made in).
-const Sprite* Art(const char* folder, size_t i) { return ArtLookup::At(folder, i); }
+const Sprite* Art(const char* folder, size_t i) {
+    return BattleScreen::SpriteRef(std::string(folder) + "#" + std::to_string(i));
+}
 
 GameObject* Child(Scene& s, GameObject* parent, const char* name, Vec2 at, int layer = -1) {
     GameObject* o = s.CreateObject(name, parent);
@@ -72,11 +75,40 @@ SpriteRenderer* Picture(Scene& s, GameObject* parent, const char* name, const Sp
     return r;
 }
 
+// A camouflage overlay over a picture: hidden until the level that shows it.
+GameObject* Overlay(Scene& s, GameObject* parent, const Sprite* sp, Vec2 at, Vec2 artPivot,
+                    int order) {
+    GameObject* o = Picture(s, parent, "Cammo", sp, at, artPivot, order)->gameObject;
+    o->SetActive(false);
+    return o;
+}
+
+// A defence's root: on the defence layer, and nearer the camera than the avatar and the shop
+// spot, so that a touch reaches the defence.
+GameObject* Root(Scene& s, const char* name, const char* tag = "Untagged") {
+    GameObject* root = s.CreateObject(name);
+    root->tag = tag;
+    root->layer = layers::kDefence;
+    root->transform.localPosition.z = -1;
+    return root;
+}
+
+// A body that flies by itself: no turning, continuous collision (it is fast).
+Rigidbody2D* FlyingBody(GameObject* o, float gravityScale, float mass) {
+    o->layer = layers::kProjectile;
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(gravityScale);
+    rb->SetMass(mass);
+    rb->SetFreezeRotation(true);
+    rb->SetFast(true);
+    return rb;
+}
+
 // The life bar: its object's x scale is the bar's width in world units; the picture is the
 // interface's bar, laid from the bar's left end.
 GameObject* LifeBar(Scene& s, GameObject* root, Vec2 leftEnd, float heightScale) {
     GameObject* bar = Child(s, root, "LifeBar", leftEnd);
-    const Sprite* fill = ArtLookup::Named("UI/Panels", "bar_green");
+    const Sprite* fill = BattleScreen::SpriteRef("UI/Panels#5");
     GameObject* f = Child(s, bar, "Fill", {0, 0});
     // The bar picture is 3.08 x 0.32 units: one unit wide and 0.12 high at the bar's scale.
     f->transform.localScale = {1 / 3.08f, 0.12f / (0.32f * heightScale), 1};
@@ -99,7 +131,8 @@ GameObject* FixPrompt(Scene& s, GameObject* root, Vec2 at) {
     price->sortingOrder = kOverOrder + 2;
     GameObject* back = Child(s, fix, "Back", {0, 0.18f});
     back->transform.localScale = {0.5f, 0.42f, 1};
-    auto* br = back->AddComponent<SpriteRenderer>(ArtLookup::Named("UI/Panels", "banner"), kOverOrder + 1);
+    auto* br =
+        back->AddComponent<SpriteRenderer>(BattleScreen::SpriteRef("UI/Panels#2"), kOverOrder + 1);
     br->color = {1, 1, 1, 0.9f};
     GameObject* label = Child(s, fix, "Label", {0, 0.38f});
     auto* lt = label->AddComponent<WorldText>();
@@ -118,11 +151,14 @@ void WornParts(Scene& s, WornDefence& d, GameObject* root, Vec2 barAt, float bar
 
 std::shared_ptr<AnimatorController> RecoilController(const char* body) {
     auto shoot = std::make_shared<AnimationClip>("Shoot", 0.2f);
-    shoot->Key(body, Prop::PositionX, 0, 0).Key(body, Prop::PositionX, 0.05f, -0.12f)
+    shoot->Key(body, Prop::PositionX, 0, 0)
+        .Key(body, Prop::PositionX, 0.05f, -0.12f)
         .Key(body, Prop::PositionX, 0.2f, 0);
     auto shoot2 = std::make_shared<AnimationClip>("Shoot2", 0.4f);
-    shoot2->Key(body, Prop::PositionX, 0, 0).Key(body, Prop::PositionX, 0.05f, -0.12f)
-        .Key(body, Prop::PositionX, 0.17f, 0).Key(body, Prop::PositionX, 0.22f, -0.12f)
+    shoot2->Key(body, Prop::PositionX, 0, 0)
+        .Key(body, Prop::PositionX, 0.05f, -0.12f)
+        .Key(body, Prop::PositionX, 0.17f, 0)
+        .Key(body, Prop::PositionX, 0.22f, -0.12f)
         .Key(body, Prop::PositionX, 0.4f, 0);
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Idle", nullptr);
@@ -143,7 +179,8 @@ std::shared_ptr<AnimatorController> LauncherController() {
     const char* paths[2] = {"Launcher1", "Launcher2"};
     for (int i = 0; i < 2; ++i) {
         auto clip = std::make_shared<AnimationClip>(names[i], 0.35f);
-        clip->Key(paths[i], Prop::Rotation, 0, 0).Key(paths[i], Prop::Rotation, 0.06f, -12)
+        clip->Key(paths[i], Prop::Rotation, 0, 0)
+            .Key(paths[i], Prop::Rotation, 0.06f, -12)
             .Key(paths[i], Prop::Rotation, 0.35f, 0);
         c->AddState(names[i], clip);
         c->AddTransition("", names[i]).OnTrigger(names[i]).CanRestart();
@@ -156,10 +193,13 @@ std::shared_ptr<AnimatorController> LauncherController() {
 // and switching it on again finds the zombies standing on it.
 std::shared_ptr<AnimatorController> SpikesController() {
     auto clip = std::make_shared<AnimationClip>("Stab", 1.0f, true);
-    clip->Key("Blades", Prop::ScaleY, 0, 0.7f).Key("Blades", Prop::ScaleY, 0.12f, 1.05f)
-        .Key("Blades", Prop::ScaleY, 0.45f, 1.0f).Key("Blades", Prop::ScaleY, 0.6f, 0.7f)
+    clip->Key("Blades", Prop::ScaleY, 0, 0.7f)
+        .Key("Blades", Prop::ScaleY, 0.12f, 1.05f)
+        .Key("Blades", Prop::ScaleY, 0.45f, 1.0f)
+        .Key("Blades", Prop::ScaleY, 0.6f, 0.7f)
         .Key("Blades", Prop::ScaleY, 1.0f, 0.7f)
-        .ColliderAt("DamageArea", 0, false).ColliderAt("DamageArea", 0.1f, true)
+        .ColliderAt("DamageArea", 0, false)
+        .ColliderAt("DamageArea", 0.1f, true)
         .ColliderAt("DamageArea", 0.5f, false);
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Stab", clip);
@@ -215,11 +255,7 @@ void DefenceTemplates::Pin(GameObject* o, const Sprite* s, Vec2 at, Vec2 artPivo
 
 GameObject* DefenceTemplates::BuildFence(Scene& s) {
     constexpr float g = -kSpotHeight;  // the ground, below the fence's root
-    GameObject* root = s.CreateObject("Fence");
-    root->tag = "Fence";
-    root->layer = layers::kDefence;
-    // Nearer the camera than the avatar and the spot, so that a touch reaches the fence.
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "Fence", "Fence");
     auto* f = root->AddComponent<Fence>();
     // The blows of zombies' hands and the avatar's arrival.
     Box(root, {1.3f, 1.7f}, {0, g + 0.85f}, true);
@@ -248,9 +284,7 @@ GameObject* DefenceTemplates::BuildFence(Scene& s) {
 
 GameObject* DefenceTemplates::BuildSpikes(Scene& s) {
     constexpr float g = -kSpotHeight - 0.24f;  // the placement lifts the spikes 0.24
-    GameObject* root = s.CreateObject("Spikes");
-    root->layer = layers::kDefence;
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "Spikes");
     auto* sp = root->AddComponent<Spikes>();
     Box(root, {1.5f, 0.7f}, {0, g + 0.35f}, true);
     const char* folder = "Defences/Spikes";
@@ -275,10 +309,7 @@ GameObject* DefenceTemplates::BuildSpikes(Scene& s) {
 
 GameObject* DefenceTemplates::BuildTower(Scene& s) {
     constexpr float g = -kSpotHeight + 0.08f;  // the placement lowers the turret 0.08
-    GameObject* root = s.CreateObject("Tower");
-    root->tag = "Tower";
-    root->layer = layers::kDefence;
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "Tower", "Tower");
     auto* t = root->AddComponent<Tower>();
     // Zombies walking into the turret, and the avatar coming to repair it.
     Box(root, {1.2f, 1.5f}, {0, g + 0.75f}, true);
@@ -291,11 +322,7 @@ GameObject* DefenceTemplates::BuildTower(Scene& s) {
     // The body turns on its pivot, which rests on the foot; its anchors are relative to it.
     GameObject* body = Child(s, root, "Body", {0, g + 0.68f});
     t->bodySr = Picture(s, body, "Sprite", t->bodyN, {0, 0}, {55, 78}, kBackOrder + 1);
-    GameObject* cammo = Child(s, body, "Cammo", {0, 0});
-    cammo->AddComponent<SpriteRenderer>(Art(folder, 3), kBackOrder + 2);
-    Pin(cammo, Art(folder, 3), {0, 0}, {55, 78});
-    cammo->SetActive(false);
-    t->cammo = cammo;
+    t->cammo = Overlay(s, body, Art(folder, 3), {0, 0}, {55, 78}, kBackOrder + 2);
     GameObject* symbol = Child(s, body, "Symbol", {0.01f, 0.3f});
     symbol->transform.localScale = {0.7f, 0.7f, 1};
     symbol->AddComponent<SpriteRenderer>(nullptr, kBackOrder + 3);
@@ -329,27 +356,18 @@ GameObject* DefenceTemplates::BuildTower(Scene& s) {
 
 GameObject* DefenceTemplates::BuildMine(Scene& s) {
     constexpr float g = -kSpotHeight + 0.98f;  // the placement lowers the mine 0.98
-    GameObject* root = s.CreateObject("Mine");
-    root->layer = layers::kDefence;
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "Mine");
     auto* m = root->AddComponent<Mine>();
     Box(root, {0.9f, 0.5f}, {0, g + 0.25f}, true);
     m->explosive = Templates::Get("Explosion");
     Picture(s, root, "Sprite", Art("Defences/Mine", 0), {0, g + 0.02f}, {45, 32}, kBackOrder);
-    GameObject* cammo = Child(s, root, "Cammo", {0, g + 0.02f});
-    cammo->AddComponent<SpriteRenderer>(Art("Defences/Mine", 1), kBackOrder + 1);
-    Pin(cammo, Art("Defences/Mine", 1), {0, g + 0.02f}, {45, 32});
-    cammo->SetActive(false);
-    m->cammo = cammo;
+    m->cammo = Overlay(s, root, Art("Defences/Mine", 1), {0, g + 0.02f}, {45, 32}, kBackOrder + 1);
     return root;
 }
 
 GameObject* DefenceTemplates::BuildMissileTower(Scene& s) {
     constexpr float g = -kSpotHeight + 0.33f;  // the placement lowers the tower 0.33
-    GameObject* root = s.CreateObject("MissileTower");
-    root->tag = "Tower";
-    root->layer = layers::kDefence;
-    root->transform.localPosition.z = -1;
+    GameObject* root = Root(s, "MissileTower", "Tower");
     auto* t = root->AddComponent<MissileTower>();
     Box(root, {1.5f, 1.3f}, {0, g + 0.65f}, true);
     t->bullet = Templates::Get("TowerRocket");
@@ -357,17 +375,14 @@ GameObject* DefenceTemplates::BuildMissileTower(Scene& s) {
     const char* folder = "Defences/MissileTower";
     // The base (facing left, as the art does); the launchers sit on its two anchors.
     t->foot = Picture(s, root, "Base", Art(folder, 2), {0, g + 0.02f}, {80, 118}, kBackOrder);
-    GameObject* cammo = Child(s, root, "Cammo", {0, g + 0.02f});
-    cammo->AddComponent<SpriteRenderer>(Art(folder, 3), kBackOrder + 1);
-    Pin(cammo, Art(folder, 3), {0, g + 0.02f}, {80, 118});
-    cammo->SetActive(false);
-    t->cammo = cammo;
+    t->cammo = Overlay(s, root, Art(folder, 3), {0, g + 0.02f}, {80, 118}, kBackOrder + 1);
     t->upSprite = Art(folder, 1);
     const Vec2 anchors[2] = {{-0.22f, g + 1.0f}, {0.26f, g + 1.0f}};
     const char* names[2] = {"Launcher1", "Launcher2"};
     for (int i = 0; i < 2; ++i) {
         GameObject* l = Child(s, root, names[i], anchors[i]);
-        SpriteRenderer* r = Picture(s, l, "Sprite", Art(folder, 0), {0, 0}, {64, 22}, kBackOrder + 2);
+        SpriteRenderer* r =
+            Picture(s, l, "Sprite", Art(folder, 0), {0, 0}, {64, 22}, kBackOrder + 2);
         (i == 0 ? t->s1 : t->s2) = r;
         (i == 0 ? t->s1Obj : t->s2Obj) = l;
     }
@@ -385,12 +400,7 @@ GameObject* DefenceTemplates::BuildMissileTower(Scene& s) {
 
 GameObject* DefenceTemplates::BuildTowerBullet(Scene& s) {
     GameObject* o = s.CreateObject("TowerBullet");
-    o->layer = layers::kProjectile;
-    auto* rb = o->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(0.05f);
-    rb->SetFreezeRotation(true);
-    rb->SetFast(true);
+    FlyingBody(o, 0, 0.05f);
     // 50 units a second is one unit a step: the box reaches back by that much, so that no
     // zombie slips between two steps (triggers get no continuous collision).
     Box(o, {0.3f + 1.0f, 0.16f}, {-0.5f, 0}, true);
@@ -409,12 +419,7 @@ GameObject* DefenceTemplates::BuildTowerRocket(Scene& s) {
     constexpr float lift = 0.72f;
     GameObject* o = s.CreateObject("TowerRocket");
     o->tag = "Bullet";
-    o->layer = layers::kProjectile;
-    auto* rb = o->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(0.05f);
-    rb->SetFreezeRotation(true);
-    rb->SetFast(true);
+    FlyingBody(o, 0, 0.05f);
     Box(o, {0.8f + 0.3f, 0.3f}, {0.15f, lift}, true);
     auto* r = o->AddComponent<Rocket>();
     r->explosion = Templates::Get("Explosion");
@@ -445,12 +450,7 @@ GameObject* DefenceTemplates::BuildSmoke(Scene& s) {
 
 GameObject* DefenceTemplates::BuildMisile(Scene& s) {
     GameObject* o = s.CreateObject("Misile");
-    o->layer = layers::kProjectile;
-    auto* rb = o->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(1.5f);
-    rb->SetMass(2);
-    rb->SetFreezeRotation(true);
-    rb->SetFast(true);
+    FlyingBody(o, 1.5f, 2);
     Box(o, {0.9f, 0.32f}, {0, 0}, false);
     o->AddComponent<Misile>()->exp = Templates::Get("Explosion");
     // The art points down; the missile is turned a quarter clockwise when it is created.
@@ -474,6 +474,7 @@ void DefenceTemplates::Register() {
     Templates::Register({"Tower", BuildTower});
     Templates::Register({"Mine", BuildMine});
     Templates::Register({"MissileTower", BuildMissileTower});
+    DefenceGallery::Register();
     AddBattleContribution([](Scene&, GameController& gc) {
         gc.fence = Templates::Get("Fence");
         gc.spikes = Templates::Get("Spikes");

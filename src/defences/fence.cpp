@@ -9,21 +9,16 @@ namespace grim {
 
 int Fence::Upgrade() {
     if (level >= 5) return 0;  // the top: nothing left to buy
-    if (Points() < upPrice) {
-        Sound(1);
-        return upPrice;
-    }
-    Xp(level * 5 + MapNumber() * 2 + 4);
+    if (!PayForUpgrade(false, 4)) return upPrice;
     if (level > 0) Sound(0);
     level += 1;
     barSize += 0.1f;
-    TakePoints(upPrice);
-    RefreshTexts();
     if (upPrice == 0) {  // placement
-        const int before = level;
-        if (Attached(4)) level += 1;
-        if (Attached(7)) level += 2;
-        if (level != before) barSize = BarWidth();
+        bool veteran = false;
+        if (const int more = PlacementLevels(veteran); more > 0) {
+            level += more;
+            barSize = BarWidth();
+        }
     }
     const Row& r = kRows[level - 1];
     startLife = r.life;
@@ -72,7 +67,9 @@ void Fence::ShowSprite(const Sprite* s) {
     if (SpriteRenderer* r = sr.get()) r->sprite = s;
 }
 
-void Fence::Sell() { scene().Destroy(gameObject); }
+void Fence::Sell() {
+    scene().Destroy(gameObject);
+}
 
 void Fence::Fix(int cost) {
     if (!Repair(cost, 0.1f)) return;
@@ -83,8 +80,7 @@ void Fence::Fix(int cost) {
 void Fence::Struck(Collider2D* other) {
     if (!other->CompareTag("EnemyAttack")) return;
     Xp(MapNumber() + 2);
-    life -= 1;
-    if (startLife > 0) ShrinkBar(barSize / static_cast<float>(startLife));
+    Wear(1);
     if (life <= startLife / 2) ShowSprite(fenceSB);
     if (life <= 0) {
         if (GameObject* o = fenceOut.get()) o->SetActive(true);

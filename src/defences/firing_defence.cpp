@@ -28,8 +28,7 @@ void FiringDefence::SetTrigger(const char* name) {
 }
 
 void FiringDefence::Hit(int x) {
-    life -= x;
-    if (startLife > 0) ShrinkBar(barSize * static_cast<float>(x) / static_cast<float>(startLife));
+    Wear(x);
     if (life <= startLife / 2 && !smokeAccesor && smoke)
         smokeAccesor = scene().Instantiate(smoke, transform->position(), 0, gameObject);
     if (life <= 0 && !IsInvoking("Destroy")) Invoke("Destroy", 0.2f);

@@ -14,15 +14,15 @@ class AudioSource;
 // half the life is gone.
 class FiringDefence : public WornDefence {
 public:
-    Weak<Animator> anim;  // taken at placement
+    Weak<Animator> anim;    // taken at placement
     float timeToShoot = 0;  // rest between two attacks
     bool readyToAttack = false;
     Template bullet;
     Weak<GameObject> bulletAccesor;  // the projectile created last
     Template smoke;
     Weak<GameObject> smokeAccesor;
-    Weak<GameObject> cammo;   // camouflage overlay
-    Weak<AudioSource> aud;    // taken at placement
+    Weak<GameObject> cammo;  // camouflage overlay
+    Weak<AudioSource> aud;   // taken at placement
     int damage = 0;
 
     void Start() override;

@@ -16,26 +16,16 @@ const InvokeTable& Mine::Invokables() const {
 int Mine::Upgrade() {
     if (level >= 5) return 0;  // the top: nothing left to buy
     // Upgrading needs strictly more points than the price.
-    if (upPrice >= Points()) {
-        Sound(1);
-        return upPrice;
-    }
-    Xp(level * 5 + MapNumber() * 2 + 5);
-    TakePoints(upPrice);
-    RefreshTexts();
+    if (!PayForUpgrade(true, 5)) return upPrice;
     if (level != 0) {
         Sound(0);
     } else {
         transform->localPosition.y -= 0.98f;
         sr = gameObject->GetComponentInChildren<SpriteRenderer>(true);
     }
-    if (upPrice == 0) {
-        if (Attached(4)) level += 1;
-        if (Attached(7)) {
-            level += 2;
-            Grow(0.05f, 0.03f);
-        }
-    }
+    bool veteran = false;
+    if (upPrice == 0) level += PlacementLevels(veteran);
+    if (veteran) Grow(0.05f, 0.03f);
     level += 1;
     const Row& r = kRows[level - 1];
     damage = r.damage;

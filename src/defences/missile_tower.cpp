@@ -16,13 +16,7 @@ const InvokeTable& MissileTower::Invokables() const {
 int MissileTower::Upgrade() {
     if (level >= 5) return 0;  // the top: nothing left to buy
     // Upgrading needs strictly more points than the price.
-    if (upPrice >= Points()) {
-        Sound(1);
-        return upPrice;
-    }
-    Xp(level * 5 + MapNumber() * 2 + 5);
-    TakePoints(upPrice);
-    RefreshTexts();
+    if (!PayForUpgrade(true, 5)) return upPrice;
     if (level != 0) {
         Sound(0);
     } else {
@@ -32,13 +26,9 @@ int MissileTower::Upgrade() {
         // The template faces left: on the right half it is turned to face right.
         if (transform->position().x > 0) Mirror();
     }
-    if (upPrice == 0) {
-        if (Attached(4)) level += 1;
-        if (Attached(7)) {
-            level += 2;
-            GrowAway(0.05f, 0.03f);
-        }
-    }
+    bool veteran = false;
+    if (upPrice == 0) level += PlacementLevels(veteran);
+    if (veteran) GrowAway(0.05f, 0.03f);
     level += 1;
     const Row& r = kRows[level - 1];
     damage = r.damage;
@@ -104,7 +94,8 @@ void MissileTower::AttackEnemy() {
     SetRangeTrigger(false);
     bulletAccesor = scene().Instantiate(bullet, transform->position(), transform->rotation());
     if (GameObject* b = bulletAccesor.get())
-        if (Rocket* r = b->GetComponent<Rocket>()) r->Create(damage, level, transform->localScale.x, type);
+        if (Rocket* r = b->GetComponent<Rocket>())
+            r->Create(damage, level, transform->localScale.x, type);
     PlayClip(shootClip);
     Hit(1);
     if (!IsInvoking("CheckAgain")) Invoke("CheckAgain", timeToShoot);

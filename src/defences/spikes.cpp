@@ -1,8 +1,8 @@
 #include "defences/spikes.hpp"
 
+#include "platform/animator.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
-#include "platform/animator.hpp"
 #include "platform/scene.hpp"
 #include "platform/sprite_renderer.hpp"
 
@@ -10,23 +10,15 @@ namespace grim {
 
 int Spikes::Upgrade() {
     if (level >= 5) return 0;  // the top: nothing left to buy
-    if (Points() < upPrice) {
-        Sound(1);
-        return upPrice;
-    }
-    Xp(level * 5 + MapNumber() * 2 + 5);
-    TakePoints(upPrice);
-    RefreshTexts();
+    if (!PayForUpgrade(false, 5)) return upPrice;
     if (level != 0) {
         Sound(0);
     } else {
         transform->localPosition.y += 0.24f;
         barSize = BarWidth();
     }
-    if (upPrice == 0) {
-        if (Attached(4)) level += 1;
-        if (Attached(7)) level += 2;
-    }
+    bool veteran = false;
+    if (upPrice == 0) level += PlacementLevels(veteran);
     level += 1;
     barSize += 0.2f;
     const Row& r = kRows[level - 1];
@@ -73,7 +65,9 @@ void Spikes::ShowSprite(const Sprite* s) {
     if (SpriteRenderer* r = sr.get()) r->sprite = s;
 }
 
-void Spikes::Sell() { scene().Destroy(gameObject); }
+void Spikes::Sell() {
+    scene().Destroy(gameObject);
+}
 
 void Spikes::Fix(int cost) {
     if (!Repair(cost, 0.05f)) return;
@@ -84,8 +78,7 @@ void Spikes::Fix(int cost) {
 void Spikes::Struck(Collider2D* other) {
     // Bosses are hurt by the spikes but do not wear them.
     if (!other->CompareTag("Enemy")) return;
-    life -= 1;
-    if (startLife > 0) ShrinkBar(barSize / static_cast<float>(startLife));
+    Wear(1);
     if (life <= startLife / 2) ShowSprite(spB);
     if (life <= 0) Destroy();
 }

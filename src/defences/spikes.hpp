@@ -19,8 +19,8 @@ public:
     const Sprite *sp1 = nullptr, *spB1 = nullptr, *sp2 = nullptr, *spB2 = nullptr;
     const Sprite *sp3 = nullptr, *spB3 = nullptr;
     const Sprite *sp = nullptr, *spB = nullptr;  // intact and broken, current level
-    Weak<Animator> anim;  // its clip switches the damage area on and off
-    float animSpeed = 1;  // playback speed of that animation
+    Weak<Animator> anim;                         // its clip switches the damage area on and off
+    float animSpeed = 1;                         // playback speed of that animation
 
     struct Row {
         int life, damage;

@@ -22,13 +22,7 @@ void Tower::SetType(int typeTower) {
 
 int Tower::Upgrade() {
     if (level >= 5) return 0;  // the top: nothing left to buy
-    if (Points() < upPrice) {
-        Sound(1);
-        return upPrice;
-    }
-    Xp(level * 5 + MapNumber() * 2 + 5);
-    TakePoints(upPrice);
-    RefreshTexts();
+    if (!PayForUpgrade(false, 5)) return upPrice;
     if (level != 0) {
         Sound(0);
     } else {
@@ -43,13 +37,9 @@ int Tower::Upgrade() {
         // Turrets face away from the middle; the template faces right.
         if (transform->position().x < 0) Mirror();
     }
-    if (upPrice == 0) {
-        if (Attached(4)) level += 1;
-        if (Attached(7)) {
-            level += 2;
-            GrowAway(0.1f, 0.12f);
-        }
-    }
+    bool veteran = false;
+    if (upPrice == 0) level += PlacementLevels(veteran);
+    if (veteran) GrowAway(0.1f, 0.12f);
     level += 1;
     barSize += 0.2f;
     const Row& r = kRows[type][level - 1];

@@ -18,7 +18,9 @@ const InvokeTable& TowerBullet::Invokables() const {
     return t;
 }
 
-void TowerBullet::Awake() { rig = gameObject->GetComponent<Rigidbody2D>(); }
+void TowerBullet::Awake() {
+    rig = gameObject->GetComponent<Rigidbody2D>();
+}
 
 void TowerBullet::Create(int typeTower, float direction, int damage) {
     type = typeTower < 0 || typeTower > 3 ? 0 : typeTower;
@@ -41,7 +43,9 @@ void TowerBullet::FireBullet(float time, int fireDamage, float timeBTW) {
     timeBTWF = timeBTW;
 }
 
-void TowerBullet::Destroy() { scene().Destroy(gameObject); }
+void TowerBullet::Destroy() {
+    scene().Destroy(gameObject);
+}
 
 void TowerBullet::HitEffect() {
     const Template& p = particles[type];
@@ -81,7 +85,8 @@ void TowerBullet::OnTriggerEnter2D(Collider2D* other) {
         Destroy();
     } else if (other->CompareTag("Shield")) {
         HitEffect();
-        if (Shield* s = other->gameObject->GetComponentInParent<Shield>()) s->AddDamage(bulletDamage);
+        if (Shield* s = other->gameObject->GetComponentInParent<Shield>())
+            s->AddDamage(bulletDamage);
     } else if (other->CompareTag("Ground")) {
         Destroy();
     }

@@ -69,6 +69,11 @@ void WornDefence::SetBarScale(float width, float height) {
     if (GameObject* b = lifeBar.get()) b->transform.localScale = {width, height, 1};
 }
 
+void WornDefence::Wear(int x) {
+    life -= x;
+    if (startLife > 0) ShrinkBar(barSize * static_cast<float>(x) / static_cast<float>(startLife));
+}
+
 void WornDefence::ShrinkBar(float by) {
     GameObject* b = lifeBar.get();
     if (!b) return;

@@ -13,7 +13,7 @@ class WornDefence : public Defence {
 public:
     int life = 0;
     int startLife = 0;
-    Weak<GameObject> fix;      // the fix prompt: price text, label on its second child
+    Weak<GameObject> fix;  // the fix prompt: price text, label on its second child
     bool canFix = false;
     float barSize = 0;         // full width of the life bar at the current level
     Weak<GameObject> lifeBar;  // its x scale is its width
@@ -34,7 +34,9 @@ protected:
     // A collider other than the avatar started overlapping the defence's own trigger.
     virtual void Struck(Collider2D* other) = 0;
     void OfferFix();
-    // The bar loses `by` of its width, but never reaches zero width.
+    // Wear: x life, and the life bar x / startLife of its full width shorter (but it never
+    // reaches zero width).
+    void Wear(int x);
     void ShrinkBar(float by);
     float BarWidth() const;
     // The part of a repair every defence shares; false when it was refused.

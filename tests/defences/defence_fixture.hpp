@@ -34,9 +34,7 @@ public:
         isGoing = false;
         fire = Templates::Get("ZombieFire");
     }
-    void Damage(int dg, int force) override {
-        hits.push_back({dg, force, speed, Time::time()});
-    }
+    void Damage(int dg, int force) override { hits.push_back({dg, force, speed, Time::time()}); }
     void Explote() override {}
     void SpeedPlus(float) override {}
     const InvokeTable& Invokables() const override {
@@ -92,6 +90,14 @@ protected:
         gc().points = 0;
     }
     float PlaceX() { return spot(place)->transform->position().x; }
+    // The components of type T on objects still in the scene.
+    template <class T>
+    std::vector<T*> Live() {
+        std::vector<T*> out;
+        for (const auto& o : scene().objects())
+            if (auto* c = o->GetComponent<T>(); c && !o->destroyed()) out.push_back(c);
+        return out;
+    }
     // A recording zombie (or boss) standing on the ground at x.
     SpyZombie* Spy(float x, const char* tag = "Enemy") {
         GameObject* o = scene().CreateObject("Spy");

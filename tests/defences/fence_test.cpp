@@ -1,7 +1,8 @@
 // The fence: levels, blows, breaking, repair by touch, and what it stops.
+#include "defences/fence.hpp"
+
 #include <gtest/gtest.h>
 
-#include "defences/fence.hpp"
 #include "defences/defence_fixture.hpp"
 #include "platform/input.hpp"
 #include "platform/sprite.hpp"
@@ -31,8 +32,11 @@ TEST_F(FenceTest, LevelsLifeRepairPriceAndGrowth) {
         int life, repair, next;
         float scale;
     };
-    const Row rows[5] = {{15, 50, 180, 1}, {40, 120, 300, 1}, {75, 230, 500, 1.1f},
-                         {125, 250, 750, 1.1f}, {200, 400, 0, 1.2f}};
+    const Row rows[5] = {{15, 50, 180, 1},
+                         {40, 120, 300, 1},
+                         {75, 230, 500, 1.1f},
+                         {125, 250, 750, 1.1f},
+                         {200, 400, 0, 1.2f}};
     const float y1 = f.transform->localPosition.y;
     for (int lvl = 1; lvl <= 5; ++lvl) {
         SCOPED_TRACE(lvl);
@@ -186,17 +190,19 @@ TEST_F(FenceTest, Attachments) {
         int level, startLife, fixPrice, upPrice;
     };
     const Case cases[] = {
-        {0, 1, 15 + 5, 50, 180},       // life: + level x 5
-        {3, 1, 15, 40, 180},           // repair: - price / 5
-        {6, 1, 15, 50, 150},           // thrift: - price / 6
-        {4, 2, 40, 120, 300},          // head-start: placed one level higher
-        {7, 3, 75, 230, 500},          // veteran: two levels higher
+        {0, 1, 15 + 5, 50, 180},  // life: + level x 5
+        {3, 1, 15, 40, 180},      // repair: - price / 5
+        {6, 1, 15, 50, 150},      // thrift: - price / 6
+        {4, 2, 40, 120, 300},     // head-start: placed one level higher
+        {7, 3, 75, 230, 500},     // veteran: two levels higher
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attachment);
         TearDown();
         SetUp();
-        Fence& f = BuyFence(1, [&](DataController& d) { d.towerPlus[0][static_cast<size_t>(c.attachment)] = true; });
+        Fence& f = BuyFence(1, [&](DataController& d) {
+            d.towerPlus[0][static_cast<size_t>(c.attachment)] = true;
+        });
         EXPECT_EQ(f.level, c.level);
         EXPECT_EQ(f.startLife, c.startLife);
         EXPECT_EQ(f.life, c.startLife);

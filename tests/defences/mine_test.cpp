@@ -1,8 +1,9 @@
 // The mine: levels, the strict price rule, the fuse and its one blast.
+#include "defences/mine.hpp"
+
 #include <gtest/gtest.h>
 
 #include "defences/defence_fixture.hpp"
-#include "defences/mine.hpp"
 #include "player/explosion.hpp"
 
 namespace grim {
@@ -16,12 +17,7 @@ protected:
         EXPECT_NE(o, nullptr);
         return *o->GetComponent<Mine>();
     }
-    std::vector<Explosion*> Blasts() {
-        std::vector<Explosion*> out;
-        for (const auto& o : scene().objects())
-            if (auto* e = o->GetComponent<Explosion>(); e && !o->destroyed()) out.push_back(e);
-        return out;
-    }
+    std::vector<Explosion*> Blasts() { return Live<Explosion>(); }
 };
 
 TEST_F(MineTest, LevelsAndTheirBlasts) {
@@ -32,8 +28,11 @@ TEST_F(MineTest, LevelsAndTheirBlasts) {
         float burn, tick;
         int next;
     };
-    const Row rows[5] = {{50, 1, 0, 0, 40}, {75, 1, 0, 0, 60}, {100, 2, 4, 1, 85},
-                         {140, 2, 4.5f, 0.8f, 120}, {200, 2, 4.8f, 0.7f, 0}};
+    const Row rows[5] = {{50, 1, 0, 0, 40},
+                         {75, 1, 0, 0, 60},
+                         {100, 2, 4, 1, 85},
+                         {140, 2, 4.5f, 0.8f, 120},
+                         {200, 2, 4.8f, 0.7f, 0}};
     for (int lvl = 1; lvl <= 5; ++lvl) {
         SCOPED_TRACE(lvl);
         if (lvl > 1) UpgradeTimes(1);

@@ -1,8 +1,9 @@
 // The spikes: levels, the damage area driven by their animation, wear, breaking.
+#include "defences/spikes.hpp"
+
 #include <gtest/gtest.h>
 
 #include "defences/defence_fixture.hpp"
-#include "defences/spikes.hpp"
 #include "platform/animator.hpp"
 
 namespace grim {

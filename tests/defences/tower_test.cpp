@@ -1,10 +1,11 @@
 // The turrets: levels by kind, facing, the attack cycle, projectiles, wear, smoke, repair.
+#include "defences/tower.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "defences/defence_fixture.hpp"
-#include "defences/tower.hpp"
 #include "defences/tower_bullet.hpp"
 #include "platform/world_text.hpp"
 #include "zombies/shield.hpp"
@@ -26,12 +27,6 @@ protected:
     float InFront(const Tower& t, float d) {
         return t.transform->position().x + (t.transform->localScale.x > 0 ? d : -d);
     }
-    std::vector<TowerBullet*> Bullets() {
-        std::vector<TowerBullet*> out;
-        for (const auto& o : scene().objects())
-            if (auto* b = o->GetComponent<TowerBullet>(); b && !o->destroyed()) out.push_back(b);
-        return out;
-    }
 };
 
 TEST_F(TowerTest, TheNormalTurretsLevels) {
@@ -41,8 +36,11 @@ TEST_F(TowerTest, TheNormalTurretsLevels) {
         float rest;
         int life, repair, next;
     };
-    const Row rows[5] = {{8, 0.8f, 160, 110, 450}, {20, 0.7f, 200, 650, 950}, {35, 0.65f, 300, 750, 1700},
-                         {45, 0.6f, 400, 1300, 2300}, {60, 0.8f, 470, 1100, 0}};
+    const Row rows[5] = {{8, 0.8f, 160, 110, 450},
+                         {20, 0.7f, 200, 650, 950},
+                         {35, 0.65f, 300, 750, 1700},
+                         {45, 0.6f, 400, 1300, 2300},
+                         {60, 0.8f, 470, 1100, 0}};
     for (int lvl = 1; lvl <= 5; ++lvl) {
         SCOPED_TRACE(lvl);
         const int xp = TowerXp(2);
@@ -58,7 +56,9 @@ TEST_F(TowerTest, TheNormalTurretsLevels) {
         EXPECT_FLOAT_EQ(t.barSize, 1 + 0.2f * static_cast<float>(lvl));
         EXPECT_FLOAT_EQ(t.lifeBar->transform.localScale.x, t.barSize);
         // The upgrade's own experience and the free repair's.
-        if (lvl > 1) EXPECT_EQ(TowerXp(2) - xp, (lvl - 1) * 5 + 1 * 2 + 5 + 3);
+        if (lvl > 1) {
+            EXPECT_EQ(TowerXp(2) - xp, (lvl - 1) * 5 + 1 * 2 + 5 + 3);
+        }
         EXPECT_EQ(t.cammo->activeSelf(), lvl >= 3);
         EXPECT_EQ(t.colCheck[0]->activeSelf(), lvl < 5);
         EXPECT_EQ(t.colCheck[2]->activeSelf(), lvl == 5);
@@ -72,7 +72,8 @@ TEST_F(TowerTest, TheOtherKindsCarryTheirEffects) {
         float slow, lasts, tick;
         int damage;
     };
-    const Case cases[] = {{1, 2, 0.7f, 1.1f, 0, 15}, {2, 3, 0, 4.2f, 0.9f, 25}, {3, 5, 0, 3.5f, 0.95f, 60}};
+    const Case cases[] = {
+        {1, 2, 0.7f, 1.1f, 0, 15}, {2, 3, 0, 4.2f, 0.9f, 25}, {3, 5, 0, 3.5f, 0.95f, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         TearDown();
@@ -114,7 +115,8 @@ TEST_F(TowerTest, PlacementAttachmentsStartItHigher) {
     // Veteran and level 4 both grow it.
     EXPECT_NEAR(t.transform->localScale.x, 1.2f, 1e-5f);
     EXPECT_NEAR(t.transform->localScale.y, 1.2f, 1e-5f);
-    EXPECT_NEAR(t.transform->position().y - spot(place)->transform->position().y, -0.08f + 0.12f + 0.08f, 1e-5f);
+    EXPECT_NEAR(t.transform->position().y - spot(place)->transform->position().y,
+                -0.08f + 0.12f + 0.08f, 1e-5f);
 }
 
 TEST_F(TowerTest, ItFacesAwayFromTheMiddleAndShootsThatWay) {
@@ -184,10 +186,14 @@ TEST_F(TowerTest, HitsByKind) {
         ASSERT_GE(z->hits.size(), 1u);  // the hit, and maybe a first burn tick
         EXPECT_EQ(z->hits[0].damage, t.damage);
         EXPECT_EQ(z->speed != 2, c.slowed);
-        if (c.slowed) EXPECT_FLOAT_EQ(z->speed, 0.8f);
+        if (c.slowed) {
+            EXPECT_FLOAT_EQ(z->speed, 0.8f);
+        }
         EXPECT_EQ(z->onFire, c.burning);
         EXPECT_EQ(z->IsInvoking("Poison"), c.poisoned);
-        if (c.poisoned) EXPECT_EQ(z->posionD, 12);
+        if (c.poisoned) {
+            EXPECT_EQ(z->posionD, 12);
+        }
         EXPECT_EQ(z->IsInvoking("RemoveColor"), c.type != 0);
     }
 }

@@ -71,6 +71,43 @@ TEST_F(Loadout, TheBattleStartsWithTheClockAloneInSlotOne) {
     EXPECT_FALSE(Shown(Button(s, 5, 0)));  // not owned
 }
 
+TEST_F(Loadout, PlayerUpgradesChooseTheStartAndSecondWeapons) {
+    struct Case {
+        std::vector<std::pair<int, int>> upgrades;  // (kind, level)
+        int gun1, level1, gun2, level2;
+        bool second;
+    };
+    const Case cases[] = {
+        {{{6, 2}}, 0, 3, 11, 1, false},                  // the Clock, one level up
+        {{{9, 2}, {11, 3}}, 5, 3, 11, 1, false},         // a later start weapon wins
+        {{{6, 1}, {20, 2}, {22, 4}}, 0, 2, 2, 2, true},  // the first second weapon only
+        {{{8, 1}, {21, 3}}, 2, 1, 3, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gun1 * 100 + c.gun2);
+        TearDown();
+        SetUp();
+        StartBattle(1, [&](DataController& d) {
+            for (const auto& [k, lvl] : c.upgrades) {
+                d.playerUp[static_cast<size_t>(k)] = true;
+                d.playerUpgrades[static_cast<size_t>(k)] = lvl;
+            }
+        });
+        EXPECT_EQ(gc().gunType, c.gun1);
+        EXPECT_EQ(gc().gunlevel1, c.level1);
+        EXPECT_EQ(gc().gunType2, c.gun2);
+        EXPECT_EQ(gc().secondWeapon, c.second);
+        if (c.second) {
+            EXPECT_EQ(gc().gunlevel2, c.level2);
+        }
+        EXPECT_EQ(gc().currentButton, 1);
+        // Slot 1 is equipped at its level: full ammunition of that level.
+        EXPECT_EQ(gc().ammoLeft, gc().ammoSize);
+        EXPECT_EQ(gc().ammoClip, gc().ammoSizeClip);
+        EXPECT_EQ(gc().weaponB2->interactable, c.second);
+    }
+}
+
 TEST_F(Loadout, TheFirstWeaponBoughtOpensSlotTwoTheNextReplacesTheCurrentOne) {
     Shopping& s = AtWeaponShop(1);
     gc().points = 100000;
@@ -150,7 +187,7 @@ TEST_F(Loadout, AnUpgradeRefillsTheUpgradedSlotAndKeepsTheCurrentOne) {
     EXPECT_EQ(gc().ammoLeft2, 192);  // level 2's reserve, full
     EXPECT_EQ(gc().ammoClip, 5);     // the current slot untouched
     EXPECT_EQ(gc().currentButton, 1);
-    EXPECT_EQ(gc().ammoSize, 60);    // the weapon component serves slot 1 again
+    EXPECT_EQ(gc().ammoSize, 60);  // the weapon component serves slot 1 again
     // Without the points: refusal, nothing changes.
     gc().points = 10;
     TakeSounds();

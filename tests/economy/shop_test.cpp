@@ -5,18 +5,21 @@
 #include <string>
 
 #include "battle/game_controller.hpp"
+#include "battle/shop_panel.hpp"
 #include "battle/shopping.hpp"
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
+#include "defences/spikes.hpp"
+#include "platform/canvas.hpp"
+#include "platform/front_end.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input.hpp"
 #include "platform/rigidbody2d.hpp"
-#include "platform/canvas.hpp"
-#include "platform/front_end.hpp"
 #include "platform/ui_button.hpp"
 #include "platform/ui_events.hpp"
 #include "platform/ui_frame.hpp"
 #include "platform/ui_text.hpp"
+#include "platform/world_text.hpp"
 #include "progress/data_controller.hpp"
 #include "support/battle_fixture.hpp"
 
@@ -76,7 +79,7 @@ TEST_F(Shop, PricesFollowTheBargainAttachmentAndTheTotemDiscount) {
         EXPECT_EQ(gc().towerSellPrice[2][s], turretSell[s]);
     }
     EXPECT_EQ(gc().towerSellPrice[7][4], 6000 - 1200);
-    EXPECT_EQ(gc().weaponCost[0], 215);    // 250 - 250 / 7
+    EXPECT_EQ(gc().weaponCost[0], 215);   // 250 - 250 / 7
     EXPECT_EQ(gc().weaponCost[9], 1715);  // 2000 - 285
 }
 
@@ -284,15 +287,31 @@ TEST_F(Shop, ThePanelOpensOnASpotBetweenWavesAndClosesWhenTheAvatarLeaves) {
 }
 
 TEST_F(Shop, TheListSpeaksSpanish) {
-    Shopping& s = Open(1, [](DataController& d) { d.idiom = 1; });
+    Shopping& s = Open(1, [](DataController& d) {
+        d.idiom = 1;
+        d.gunsB[3] = true;
+    });
     EXPECT_EQ(LabelOf(s.fence[0]), "Comprar");
-    EXPECT_EQ(gc().towerT[1]->text, "Púas");
+    EXPECT_EQ(gc().towerT[1], "Púas");
+    Frames(1);  // the list shows the director's names
+    ShopPanel* panel = scene().FindObjectOfType<ShopPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->names[1]->text, "Púas");
     EXPECT_EQ(gc().GetTowerName(7), "TorreMisiles");
     EXPECT_EQ(gc().GetTowerName(8), "");
     gc().points = 1000;
     gc().BuyGame(1);
     EXPECT_EQ(LabelOf(s.spikes[1]), "Vender");
     EXPECT_EQ(LabelOf(s.spikes[2]), "Mejorar");
+    // The defence's own fix prompt, once it has started.
+    Frames(1);
+    auto* spikes = gc().towers[static_cast<size_t>(place)]->GetComponent<Spikes>();
+    EXPECT_EQ(spikes->fix->transform.GetChild(1)->gameObject()->GetComponent<WorldText>()->text,
+              "Arreglar");
+    // And the weapon list.
+    StandAt(gc().weaponShopN);
+    EXPECT_EQ(LabelOf(spot(gc().weaponShopN)->weaponB[2]), "Municion");
+    EXPECT_EQ(LabelOf(spot(gc().weaponShopN)->weaponB[3 * 3]), "Comprar");
 }
 
 // A tap on the screen goes through the interface to the buy button under it.

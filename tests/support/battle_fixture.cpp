@@ -38,11 +38,19 @@ GameController& BattleFixture::StartBattle(int map,
     return gc();
 }
 
-GameController& BattleFixture::gc() { return *GameController::instance; }
-DataController& BattleFixture::record() { return *DataController::instance; }
-GameObject* BattleFixture::avatar() { return scene().FindWithTag("Player"); }
+GameController& BattleFixture::gc() {
+    return *GameController::instance;
+}
+DataController& BattleFixture::record() {
+    return *DataController::instance;
+}
+GameObject* BattleFixture::avatar() {
+    return scene().FindWithTag("Player");
+}
 
-Shopping* BattleFixture::spot(int n) { return gc().ShopSpot(n); }
+Shopping* BattleFixture::spot(int n) {
+    return gc().ShopSpot(n);
+}
 
 int BattleFixture::PlaceOnSide(float sign) {
     for (int i = 0; i < static_cast<int>(gc().shop.size()); ++i) {
@@ -71,22 +79,26 @@ void BattleFixture::StandAway() {
     Steps(2);
 }
 
-// The director's shop sounds by their PlaySound codes, read from the recording audio output
-// (other clips, such as shots and zombie voices, are left out).
 std::vector<int> BattleFixture::TakeSounds() {
-    static const char* kCodes[] = {"Sounds/chaChing", "Sounds/error", "Sounds/overaud", "Sounds/foom"};
+    // The director's sounds 0 to 3, by the clip its sound player played.
+    static const char* kClips[4] = {"Sounds/chaChing", "Sounds/error", "Sounds/overaud",
+                                    "Sounds/foom"};
     std::vector<int> out;
     AudioRecorder* rec = Audio::recorder();
     if (!rec) return out;
-    for (const auto& e : rec->Plays())
-        for (int c = 0; c < 4; ++c)
-            if (e.clip == kCodes[c]) out.push_back(c);
+    for (const AudioRecorder::Event& e : rec->Plays())
+        for (int i = 0; i < 4; ++i)
+            if (e.clip == kClips[i]) out.push_back(i);
     rec->Clear();
     return out;
 }
 
-int BattleFixture::PlayerXp() { return record().xp; }
-int BattleFixture::TowerXp(int k) { return record().towerxp[static_cast<size_t>(k)]; }
+int BattleFixture::PlayerXp() {
+    return record().xp;
+}
+int BattleFixture::TowerXp(int k) {
+    return record().towerxp[static_cast<size_t>(k)];
+}
 
 GameObject* BattleFixture::StandingZombie(float x, const char* templ) {
     GameObject* z = scene().Instantiate(Templates::Get(templ), Vec2{x, 0.05f}, 0);
