@@ -7,7 +7,6 @@
 #include "platform/game_object.hpp"
 #include "platform/resources.hpp"
 #include "platform/time.hpp"
-#include "platform/ui_text.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -65,7 +64,7 @@ void GameController::CheckIdiom() {
     newBestT = BattleTexts::NewBest(lang);
     // The scene's own English labels stay; Spanish writes the names over them.
     for (int i = 0; i < static_cast<int>(towerT.size()); ++i)
-        if (UiText* t = towerT[i].get()) t->text = lang == 1 ? GetTowerName(i) : BattleTexts::TowerName(0, i);
+        towerT[i] = lang == 1 ? GetTowerName(i) : BattleTexts::TowerName(0, i);
     if (tuto)
         for (int i = 0; i < 7; ++i) tutoText[i] = BattleTexts::Tutorial(lang, i);
 }

@@ -125,8 +125,7 @@ TEST_F(Battle, BattleTextsInBothLanguages) {
         EXPECT_EQ(gc.resume, c.resume);
         EXPECT_EQ(gc.goodJob, c.goodJob);
         EXPECT_EQ(gc.continueT, c.cont);
-        ASSERT_TRUE(gc.towerT[4]);  // the shop panel's name label
-        EXPECT_EQ(gc.towerT[4]->text, c.tower4);
+        EXPECT_EQ(gc.towerT[4], c.tower4);
         EXPECT_EQ(gc.GetTowerName(9), "");
         gc.wave = 6;
         LoseByHearts(gc);
