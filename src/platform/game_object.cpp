@@ -4,9 +4,14 @@
 
 namespace grim {
 
-GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {}
+int64_t GameObject::liveCount_ = 0;
+
+GameObject::GameObject(Scene& scene, std::string n) : name(std::move(n)), scene_(&scene) {
+    ++liveCount_;
+}
 
 GameObject::~GameObject() {
+    --liveCount_;
     // Components go first (newest first), while the object and its hierarchy still exist.
     while (!components_.empty()) components_.pop_back();
 }

@@ -23,6 +23,9 @@ public:
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
+    // Objects alive in every scene together: what a leak check counts.
+    static int64_t LiveCount() { return liveCount_; }
+
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
@@ -88,6 +91,7 @@ public:
     void RefreshActive();
 
 private:
+    static int64_t liveCount_;
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
 
