@@ -1,6 +1,7 @@
-// The bot plays a few waves of every map in both modes while every frame is checked: the
-// battle's counts stay sane, the zombies the director counts are the ones on the field, no
-// objects pile up from wave to wave or survive a scene change, and every save reads back.
+// The bot plays the first five waves (the fifth brings bosses) of every map in both modes
+// while every frame is checked: the battle's counts stay sane, the zombies the director
+// counts are the ones on the field, no objects pile up from wave to wave or survive a scene
+// change, and every save reads back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ TEST_P(Soak, BotPlaysWithEveryCheckHolding) {
     Frames(2);
     const int64_t menuObjects = GameObject::LiveCount();
     const size_t menuBodies = scene().physics().bodyCount();
-    AutoplayBot bot(engine(), 3);
+    AutoplayBot bot(engine(), 5);  // through the first boss wave
     engine().LoadSceneNow(c.hard ? "Hard" : "Prueba");
 
     std::vector<char> lastSave = FileBytes(SaveSystem::DATA_PATH());
