@@ -65,6 +65,8 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     vcam->AddComponent<CMCamera>()->vc = follow;
 
     for (auto& c : Contributions()) c(s, *gc);
+    // The view keeps to the avatar (within the map's ends) from the first frame on.
+    follow->Follow(s.FindWithTag("Player"));
 }
 
 void RegisterBattleScenes() {
