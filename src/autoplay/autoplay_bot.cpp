@@ -287,11 +287,14 @@ void AutoplayBot::Fight(GameController& gc) {
     const int clipSize = one ? gc.ammoSizeClip : gc.ammoSizeClip2;
     const bool dry = clip <= 0 && reserve <= 0;
 
-    // A dry weapon gives way to the other one, if that has shots.
-    if (dry && gc.secondWeapon) {
-        const int otherShots = one ? gc.ammoClip2 + gc.ammoLeft2 : gc.ammoClip + gc.ammoLeft;
+    // A dry weapon gives way to the other one, if that has shots; so does an empty clip
+    // while zombies are in the field, when the other weapon's clip is loaded: changing is
+    // quicker than a reload.
+    if (gc.secondWeapon && (dry || (clip <= 0 && !zombies_.empty()))) {
+        const int otherClip = one ? gc.ammoClip2 : gc.ammoClip;
+        const int otherShots = otherClip + (one ? gc.ammoLeft2 : gc.ammoLeft);
         UiButton* other = (one ? gc.weaponB2 : gc.weaponB1).get();
-        if (otherShots > 0 && other) Press(other);
+        if (other && (dry ? otherShots > 0 : otherClip > 0)) Press(other);
     }
     if (NeedsAmmoBox(gc)) {
         AmmoBox(gc);
