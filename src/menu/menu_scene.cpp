@@ -357,7 +357,7 @@ struct Builder {
             UiButton* b =
                 ui.Button("Mode" + std::to_string(md.index), canvas, {0.5f, 1}, {x, -150},
                           {200, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
-                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 26);
+                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 24);
             m.modesText[static_cast<size_t>(md.index)] = UiBuilder::Label(b);
             if (md.index > 0) {
                 GameObject* lock = ui.Image("Lock", b->gameObject, {1, 1}, {-12, -12}, {48, 48},
