@@ -4,12 +4,17 @@
 // battle camera zooms out until the whole horde is in view. Each frame is timed on its own
 // (the draw list built from the scene and drawn); the median over the frames is the figure.
 //
-//   bench_render_battle [--frames N] [--screenshot FILE]
+//   bench_render_battle [--frames N] [--screenshot FILE] [--check]
 //
-// --screenshot writes the frame as PNG, to check by eye what is being timed.
+// --screenshot writes the frame as PNG, to check by eye what is being timed. --check also
+// draws the frame without the renderer's kept stretched copies and counts the pixels that
+// differ (0: the copies change nothing in the picture).
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,13 +62,16 @@ int OnScreen(const std::vector<Vec2>& zombies) {
 int main(int argc, char** argv) {
     int frames = 200;
     std::string screenshot;
+    bool check = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
             frames = std::max(1, std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (!std::strcmp(argv[i], "--check")) {
+            check = true;
         } else {
-            std::fprintf(stderr, "usage: bench_render_battle [--frames N] [--screenshot FILE]\n");
+            std::fprintf(stderr, "usage: bench_render_battle [--frames N] [--screenshot FILE] [--check]\n");
             return 2;
         }
     }
@@ -76,6 +84,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_render_battle: no software renderer\n");
         return 1;
     }
+    SdlRenderer* renderer = off.get();
     FrontEnd front(engine, std::move(off));
     front.renderEveryFrame = false;
     bench::StartHeldBattle(engine, 8, 7);
@@ -106,8 +115,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_render_battle: screenshot not written to %s\n", screenshot.c_str());
         return 1;
     }
+    long long differing = -1;
+    if (check) {
+        const SDL_Surface* out = renderer->surface();
+        const size_t bytes = static_cast<size_t>(out->pitch) * static_cast<size_t>(out->h);
+        const std::vector<uint8_t> kept(static_cast<const uint8_t*>(out->pixels),
+                                        static_cast<const uint8_t*>(out->pixels) + bytes);
+        renderer->keepStretched = false;
+        front.Render();
+        renderer->keepStretched = true;
+        const auto* plain = static_cast<const uint32_t*>(out->pixels);
+        const auto* mine = reinterpret_cast<const uint32_t*>(kept.data());
+        differing = 0;
+        for (size_t i = 0; i < bytes / 4; ++i) differing += plain[i] != mine[i];
+    }
     std::printf("battle frame at 1280 x 720, software renderer: median %.2f ms over %d frames (fastest %.2f, slowest %.2f; goal < %.0f ms), %d of %zu zombies on screen, camera size %.1f\n",
                 median, frames, ms.front(), ms.back(), kGoalMs, onScreen, zombies.size(),
                 Camera::MainView().orthographicSize);
+    if (differing >= 0)
+        std::printf("pixels differing from the frame drawn without kept stretched copies: %lld (%zu copies kept)\n",
+                    differing, renderer->stretchedCount());
     return 0;
 }
