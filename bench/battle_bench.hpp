@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
@@ -68,15 +69,17 @@ inline void SpawnHorde(Engine& engine, int n) {
     }
 }
 
-// Zombies and bosses on the field, not dead.
-inline int ZombiesAlive(Scene& scene) {
-    int n = 0;
+// Where the zombies and bosses on the field are, those not dead.
+inline std::vector<Vec2> ZombiePositions(Scene& scene) {
+    std::vector<Vec2> out;
     for (const auto& o : scene.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
         const ZombieBase* z = o->GetComponent<ZombieBase>();
-        if (z && !z->alreadyDead) ++n;
+        if (z && !z->alreadyDead) out.push_back(o->transform.position().xy());
     }
-    return n;
+    return out;
 }
+
+inline int ZombiesAlive(Scene& scene) { return static_cast<int>(ZombiePositions(scene).size()); }
 
 }  // namespace grim::bench

@@ -39,16 +39,6 @@ using namespace grim;
 constexpr int kHorde = 150;
 constexpr double kGoalMs = 8;
 
-std::vector<Vec2> ZombiePositions(Scene& scene) {
-    std::vector<Vec2> out;
-    for (const auto& o : scene.objects()) {
-        if (o->destroyed() || !o->activeInHierarchy()) continue;
-        const ZombieBase* z = o->GetComponent<ZombieBase>();
-        if (z && !z->alreadyDead) out.push_back(o->transform.position().xy());
-    }
-    return out;
-}
-
 int OnScreen(const std::vector<Vec2>& zombies) {
     const Camera::View v = Camera::MainView();
     const Vec2 h = v.halfExtents();
@@ -93,11 +83,11 @@ int main(int argc, char** argv) {
 
     // Zoom out in steps until the horde is in view; the follow camera takes the new size
     // in its next frame.
-    std::vector<Vec2> zombies = ZombiePositions(engine.scene());
+    std::vector<Vec2> zombies = bench::ZombiePositions(engine.scene());
     for (int tries = 0; tries < 20 && OnScreen(zombies) < static_cast<int>(zombies.size()); ++tries) {
         if (CMCamera* cm = CMCamera::instance.get()) cm->Zoom(Camera::MainView().orthographicSize * 1.15f);
         engine.RunFrames(25);
-        zombies = ZombiePositions(engine.scene());
+        zombies = bench::ZombiePositions(engine.scene());
     }
     const int onScreen = OnScreen(zombies);
 

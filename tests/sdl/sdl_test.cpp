@@ -162,8 +162,7 @@ TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsSdl) {
         {"cut by a clip", crate, {640, 450}, {150.5f, 100.5f}, 0, false, white, {0, 0}, {1, 1}, true},
         {"turned, cut by a clip", crate, {640, 600}, {150.5f, 100.5f}, 25, false, white, {0, 0}, {1, 1}, true},
     };
-    DrawList list;
-    for (const Case& k : cases) {
+    auto add = [](DrawList& list, const Case& k) {
         if (k.clipped) {
             DrawList::Command& clip = list.Add(DrawList::Command::Kind::PushClip);
             clip.center = {960, 360};
@@ -179,7 +178,9 @@ TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsSdl) {
         c.uvMin = k.uvMin;
         c.uvMax = k.uvMax;
         if (k.clipped) list.Add(DrawList::Command::Kind::PopClip);
-    }
+    };
+    DrawList list;
+    for (const Case& k : cases) add(list, k);
     auto kept = SdlRenderer::OffScreen();
     auto plain = SdlRenderer::OffScreen();
     ASSERT_TRUE(kept && plain);
@@ -205,20 +206,7 @@ TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsSdl) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         DrawList one;
-        if (k.clipped) {
-            DrawList::Command& clip = one.Add(DrawList::Command::Kind::PushClip);
-            clip.center = {960, 360};
-            clip.size = {640, 720};
-        }
-        DrawList::Command& c = one.Add(DrawList::Command::Kind::Sprite);
-        c.sprite = k.sprite;
-        c.center = k.center;
-        c.size = k.size;
-        c.angle = k.angle;
-        c.flipX = k.flipX;
-        c.color = k.color;
-        c.uvMin = k.uvMin;
-        c.uvMax = k.uvMax;
+        add(one, k);
         for (int frame = 0; frame < 2; ++frame) kept->Draw(one, clear);
         plain->Draw(one, clear);
         EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<size_t>(a->pitch) * a->h), 0);
