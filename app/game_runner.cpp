@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
+#include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
-#include "autoplay/autoplay_profile.hpp"
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
 #include "platform/application.hpp"
@@ -33,17 +32,6 @@ std::string FirstScene(const Options& opt) { return opt.scene.empty() ? "Menu" :
 
 bool IsBattle(const std::string& scene) { return scene == "Prueba" || scene == "Hard" || scene == "Race0"; }
 
-// Jumping straight into a battle does what the menu would: the chosen map goes into the
-// record, which is saved before the battle reads it.
-void ChooseMap(Engine& engine, int map) {
-    DataController::AddToScene(engine.scene());
-    if (DataController* d = DataController::instance.get()) {
-        d->LoadData();
-        d->cMap = map;
-        d->SaveData();
-    }
-}
-
 void PrintBattleSummary() {
     const GameController* gc = GameController::instance.get();
     if (!gc) return;
@@ -52,33 +40,8 @@ void PrintBattleSummary() {
                 gc->hardMode ? "hard" : "normal", gc->wave, gc->enemiesAlive, d ? d->coins : 0);
 }
 
-// ---- Autoplay ----
 // A bot's battle is a battle scene (normal unless --scene Hard).
 bool AutoplayScene(const std::string& scene) { return scene.empty() || scene == "Prueba" || scene == "Hard"; }
-
-// Without --data-dir the bot brings its own record in a folder of its own, removed at the
-// end: the player's progress is not touched and every run starts alike.
-class AutoplayFolder {
-public:
-    explicit AutoplayFolder(bool own) {
-        if (!own) return;
-        std::error_code ec;
-        path_ = std::filesystem::temp_directory_path(ec) / ("grimstake-autoplay-" + std::to_string(NowStamp()));
-        std::filesystem::create_directories(path_, ec);
-        DataFolder::SetOverride(path_);
-    }
-    ~AutoplayFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-
-private:
-    static long long NowStamp() {
-        return std::chrono::steady_clock::now().time_since_epoch().count();
-    }
-    std::filesystem::path path_;
-};
-// ---- end of autoplay ----
 
 int64_t NowUs() {
     using namespace std::chrono;
@@ -99,7 +62,6 @@ int GameRunner::Run(const Options& opt) {
     }
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
     AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
-    if (opt.autoplay) AutoplayProfile::WriteIfMissing(opt.map);
     Random::Seed(opt.seed);
 
     const bool headless = opt.headless;
@@ -130,19 +92,16 @@ int GameRunner::Run(const Options& opt) {
         FrontEnd front(engine, std::move(backend));
         // Headless runs draw only the frame they save.
         front.renderEveryFrame = !headless;
-        if (IsBattle(first)) ChooseMap(engine, opt.map);
         std::unique_ptr<AutoplayBot> bot;
         if (opt.autoplay) {
-            bot = std::make_unique<AutoplayBot>(engine, opt.waves);
-            bot->maxSeconds = opt.seconds;
-            bot->summary().seed = opt.seed;
+            bot = StartAutoplayBattle(engine, {opt.map, opt.waves, opt.seed, opt.seconds, first});
             bot->onLine = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+        } else {
+            if (IsBattle(first)) ChooseBattleMap(engine, opt.map);
+            engine.LoadSceneNow(first);
         }
-        engine.LoadSceneNow(first);
         if (headless && bot) {
-            // The bot ends its battle; the budget only guards against a game stood still.
-            for (int64_t budget = Engine::kFrameBudget; !bot->finished() && budget > 0; --budget)
-                engine.Frame(Engine::kHeadlessFrameUs);
+            PlayAutoplayBattle(engine, *bot);
         } else if (headless) {
             engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
         } else {

@@ -102,14 +102,14 @@ void BareBox2D(benchmark::State& state) {
         b->CreateFixture(&fd);
         bodies.push_back(b);
     }
-    for (int i = 0; i < 100; ++i) world.Step(0.02f, 8, 3);
+    for (int i = 0; i < 100; ++i) world.Step(0.02f, grim::PhysicsWorld::kVelocityIterations, grim::PhysicsWorld::kPositionIterations);
     int i = 0;
     for (auto _ : state) {
         for (int b = 0; b < kBodies; ++b) {
             b2Vec2 v = bodies[b]->GetLinearVelocity();
             bodies[b]->SetLinearVelocity({Walk(b + i / 100), v.y});
         }
-        world.Step(0.02f, 8, 3);
+        world.Step(0.02f, grim::PhysicsWorld::kVelocityIterations, grim::PhysicsWorld::kPositionIterations);
         ++i;
     }
 }

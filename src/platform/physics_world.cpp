@@ -267,7 +267,7 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Step(float dt) {
     Sync();
-    world_->Step(dt, 8, 3);
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!rb->enabledInWorld_ || b->GetType() == b2_staticBody || !b->IsAwake()) continue;

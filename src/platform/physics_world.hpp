@@ -32,6 +32,9 @@ class PhysicsWorld {
 public:
     static constexpr int kLayers = 32;
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+    // Box2D's solver iterations in every step.
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
 
     PhysicsWorld();
     ~PhysicsWorld();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "platform/application.hpp"
@@ -10,6 +11,8 @@
 #include "support/showcase_scene.hpp"
 #include "platform/front_end.hpp"
 #include "platform/input.hpp"
+#include "platform/resources.hpp"
+#include "platform/sprite.hpp"
 #include "platform/sdl/pitch_resampler.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_context.hpp"
@@ -124,6 +127,119 @@ TEST_F(SdlFront, TextsRenderUtf8AndWrapInTheirBox) {
         EXPECT_EQ(cache.size(), 6u);
     }
     SDL_DestroyRenderer(r);
+}
+
+// The off-screen renderer keeps stretched copies of sprites drawn at another size; the
+// picture must be the one SDL draws without them, pixel for pixel, whatever the draw.
+TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsSdl) {
+    const Sprite* crate = Resources::LoadSprite("demo/crate");
+    const Sprite* knob = Resources::LoadSprite("demo/stick_knob");
+    ASSERT_TRUE(crate && knob);
+    struct Case {
+        const char* what;
+        const Sprite* sprite;
+        Vec2 center, size;
+        float angle;
+        bool flipX;
+        Color color;
+        Vec2 uvMin, uvMax;
+        bool clipped;  // inside a clip rectangle that cuts the left half of the frame away
+    };
+    const Color white{1, 1, 1, 1};
+    const Case cases[] = {
+        {"smaller", crate, {100, 100}, {61.7f, 45.2f}, 0, false, white, {0, 0}, {1, 1}, false},
+        {"larger", knob, {300, 120}, {233.4f, 180.9f}, 0, false, white, {0, 0}, {1, 1}, false},
+        {"tinted, see-through", crate, {500, 100}, {80.5f, 80.5f}, 0, false, {0.4f, 0.9f, 0.6f, 0.55f}, {0, 0}, {1, 1}, false},
+        {"turned", crate, {700, 150}, {90.3f, 70.8f}, 17.5f, false, white, {0, 0}, {1, 1}, false},
+        {"mirrored", knob, {900, 150}, {70.2f, 66.6f}, 0, true, white, {0, 0}, {1, 1}, false},
+        {"turned and mirrored, tinted", crate, {1100, 150}, {50.9f, 120.1f}, -33, true, {1, 0.5f, 0.5f, 0.8f}, {0, 0}, {1, 1}, false},
+        {"a part of it", crate, {150, 350}, {120.3f, 40.7f}, 0, false, white, {0.25f, 0.1f}, {0.9f, 0.6f}, false},
+        {"a part of it, turned", knob, {350, 350}, {90.5f, 90.5f}, 40, false, white, {0.1f, 0.2f}, {0.7f, 0.9f}, false},
+        {"half off the left edge", crate, {10, 550}, {140.6f, 100.2f}, 0, false, white, {0, 0}, {1, 1}, false},
+        {"turned, off the bottom", crate, {300, 700}, {110.4f, 90.1f}, 12, false, white, {0, 0}, {1, 1}, false},
+        {"its own size", crate, {500, 550}, {static_cast<float>(crate->pixelSize.x), static_cast<float>(crate->pixelSize.y)}, 0, false, white, {0, 0}, {1, 1}, false},
+        {"inside a clip", knob, {900, 450}, {77.7f, 88.8f}, 0, false, white, {0, 0}, {1, 1}, true},
+        {"cut by a clip", crate, {640, 450}, {150.5f, 100.5f}, 0, false, white, {0, 0}, {1, 1}, true},
+        {"turned, cut by a clip", crate, {640, 600}, {150.5f, 100.5f}, 25, false, white, {0, 0}, {1, 1}, true},
+    };
+    auto add = [](DrawList& list, const Case& k) {
+        if (k.clipped) {
+            DrawList::Command& clip = list.Add(DrawList::Command::Kind::PushClip);
+            clip.center = {960, 360};
+            clip.size = {640, 720};
+        }
+        DrawList::Command& c = list.Add(DrawList::Command::Kind::Sprite);
+        c.sprite = k.sprite;
+        c.center = k.center;
+        c.size = k.size;
+        c.angle = k.angle;
+        c.flipX = k.flipX;
+        c.color = k.color;
+        c.uvMin = k.uvMin;
+        c.uvMax = k.uvMax;
+        if (k.clipped) list.Add(DrawList::Command::Kind::PopClip);
+    };
+    DrawList list;
+    for (const Case& k : cases) add(list, k);
+    auto kept = SdlRenderer::OffScreen();
+    auto plain = SdlRenderer::OffScreen();
+    ASSERT_TRUE(kept && plain);
+    plain->keepStretched = false;
+    const Color clear{0.2f, 0.3f, 0.4f, 1};
+    // The copies are made in the second frame and drawn from then on.
+    for (int frame = 0; frame < 3; ++frame) kept->Draw(list, clear);
+    plain->Draw(list, clear);
+    EXPECT_GE(kept->stretchedCount(), 10u);
+    EXPECT_EQ(plain->stretchedCount(), 0u);
+    const SDL_Surface* a = kept->surface();
+    const SDL_Surface* b = plain->surface();
+    ASSERT_EQ(a->pitch, b->pitch);
+    ASSERT_EQ(a->h, b->h);
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        differing += std::memcmp(static_cast<const uint8_t*>(a->pixels) + y * a->pitch,
+                                 static_cast<const uint8_t*>(b->pixels) + y * b->pitch,
+                                 static_cast<size_t>(a->w) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows that differ";
+
+    // Each case on its own, so that a difference names the draw that makes it.
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DrawList one;
+        add(one, k);
+        for (int frame = 0; frame < 2; ++frame) kept->Draw(one, clear);
+        plain->Draw(one, clear);
+        EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<size_t>(a->pitch) * a->h), 0);
+    }
+}
+
+// Copies are made only for sizes drawn again in a later frame, and let go when no longer drawn.
+TEST_F(SdlFront, StretchedCopiesFollowWhatIsDrawnFrameByFrame) {
+    const Sprite* crate = Resources::LoadSprite("demo/crate");
+    ASSERT_NE(crate, nullptr);
+    auto r = SdlRenderer::OffScreen();
+    ASSERT_NE(r, nullptr);
+    auto drawAt = [&](float side) {
+        DrawList list;
+        DrawList::Command& c = list.Add(DrawList::Command::Kind::Sprite);
+        c.sprite = crate;
+        c.center = {640, 360};
+        c.size = {side, side};
+        c.color = {1, 1, 1, 1};
+        r->Draw(list, Color::Black());
+    };
+    // A zoom: a new size every frame, no copy.
+    for (int f = 0; f < 10; ++f) drawAt(60.0f + static_cast<float>(f) * 3);
+    EXPECT_EQ(r->stretchedCount(), 0u);
+    // A size that stays gets its copy in its second frame.
+    drawAt(50);
+    EXPECT_EQ(r->stretchedCount(), 0u);
+    drawAt(50);
+    EXPECT_EQ(r->stretchedCount(), 1u);
+    // Not drawn any more: gone after a while.
+    DrawList empty;
+    for (int f = 0; f < 40; ++f) r->Draw(empty, Color::Black());
+    EXPECT_EQ(r->stretchedCount(), 0u);
 }
 
 TEST(PitchResamplerTest, PitchChangesLengthAndInterpolates) {

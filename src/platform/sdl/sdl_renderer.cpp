@@ -13,6 +13,13 @@
 namespace grim {
 
 namespace {
+// Stretched copies not drawn for this many frames are let go.
+constexpr uint64_t kStretchKeepFrames = 30;
+// At most this many pixels of stretched copies are kept (32 MiB).
+constexpr int64_t kStretchMaxPixels = 8 << 20;
+// Larger sides are left to SDL, as they come.
+constexpr int kStretchMaxSide = 4096;
+
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255)); }
 
 // The soft round dot particles are drawn with.
@@ -76,6 +83,7 @@ void SdlRenderer::Init() {
 
 SdlRenderer::~SdlRenderer() {
     texts_.reset();
+    for (auto& [key, e] : stretched_) SDL_DestroyTexture(e.texture);
     for (Tex& t : textures_) SDL_DestroyTexture(t.texture);
     SDL_DestroyTexture(white_);
     SDL_DestroyTexture(dot_);
@@ -109,14 +117,101 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite* s) {
     if (t.texture) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+        SDL_QueryTexture(t.texture, &t.format, nullptr, nullptr, nullptr);
     }
     return t.texture;
+}
+
+size_t SdlRenderer::stretchedCount() const {
+    return static_cast<size_t>(std::count_if(stretched_.begin(), stretched_.end(),
+                                             [](const auto& kv) { return kv.second.texture != nullptr; }));
+}
+
+size_t SdlRenderer::StretchKeyHash::operator()(const StretchKey& k) const {
+    size_t h = static_cast<size_t>(k.sprite);
+    for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH, static_cast<int>(k.format)})
+        h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+    return h;
+}
+
+// SDL's software renderer draws a texture at another size by stretching it first, in every
+// draw: into a scratch surface that is then blended (a plain draw) or turned (a rotated or
+// mirrored one). The stretch depends only on the texture, the part drawn and the size, and a
+// sprite keeps its size from frame to frame, so the stretched copy is made once, the way SDL
+// makes it, and drawn at its own size: SDL then blends or turns the same pixels it would
+// have stretched. A size is kept once it is drawn in a second frame, so sizes that change
+// every frame (a zoom) cost nothing extra.
+//
+// What makes the copy the same as SDL's scratch surface: the size is the drawn rectangle's
+// sides cut to whole pixels, as SDL cuts them; a plain draw stretches in the texture's own
+// pixel format and a turned one in ARGB8888, as SDL does; and a plain draw that a clip
+// rectangle cuts is left to SDL, which stretches only the part left visible then.
+SDL_Texture* SdlRenderer::Stretched(const Sprite& s, SDL_Texture* tex, const SDL_Rect* part,
+                                    const SDL_FRect& dst, bool turned) {
+    if (!surface_ || !keepStretched) return nullptr;
+    const Tex& t = textures_[static_cast<size_t>(s.id)];
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    const SDL_Rect src = part ? *part : SDL_Rect{0, 0, t.w, t.h};
+    if (w <= 0 || h <= 0 || w > kStretchMaxSide || h > kStretchMaxSide) return nullptr;
+    if (w == src.w && h == src.h) return nullptr;  // drawn at its own size: nothing to stretch
+    if (!turned && !clips_.empty()) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        const SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
+        if (r.x < clip.x || r.y < clip.y || r.x + r.w > clip.x + clip.w || r.y + r.h > clip.y + clip.h)
+            return nullptr;
+    }
+    const StretchKey key{s.id, src.x, src.y, src.w, src.h, w, h,
+                         turned ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : t.format};
+    auto [it, fresh] = stretched_.try_emplace(key);
+    Stretch& e = it->second;
+    if (fresh) e.firstFrame = frame_;
+    e.lastFrame = frame_;
+    if (e.texture || e.firstFrame == frame_) return e.texture;
+    const int64_t pixels = static_cast<int64_t>(w) * h;
+    if (stretchedPixels_ + pixels > kStretchMaxPixels) return nullptr;
+
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, key.format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    // Copied over, unblended and untinted, as SDL fills its scratch surface.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const SDL_Rect whole{0, 0, w, h};
+    const bool done = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, tex, &src, &whole) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+    if (!done) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    e.texture = copy;
+    e.pixels = pixels;
+    stretchedPixels_ += pixels;
+    return copy;
+}
+
+void SdlRenderer::DropStaleStretches() {
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->second.lastFrame + kStretchKeepFrames >= frame_) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        stretchedPixels_ -= it->second.pixels;
+        it = stretched_.erase(it);
+    }
 }
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
     Render(list, clear);
     if (!surface_) SDL_RenderPresent(renderer_);
     texts_->EndFrame();
+    DropStaleStretches();
+    ++frame_;
     last_ = &list;
     lastClear_ = clear;
 }
@@ -142,8 +237,6 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
             case DrawList::Command::Kind::Rect: {
                 SDL_Texture* tex = c.kind == DrawList::Command::Kind::Rect ? white_ : TextureFor(c.sprite);
                 if (!tex) break;
-                SDL_SetTextureColorMod(tex, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-                SDL_SetTextureAlphaMod(tex, Byte(c.color.a));
                 const SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
                 SDL_Rect src{0, 0, 1, 1};
                 const SDL_Rect* srcp = nullptr;
@@ -156,7 +249,16 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
                     srcp = &src;
                 }
                 const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-                if (c.angle == 0 && flip == 0)
+                const bool plain = c.angle == 0 && flip == 0;
+                if (c.kind == DrawList::Command::Kind::Sprite) {
+                    if (SDL_Texture* copy = Stretched(*c.sprite, tex, srcp, dst, !plain)) {
+                        tex = copy;
+                        srcp = nullptr;
+                    }
+                }
+                SDL_SetTextureColorMod(tex, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+                SDL_SetTextureAlphaMod(tex, Byte(c.color.a));
+                if (plain)
                     SDL_RenderCopyF(renderer_, tex, srcp, &dst);
                 else
                     SDL_RenderCopyExF(renderer_, tex, srcp, &dst, c.angle, nullptr,
@@ -226,14 +328,15 @@ void SdlRenderer::PushClip(const DrawList::Command& c) {
         r = {std::max(r.x0, o.x0), std::max(r.y0, o.y0), std::min(r.x1, o.x1), std::min(r.y1, o.y1)};
     }
     clips_.push_back(r);
-    const SDL_Rect rect{static_cast<int>(std::floor(r.x0)), static_cast<int>(std::floor(r.y0)),
-                        std::max(0, static_cast<int>(std::ceil(r.x1 - r.x0))),
-                        std::max(0, static_cast<int>(std::ceil(r.y1 - r.y0)))};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    ApplyClip();
 }
 
 void SdlRenderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render_backend.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -36,6 +40,12 @@ public:
     size_t textureCount() const;
     size_t cachedTexts() const { return texts_->size(); }
 
+    // Off-screen: a sprite drawn at another size than its texture's, at the same size frame
+    // after frame, is stretched once and the stretched copy kept and drawn instead (the same
+    // pixels; see Stretched). Off only to compare with.
+    bool keepStretched = true;
+    size_t stretchedCount() const;
+
 private:
     SdlRenderer() = default;
     void Init();
@@ -45,14 +55,35 @@ private:
     void DrawMesh(const DrawList& list, const DrawList::Command& c);
     void PushClip(const DrawList::Command& c);
     void PopClip();
+    void ApplyClip();
+    SDL_Texture* Stretched(const class Sprite& s, SDL_Texture* tex, const SDL_Rect* part,
+                           const SDL_FRect& dst, bool turned);
+    void DropStaleStretches();
 
     struct Tex {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        uint32_t format = 0;
         bool tried = false;
     };
     struct ClipRect {
         float x0, y0, x1, y1;
+    };
+    // A stretched copy: which sprite, which part of it, at which size, in which pixel format.
+    struct StretchKey {
+        int sprite;
+        int x, y, w, h;  // the part of the texture
+        int toW, toH;
+        uint32_t format;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        size_t operator()(const StretchKey& k) const;
+    };
+    struct Stretch {
+        SDL_Texture* texture = nullptr;  // null until the size is drawn in a second frame
+        uint64_t firstFrame = 0, lastFrame = 0;
+        int64_t pixels = 0;
     };
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -63,6 +94,9 @@ private:
     std::unique_ptr<SdlTextCache> texts_;
     std::unique_ptr<std::vector<SDL_Vertex>> verts_;
     std::vector<ClipRect> clips_;
+    std::unordered_map<StretchKey, Stretch, StretchKeyHash> stretched_;
+    int64_t stretchedPixels_ = 0;
+    uint64_t frame_ = 0;
     float density_ = 1;  // output pixels per canvas pixel
     const DrawList* last_ = nullptr;
     Color lastClear_;

@@ -1,0 +1,85 @@
+// What the battle benchmarks share: a battle held still for a horde of zombies, the count of
+// zombies alive and the process's peak memory. Each benchmark program includes it; it is a
+// header because every bench/*.cpp is a program of its own.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/game_controller.hpp"
+#include "game_modules.hpp"
+#include "platform/engine.hpp"
+#include "platform/game_object.hpp"
+#include "platform/random.hpp"
+#include "platform/templates.hpp"
+#include "progress/data_controller.hpp"
+#include "zombies/zombie_base.hpp"
+
+namespace grim::bench {
+
+// Peak resident memory of the process so far.
+inline double PeakMemoryMiB() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
+}
+
+// Loads a battle on `map` with a first-level record, in the current data folder, and holds
+// it in wave 10 as it stands once the wave's zombies are out: the shops closed, no more
+// zombies coming and the wave never over. It is never lost either (a lost battle would slow
+// the game down to a stop): the avatar cannot fall and the totem takes any number of hits
+// with its life bar full.
+inline GameController& StartHeldBattle(Engine& engine, int map, uint64_t seed) {
+    Random::Seed(seed);
+    RegisterGameModules();
+    DataController::AddToScene(engine.scene());
+    engine.RunFrames(1);
+    DataController::instance->level = 1;
+    DataController::instance->cMap = map;
+    DataController::instance->SaveData();
+    engine.LoadSceneNow("Prueba");
+    engine.RunFrames(1);
+    GameController& gc = *GameController::instance;
+    gc.wave = 10;
+    gc.waveText = std::to_string(gc.wave);
+    gc.timeBtwWaves = 0;
+    gc.countDownText.clear();
+    gc.waveOver = gc.firstWaveSpawn = false;
+    gc.enemiesCount = gc.bossesCount = 0;
+    gc.enemiesAlive = 1'000'000'000;
+    gc.ShopOn(false);
+    gc.inmortal = true;
+    gc.defendLife = gc.defendStartLife = 1'000'000'000;
+    gc.defendScaleOff = 0;
+    return gc;
+}
+
+// `n` zombies of the usual kinds, half on each side of the totem in rows above the ground,
+// with a boss among every 50.
+inline void SpawnHorde(Engine& engine, int n) {
+    const char* kinds[] = {"Zombie", "ZombieSmall", "Zombie", "ZombieBig", "Zombie"};
+    for (int i = 0; i < n; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        const float x = side * (8.0f + static_cast<float>(i % 60) * 0.45f);
+        const std::string kind =
+            i % 50 == 49 ? (i % 100 == 49 ? "BossHeavy" : "BossSpawning") : kinds[i % 5];
+        engine.scene().Instantiate(Templates::Get(kind), Vec2{x, 1.0f + static_cast<float>(i / 60)});
+    }
+}
+
+// Where the zombies and bosses on the field are, those not dead.
+inline std::vector<Vec2> ZombiePositions(Scene& scene) {
+    std::vector<Vec2> out;
+    for (const auto& o : scene.objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        const ZombieBase* z = o->GetComponent<ZombieBase>();
+        if (z && !z->alreadyDead) out.push_back(o->transform.position().xy());
+    }
+    return out;
+}
+
+inline int ZombiesAlive(Scene& scene) { return static_cast<int>(ZombiePositions(scene).size()); }
+
+}  // namespace grim::bench

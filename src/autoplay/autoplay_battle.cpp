@@ -1,0 +1,57 @@
+#include "autoplay/autoplay_battle.hpp"
+
+#include <chrono>
+#include <system_error>
+
+#include "autoplay/autoplay_bot.hpp"
+#include "autoplay/autoplay_profile.hpp"
+#include "platform/engine.hpp"
+#include "platform/random.hpp"
+#include "platform/system.hpp"
+#include "progress/data_controller.hpp"
+
+namespace grim {
+
+AutoplayFolder::AutoplayFolder(bool own) {
+    if (!own) return;
+    std::error_code ec;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = std::filesystem::temp_directory_path(ec) / ("grimstake-autoplay-" + std::to_string(stamp));
+    std::filesystem::create_directories(path_, ec);
+    DataFolder::SetOverride(path_);
+}
+
+AutoplayFolder::~AutoplayFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    DataFolder::Reset();
+}
+
+void ChooseBattleMap(Engine& engine, int map) {
+    DataController::AddToScene(engine.scene());
+    if (DataController* d = DataController::instance.get()) {
+        d->LoadData();
+        d->cMap = map;
+        d->SaveData();
+    }
+}
+
+std::unique_ptr<AutoplayBot> StartAutoplayBattle(Engine& engine, const AutoplayBattle& battle) {
+    AutoplayProfile::WriteIfMissing(battle.map);
+    Random::Seed(battle.seed);
+    ChooseBattleMap(engine, battle.map);
+    auto bot = std::make_unique<AutoplayBot>(engine, battle.waves);
+    bot->maxSeconds = battle.maxSeconds;
+    bot->summary().seed = battle.seed;
+    engine.LoadSceneNow(battle.scene);
+    return bot;
+}
+
+int64_t PlayAutoplayBattle(Engine& engine, const AutoplayBot& bot) {
+    int64_t frames = 0;
+    for (; !bot.finished() && frames < Engine::kFrameBudget; ++frames) engine.Frame(Engine::kHeadlessFrameUs);
+    return frames;
+}
+
+}  // namespace grim

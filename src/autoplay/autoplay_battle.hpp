@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace grim {
+
+class AutoplayBot;
+class Engine;
+
+// Setting up a bot's battle the same way wherever it is played: by the command line's
+// --autoplay and by the benchmarks.
+
+// The data folder a bot brings its own record in when no --data-dir is given, removed at
+// the end (the data folder goes back to the usual one): the player's progress is not touched
+// and every run starts alike. Does nothing when `own` is false.
+class AutoplayFolder {
+public:
+    explicit AutoplayFolder(bool own = true);
+    ~AutoplayFolder();
+    AutoplayFolder(const AutoplayFolder&) = delete;
+    AutoplayFolder& operator=(const AutoplayFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Jumping straight into a battle does what the menu would: the chosen map goes into the
+// record, which is saved before the battle reads it.
+void ChooseBattleMap(Engine& engine, int map);
+
+struct AutoplayBattle {
+    int map = 1;
+    int waves = 0;          // the bot stops after this wave (0: never)
+    uint64_t seed = 1;
+    double maxSeconds = 0;  // game seconds (0: no limit)
+    std::string scene = "Prueba";
+};
+
+// Sets up the bot's battle on `engine` and loads its scene: the bot's record in the data
+// folder (unless one is there), the generator seeded, the map chosen, the bot made. The
+// engine needs a front end (the bot's taps go through the UI); the caller runs the frames.
+std::unique_ptr<AutoplayBot> StartAutoplayBattle(Engine& engine, const AutoplayBattle& battle);
+
+// Headless frames until the bot has finished; the engine's frame budget only guards
+// against a game stood still. Returns the frames run.
+int64_t PlayAutoplayBattle(Engine& engine, const AutoplayBot& bot);
+
+}  // namespace grim
