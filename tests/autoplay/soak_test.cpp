@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
 #include "autoplay/autoplay_profile.hpp"
 #include "battle/coin.hpp"
@@ -20,7 +21,6 @@
 #include "game_modules.hpp"
 #include "platform/front_end.hpp"
 #include "platform/physics_world.hpp"
-#include "platform/random.hpp"
 #include "platform/time.hpp"
 #include "progress/data_controller.hpp"
 #include "progress/save_system.hpp"
@@ -146,17 +146,19 @@ protected:
     }
 
     static std::string Play(const Case& c, uint64_t seed, int waves) {
+        // A record afresh: the last play saved its progress.
         EXPECT_TRUE(SaveSystem::SaveData(AutoplayProfile::Record(c.map)));
-        Random::Seed(seed);
         Engine engine;
         FrontEnd front(engine);
-        DataController::AddToScene(engine.scene());
-        AutoplayBot bot(engine, waves);
-        bot.summary().seed = seed;
-        engine.LoadSceneNow(c.hard ? "Hard" : "Prueba");
-        for (int64_t f = 0; !bot.finished() && f < 200000; ++f) engine.Frame(Engine::kHeadlessFrameUs);
-        EXPECT_TRUE(bot.finished());
-        return bot.summary().Json(false);
+        AutoplayBattle battle;
+        battle.map = c.map;
+        battle.waves = waves;
+        battle.seed = seed;
+        battle.scene = c.hard ? "Hard" : "Prueba";
+        std::unique_ptr<AutoplayBot> bot = StartAutoplayBattle(engine, battle);
+        PlayAutoplayBattle(engine, *bot);
+        EXPECT_TRUE(bot->finished());
+        return bot->summary().Json(false);
     }
 };
 
