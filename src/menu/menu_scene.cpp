@@ -321,7 +321,7 @@ struct Builder {
             near->sprite = SpriteAt(folder, 2);
             near->preserveAspect = false;
             UiText* title = ui.Text("Title", b->gameObject, {0.5f, 0}, {0, 50}, {170, 30},
-                                    En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 18, kInk);
+                                    En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 16, kInk);
             title->bold = true;
             titles[static_cast<size_t>(i)] = title;
             ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26}, "UI/Icons/07_star");
