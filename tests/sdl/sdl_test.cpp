@@ -130,8 +130,9 @@ TEST_F(SdlFront, TextsRenderUtf8AndWrapInTheirBox) {
 }
 
 // The off-screen renderer keeps stretched copies of sprites drawn at another size; the
-// picture must be the one SDL draws without them, pixel for pixel, whatever the draw.
-TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsSdl) {
+// picture must be the one drawn by stretching again in every draw, pixel for pixel, whatever
+// the draw.
+TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsStretchingEachDraw) {
     const Sprite* crate = Resources::LoadSprite("demo/crate");
     const Sprite* knob = Resources::LoadSprite("demo/stick_knob");
     ASSERT_TRUE(crate && knob);

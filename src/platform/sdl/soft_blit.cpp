@@ -1,0 +1,227 @@
+#include "platform/sdl/soft_blit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+namespace grim::soft_blit {
+
+namespace {
+
+#define GRIM_INLINE inline __attribute__((always_inline))
+
+// x / 255 rounded down, exact for 0 <= x < 65535 (products of two bytes).
+GRIM_INLINE uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// One source pixel over one target pixel, tinted: each channel (the alpha taken as 255) is
+// tinted, c' = c * t / 255, then mixed, (c' * a + d * (255 - a)) / 255, with a = the tinted
+// alpha. The SSE2 rows below compute the very same numbers four pixels at a time.
+GRIM_INLINE uint32_t Over(uint32_t s, uint32_t d, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta) {
+    const uint32_t a = Div255((s >> 24) * ta);
+    const uint32_t na = 255 - a;
+    const uint32_t r = Div255(Div255(((s >> 16) & 255) * tr) * a + ((d >> 16) & 255) * na);
+    const uint32_t g = Div255(Div255(((s >> 8) & 255) * tg) * a + ((d >> 8) & 255) * na);
+    const uint32_t b = Div255(Div255((s & 255) * tb) * a + (d & 255) * na);
+    const uint32_t da = Div255(255 * a + (d >> 24) * na);
+    return (da << 24) | (r << 16) | (g << 8) | b;
+}
+
+#ifdef __SSE2__
+GRIM_INLINE __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+#endif
+
+// n source pixels over n target pixels.
+void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Tint t) {
+    const uint32_t tr = t.r, tg = t.g, tb = t.b, ta = t.a;
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    // Channels in memory order: b, g, r, a.
+    const __m128i tint = _mm_set_epi16(static_cast<short>(ta), static_cast<short>(tr), static_cast<short>(tg),
+                                       static_cast<short>(tb), static_cast<short>(ta), static_cast<short>(tr),
+                                       static_cast<short>(tg), static_cast<short>(tb));
+    const __m128i alpha255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i k255 = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i out[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m128i sc = half ? _mm_unpackhi_epi8(sp, zero) : _mm_unpacklo_epi8(sp, zero);
+            const __m128i dc = half ? _mm_unpackhi_epi8(dp, zero) : _mm_unpacklo_epi8(dp, zero);
+            const __m128i tinted = Div255x8(_mm_mullo_epi16(sc, tint));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
+            const __m128i c = _mm_or_si128(tinted, alpha255);
+            const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(dc, _mm_sub_epi16(k255, a)));
+            out[half] = Div255x8(mixed);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(out[0], out[1]));
+    }
+#endif
+    for (; i < n; ++i) d[i] = Over(s[i], d[i], tr, tg, tb, ta);
+}
+
+// Rows are drawn in chunks through a buffer of this many pixels.
+constexpr int kChunk = 256;
+
+// Two pixels mixed, `f` (0..256) of the way from a to b, two channels at a time.
+GRIM_INLINE uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t nf = 256 - f;
+    const uint32_t rb = (((a & 0x00FF00FFu) * nf + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * nf + ((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// n pixels sampled bilinearly along a line of the source, from (U, V) in steps of (dU, dV)
+// (16.16 fixed point, pixel centres at whole numbers); advances U and V. Outside the source's
+// pixel centres its edge pixels repeat.
+void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, int32_t dU, int32_t dV, const Source& src) {
+    const int sw = src.w, sh = src.h, pitch = src.pitch;
+    const uint32_t* __restrict data = src.data;
+    int32_t u = U, v = V;
+#ifdef __SSE2__
+    if (sw >= 2 && sh >= 2) {
+        // The left and top of the four pixels kept inside, so that all four are there; the
+        // fractions (0..256) then say how far to go towards the right and bottom ones.
+        const int32_t uMax = (sw - 1) << 16, vMax = (sh - 1) << 16;
+        const __m128i zero = _mm_setzero_si128();
+        for (int i = 0; i < n; ++i, u += dU, v += dV) {
+            const int32_t cu = std::clamp(u, 0, uMax), cv = std::clamp(v, 0, vMax);
+            const int iu = std::min(cu >> 16, sw - 2), iv = std::min(cv >> 16, sh - 2);
+            const int fu = (cu - (iu << 16)) >> 8, fv = (cv - (iv << 16)) >> 8;
+            const uint32_t* p = data + iv * pitch + iu;
+            const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+            const __m128i bottom =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)), zero);
+            const __m128i column = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fv))),
+                              _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fv)))),
+                8);
+            const short l = static_cast<short>(256 - fu), r = static_cast<short>(fu);
+            const __m128i m = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
+            const __m128i px = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
+            out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(px, zero)));
+        }
+        U = u;
+        V = v;
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i, u += dU, v += dV) {
+        const int iu = u >> 16, iv = v >> 16;
+        const uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 255, fv = (static_cast<uint32_t>(v) >> 8) & 255;
+        const int u0 = std::clamp(iu, 0, sw - 1), u1 = std::clamp(iu + 1, 0, sw - 1);
+        const int v0 = std::clamp(iv, 0, sh - 1), v1 = std::clamp(iv + 1, 0, sh - 1);
+        const uint32_t* r0 = data + v0 * pitch;
+        const uint32_t* r1 = data + v1 * pitch;
+        out[i] = Mix(Mix(r0[u0], r0[u1], fu), Mix(r1[u0], r1[u1], fu), fv);
+    }
+    U = u;
+    V = v;
+}
+
+Clip Within(Pixels dst, Clip c) {
+    return {std::max(c.x0, 0), std::max(c.y0, 0), std::min(c.x1, dst.w), std::min(c.y1, dst.h)};
+}
+
+}  // namespace
+
+void Copy(Pixels dst, Clip clip, const Source& src, int x, int y, bool flipX, bool flipY, Tint tint) {
+    if (tint.a == 0) return;
+    const Clip c = Within(dst, clip);
+    const int x0 = std::max(x, c.x0), x1 = std::min(x + src.w, c.x1);
+    const int y0 = std::max(y, c.y0), y1 = std::min(y + src.h, c.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int ty = y0; ty < y1; ++ty) {
+        const int sy = flipY ? src.h - 1 - (ty - y) : ty - y;
+        const uint32_t* srow = src.data + static_cast<std::ptrdiff_t>(sy) * src.pitch;
+        uint32_t* drow = dst.data + static_cast<std::ptrdiff_t>(ty) * dst.pitch + x0;
+        if (!flipX) {
+            BlendRow(drow, srow + (x0 - x), x1 - x0, tint);
+            continue;
+        }
+        const uint32_t* from = srow + (src.w - 1 - (x0 - x));
+        uint32_t buf[kChunk];
+        for (int done = 0; done < x1 - x0; done += kChunk) {
+            const int n = std::min(kChunk, x1 - x0 - done);
+            for (int i = 0; i < n; ++i) buf[i] = from[-done - i];
+            BlendRow(drow + done, buf, n, tint);
+        }
+    }
+}
+
+void Fill(Pixels dst, Clip clip, int x, int y, int w, int h, Tint tint) {
+    if (tint.a == 0) return;
+    const Clip c = Within(dst, clip);
+    const int x0 = std::max(x, c.x0), x1 = std::min(x + w, c.x1);
+    const int y0 = std::max(y, c.y0), y1 = std::min(y + h, c.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    uint32_t white[kChunk];
+    std::fill_n(white, kChunk, 0xFFFFFFFFu);
+    for (int ty = y0; ty < y1; ++ty) {
+        uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(ty) * dst.pitch;
+        for (int tx = x0; tx < x1; tx += kChunk) BlendRow(d + tx, white, std::min(kChunk, x1 - tx), tint);
+    }
+}
+
+void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w, float h,
+          float angleDeg, bool flipX, bool flipY, Tint tint) {
+    if (tint.a == 0 || src.w <= 0 || src.h <= 0 || !(w > 0) || !(h > 0)) return;
+    const Clip c = Within(dst, clip);
+    if (c.x0 >= c.x1 || c.y0 >= c.y1) return;
+    // Target point -> source point: u = u00 + dudx * x + dudy * y (likewise v), for the
+    // centre of target pixel (x, y), with the source's pixel (i, j) covering [i, i + 1).
+    const double rad = static_cast<double>(angleDeg) * (M_PI / 180.0);
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    const double ku = (flipX ? -1.0 : 1.0) * src.w / w, kv = (flipY ? -1.0 : 1.0) * src.h / h;
+    const double dudx = ku * cs, dudy = ku * sn, dvdx = -kv * sn, dvdy = kv * cs;
+    const double ox = 0.5 - cx, oy = 0.5 - cy;
+    const double u00 = ku * (ox * cs + oy * sn) + src.w / 2.0;
+    const double v00 = kv * (-ox * sn + oy * cs) + src.h / 2.0;
+    // The rows the turned rectangle covers.
+    const double ey = (std::abs(sn) * w + std::abs(cs) * h) / 2;
+    const int y0 = std::max(c.y0, static_cast<int>(std::floor(cy - ey)));
+    const int y1 = std::min(c.y1, static_cast<int>(std::ceil(cy + ey)) + 1);
+    const double kXMin = c.x0, kXMax = c.x1;
+    const int sw = src.w, sh = src.h;
+    const int32_t dU = static_cast<int32_t>(std::lround(dudx * 65536)),
+                  dV = static_cast<int32_t>(std::lround(dvdx * 65536));
+    for (int y = y0; y < y1; ++y) {
+        const double ur = u00 + dudy * y, vr = v00 + dvdy * y;
+        // The span of x with 0 <= u < sw and 0 <= v < sh.
+        double lo = kXMin, hi = kXMax;
+        auto within = [&](double start, double step, double size) {
+            if (std::abs(step) < 1e-12) {
+                if (start < 0 || start >= size) hi = lo;
+                return;
+            }
+            const double t1 = (0 - start) / step, t2 = (size - start) / step;
+            lo = std::max(lo, std::min(t1, t2));
+            hi = std::min(hi, std::max(t1, t2));
+        };
+        within(ur, dudx, sw);
+        within(vr, dvdx, sh);
+        if (!(hi > lo)) continue;
+        const int xs = std::max(c.x0, static_cast<int>(std::ceil(lo)));
+        const int xe = std::min(c.x1, static_cast<int>(std::ceil(hi)));
+        if (xs >= xe) continue;
+        // Bilinear sampling looks at the four pixel centres around u - 0.5, v - 0.5.
+        int32_t U = static_cast<int32_t>(std::lround((ur + dudx * xs - 0.5) * 65536));
+        int32_t V = static_cast<int32_t>(std::lround((vr + dvdx * xs - 0.5) * 65536));
+        uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y) * dst.pitch;
+        uint32_t buf[kChunk];
+        for (int x = xs; x < xe; x += kChunk) {
+            const int n = std::min(kChunk, xe - x);
+            SampleRow(buf, n, U, V, dU, dV, src);
+            BlendRow(d + x, buf, n, tint);
+        }
+    }
+}
+
+}  // namespace grim::soft_blit
