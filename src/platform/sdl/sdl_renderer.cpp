@@ -9,7 +9,6 @@
 
 #include "platform/log.hpp"
 #include "platform/sdl/sdl_sprite_decoder.hpp"
-#include "platform/sdl/soft_blit.hpp"
 #include "platform/sprite.hpp"
 
 namespace grim {
@@ -154,6 +153,7 @@ SDL_Surface* SdlRenderer::PixelsFor(const Sprite* s) {
     t.pixels = img;
     t.w = img->w;
     t.h = img->h;
+    t.rows = soft_blit::Rows(View(img, {0, 0, img->w, img->h}));
     return img;
 }
 
@@ -175,8 +175,9 @@ size_t SdlRenderer::StretchKeyHash::operator()(const StretchKey& k) const {
 // keeps its size from frame to frame, so the copy is kept once its size is drawn in a second
 // frame; sizes that change every frame (a zoom) are stretched into a scratch surface in each
 // draw, as are all when copies are not kept. Null only for sizes too large to stretch.
-SDL_Surface* SdlRenderer::Stretched(const Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w, int h) {
-    if (w <= 0 || h <= 0 || w > kStretchMaxSide || h > kStretchMaxSide) return nullptr;
+soft_blit::Source SdlRenderer::Stretched(const Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w,
+                                         int h) {
+    if (w <= 0 || h <= 0 || w > kStretchMaxSide || h > kStretchMaxSide) return {};
     auto stretch = [&](SDL_Surface* to) {
         SDL_Rect from = part;
         SDL_Rect into{0, 0, w, h};
@@ -188,15 +189,22 @@ SDL_Surface* SdlRenderer::Stretched(const Sprite& s, SDL_Surface* img, const SDL
         Stretch& e = it->second;
         if (fresh) e.firstFrame = frame_;
         e.lastFrame = frame_;
-        if (e.copy) return e.copy;
+        if (e.copy) {
+            soft_blit::Source v = View(e.copy, {0, 0, w, h});
+            v.rows = e.rows.data();
+            return v;
+        }
         const int64_t pixels = static_cast<int64_t>(w) * h;
         if (e.firstFrame != frame_ && stretchedPixels_ + pixels <= kStretchMaxPixels) {
             SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (copy && stretch(copy)) {
                 e.copy = copy;
                 e.pixels = pixels;
+                e.rows = soft_blit::Rows(View(copy, {0, 0, w, h}));
                 stretchedPixels_ += pixels;
-                return copy;
+                soft_blit::Source v = View(copy, {0, 0, w, h});
+                v.rows = e.rows.data();
+                return v;
             }
             SDL_FreeSurface(copy);
         }
@@ -205,9 +213,9 @@ SDL_Surface* SdlRenderer::Stretched(const Sprite& s, SDL_Surface* img, const SDL
         const int sw = std::max(w, scratch_ ? scratch_->w : 0), sh = std::max(h, scratch_ ? scratch_->h : 0);
         SDL_FreeSurface(scratch_);
         scratch_ = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!scratch_) return nullptr;
+        if (!scratch_) return {};
     }
-    return stretch(scratch_) ? scratch_ : nullptr;
+    return stretch(scratch_) ? View(scratch_, {0, 0, w, h}) : soft_blit::Source{};
 }
 
 void SdlRenderer::DropStaleStretches() {
@@ -335,14 +343,15 @@ void SdlRenderer::DrawOffScreen(const DrawList::Command& c) {
         if (!SDL_IntersectRect(&part, &whole, &part)) return;
     }
     soft_blit::Source src = View(img, part);
+    if (part.w == img->w && part.h == img->h) src.rows = textures_[static_cast<size_t>(c.sprite->id)].rows.data();
     if (w != part.w || h != part.h) {
-        SDL_Surface* copy = Stretched(*c.sprite, img, part, w, h);
-        if (!copy) {  // too large to stretch first: sampled from the sprite as it is
+        const soft_blit::Source copy = Stretched(*c.sprite, img, part, w, h);
+        if (!copy.data) {  // too large to stretch first: sampled from the sprite as it is
             soft_blit::Quad(target, clip, src, c.center.x, c.center.y, static_cast<float>(w), static_cast<float>(h),
                             c.angle, c.flipX, c.flipY, tint);
             return;
         }
-        src = View(copy, {0, 0, w, h});
+        src = copy;
     }
     if (!turned)
         soft_blit::Copy(target, clip, src, x, y, c.flipX, c.flipY, tint);

@@ -8,6 +8,7 @@
 
 #include "platform/render_backend.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
+#include "platform/sdl/soft_blit.hpp"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -59,12 +60,13 @@ private:
     void PushClip(const DrawList::Command& c);
     void PopClip();
     void ApplyClip();
-    SDL_Surface* Stretched(const class Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w, int h);
+    soft_blit::Source Stretched(const class Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w, int h);
     void DropStaleStretches();
 
     struct Tex {
         SDL_Texture* texture = nullptr;  // a window's
         SDL_Surface* pixels = nullptr;   // off-screen: ARGB8888
+        std::vector<soft_blit::Row> rows;  // of `pixels`
         int w = 0, h = 0;
         bool tried = false;
     };
@@ -83,6 +85,7 @@ private:
     };
     struct Stretch {
         SDL_Surface* copy = nullptr;  // null until the size is drawn in a second frame
+        std::vector<soft_blit::Row> rows;
         uint64_t firstFrame = 0, lastFrame = 0;
         int64_t pixels = 0;
     };

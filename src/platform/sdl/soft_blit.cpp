@@ -132,6 +132,33 @@ Clip Within(Pixels dst, Clip c) {
 
 }  // namespace
 
+std::vector<Row> Rows(const Source& src) {
+    std::vector<Row> rows(static_cast<size_t>(std::max(0, src.h)));
+    for (int y = 0; y < src.h; ++y) {
+        const uint32_t* p = src.data + static_cast<std::ptrdiff_t>(y) * src.pitch;
+        Row& r = rows[static_cast<size_t>(y)];
+        int lead = 0, trail = src.w;
+        while (lead < trail && (p[lead] >> 24) == 0) ++lead;
+        while (trail > lead && (p[trail - 1] >> 24) == 0) --trail;
+        r.lead = lead;
+        r.trail = trail;
+        r.core0 = r.core1 = lead;
+        for (int x = lead; x < trail;) {
+            if ((p[x] >> 24) != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < trail && (p[x] >> 24) == 255) ++x;
+            if (x - start > r.core1 - r.core0) {
+                r.core0 = start;
+                r.core1 = x;
+            }
+        }
+    }
+    return rows;
+}
+
 void Copy(Pixels dst, Clip clip, const Source& src, int x, int y, bool flipX, bool flipY, Tint tint) {
     if (tint.a == 0) return;
     const Clip c = Within(dst, clip);
@@ -142,6 +169,19 @@ void Copy(Pixels dst, Clip clip, const Source& src, int x, int y, bool flipX, bo
         const int sy = flipY ? src.h - 1 - (ty - y) : ty - y;
         const uint32_t* srow = src.data + static_cast<std::ptrdiff_t>(sy) * src.pitch;
         uint32_t* drow = dst.data + static_cast<std::ptrdiff_t>(ty) * dst.pitch + x0;
+        if (!flipX && src.rows) {
+            // In source columns: what is drawn, its part that changes anything, its opaque run.
+            const Row& r = src.rows[sy];
+            const int a = std::max(x0 - x, r.lead), b = std::min(x1 - x, r.trail);
+            if (a >= b) continue;
+            uint32_t* d = drow - x0 + x;
+            const bool straight = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+            const int c0 = straight ? std::clamp(r.core0, a, b) : b, c1 = straight ? std::clamp(r.core1, c0, b) : b;
+            BlendRow(d + a, srow + a, c0 - a, tint);
+            std::copy(srow + c0, srow + c1, d + c0);
+            BlendRow(d + c1, srow + c1, b - c1, tint);
+            continue;
+        }
         if (!flipX) {
             BlendRow(drow, srow + (x0 - x), x1 - x0, tint);
             continue;
@@ -190,30 +230,50 @@ void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w,
     const int y1 = std::min(c.y1, static_cast<int>(std::ceil(cy + ey)) + 1);
     const double kXMin = c.x0, kXMax = c.x1;
     const int sw = src.w, sh = src.h;
+    // Only where the source is not transparent (and a pixel around it) can a draw change
+    // anything; the span is cut to that box.
+    double uLo = 0, uHi = sw, vLo = 0, vHi = sh;
+    if (src.rows) {
+        int l = sw, t = 0, top = sh, bottom = 0;
+        for (int j = 0; j < sh; ++j) {
+            const Row& r = src.rows[j];
+            if (r.lead >= r.trail) continue;
+            l = std::min(l, r.lead);
+            t = std::max(t, r.trail);
+            top = std::min(top, j);
+            bottom = j + 1;
+        }
+        if (l >= t) return;
+        uLo = std::max(0, l - 1);
+        uHi = std::min(sw, t + 1);
+        vLo = std::max(0, top - 1);
+        vHi = std::min(sh, bottom + 1);
+    }
     const int32_t dU = static_cast<int32_t>(std::lround(dudx * 65536)),
                   dV = static_cast<int32_t>(std::lround(dvdx * 65536));
     for (int y = y0; y < y1; ++y) {
         const double ur = u00 + dudy * y, vr = v00 + dvdy * y;
         // The span of x with 0 <= u < sw and 0 <= v < sh.
         double lo = kXMin, hi = kXMax;
-        auto within = [&](double start, double step, double size) {
+        auto within = [&](double start, double step, double from, double to) {
             if (std::abs(step) < 1e-12) {
-                if (start < 0 || start >= size) hi = lo;
+                if (start < from || start >= to) hi = lo;
                 return;
             }
-            const double t1 = (0 - start) / step, t2 = (size - start) / step;
+            const double t1 = (from - start) / step, t2 = (to - start) / step;
             lo = std::max(lo, std::min(t1, t2));
             hi = std::min(hi, std::max(t1, t2));
         };
-        within(ur, dudx, sw);
-        within(vr, dvdx, sh);
+        within(ur, dudx, uLo, uHi);
+        within(vr, dvdx, vLo, vHi);
         if (!(hi > lo)) continue;
         const int xs = std::max(c.x0, static_cast<int>(std::ceil(lo)));
         const int xe = std::min(c.x1, static_cast<int>(std::ceil(hi)));
         if (xs >= xe) continue;
-        // Bilinear sampling looks at the four pixel centres around u - 0.5, v - 0.5.
-        int32_t U = static_cast<int32_t>(std::lround((ur + dudx * xs - 0.5) * 65536));
-        int32_t V = static_cast<int32_t>(std::lround((vr + dvdx * xs - 0.5) * 65536));
+        // Bilinear sampling looks at the four pixel centres around u - 0.5, v - 0.5. Stepped
+        // from the row's start at x = 0, so that a pixel's sample does not depend on the span.
+        int32_t U = static_cast<int32_t>(std::llround((ur - 0.5) * 65536) + int64_t{dU} * xs);
+        int32_t V = static_cast<int32_t>(std::llround((vr - 0.5) * 65536) + int64_t{dV} * xs);
         uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y) * dst.pitch;
         uint32_t buf[kChunk];
         for (int x = xs; x < xe; x += kChunk) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace grim {
 
@@ -18,11 +19,24 @@ struct Pixels {
     int w = 0, h = 0, pitch = 0;
 };
 
-// A read-only block (a sprite, or a part of one).
+// What one row of a source holds: pixels not fully transparent in [lead, trail) (empty rows
+// have lead == trail), fully opaque ones in [core0, core1) (the longest such run). Drawing
+// leaves out what a row's transparent ends would not change and copies its opaque run
+// straight when untinted; the picture is the same as without.
+struct Row {
+    int lead = 0, trail = 0, core0 = 0, core1 = 0;
+};
+
+// A read-only block (a sprite, or a part of one); `rows`, when given, has one Row for each
+// of its rows.
 struct Source {
     const uint32_t* data = nullptr;
     int w = 0, h = 0, pitch = 0;
+    const Row* rows = nullptr;
 };
+
+// The Row of each row of `src`.
+std::vector<Row> Rows(const Source& src);
 
 // Integer clip rectangle in target pixels, [x0, x1) x [y0, y1).
 struct Clip {
