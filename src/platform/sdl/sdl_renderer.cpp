@@ -246,14 +246,24 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         density_ = std::max(0.25f, std::min(ow / kCanvasWidth, oh / kCanvasHeight));
     }
-    // The letterbox bars stay black; the canvas gets the camera's colour.
+    // The letterbox bars stay black; the canvas gets the camera's colour (off-screen, the
+    // canvas is the whole surface).
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-    const SDL_FRect all{0, 0, kCanvasWidth, kCanvasHeight};
-    SDL_RenderFillRectF(renderer_, &all);
     clips_.clear();
+    if (surface_) {
+        const uint32_t fill = 0xFF000000u | static_cast<uint32_t>(Byte(clear.r)) << 16 |
+                              static_cast<uint32_t>(Byte(clear.g)) << 8 | Byte(clear.b);
+        for (int y = 0; y < surface_->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
+            std::fill_n(row, surface_->w, fill);
+        }
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+        const SDL_FRect all{0, 0, kCanvasWidth, kCanvasHeight};
+        SDL_RenderFillRectF(renderer_, &all);
+    }
 
     SDL_RenderFlush(renderer_);
 

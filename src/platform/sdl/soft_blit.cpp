@@ -78,6 +78,40 @@ GRIM_INLINE uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
     return rb | ag;
 }
 
+#ifdef __SSE2__
+// The four pixels at p, p + 1, p + pitch, p + pitch + 1 mixed, fu / 256 of the way to the
+// right and fv / 256 of the way down: down first, then across, each rounded down.
+GRIM_INLINE uint32_t Bilinear(const uint32_t* p, int pitch, int fu, int fv) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch));
+    // Per channel a (top, bottom) pair of 16-bit numbers: the left pixels', then the right's.
+    const __m128i pairs = _mm_unpacklo_epi8(top, bottom);
+    const __m128i wv = _mm_shuffle_epi32(_mm_cvtsi32_si128((fv << 16) | (256 - fv)), 0);
+    const __m128i left = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(pairs, zero), wv), 8);
+    const __m128i right = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(pairs, zero), wv), 8);
+    const __m128i both = _mm_packs_epi32(left, right);
+    const __m128i across = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));  // (left, right) pairs
+    const __m128i wu = _mm_shuffle_epi32(_mm_cvtsi32_si128((fu << 16) | (256 - fu)), 0);
+    const __m128i px = _mm_srli_epi32(_mm_madd_epi16(across, wu), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, zero), zero)));
+}
+#endif
+
+// Narrows [first, last) to the i with lo <= start + i * step <= hi.
+void Inside(int64_t start, int64_t step, int64_t lo, int64_t hi, int& first, int& last) {
+    auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+    if (step == 0) {
+        if (start < lo || start > hi) last = first;
+        return;
+    }
+    const int64_t a = step > 0 ? ceilDiv(lo - start, step) : ceilDiv(start - hi, -step);
+    const int64_t b = step > 0 ? floorDiv(hi - start, step) : floorDiv(start - lo, -step);
+    first = static_cast<int>(std::max<int64_t>(first, a));
+    last = static_cast<int>(std::min<int64_t>(last, b + 1));
+}
+
 // n pixels sampled bilinearly along a line of the source, from (U, V) in steps of (dU, dV)
 // (16.16 fixed point, pixel centres at whole numbers); advances U and V. Outside the source's
 // pixel centres its edge pixels repeat.
@@ -87,29 +121,30 @@ void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, int32_t 
     int32_t u = U, v = V;
 #ifdef __SSE2__
     if (sw >= 2 && sh >= 2) {
-        // The left and top of the four pixels kept inside, so that all four are there; the
-        // fractions (0..256) then say how far to go towards the right and bottom ones.
+        // Near the edges the left and top of the four pixels are kept inside, so that all four
+        // are there, and the fractions (0..256) say how far to go towards the right and bottom
+        // ones; in between (most of a span) nothing needs keeping inside.
         const int32_t uMax = (sw - 1) << 16, vMax = (sh - 1) << 16;
-        const __m128i zero = _mm_setzero_si128();
-        for (int i = 0; i < n; ++i, u += dU, v += dV) {
-            const int32_t cu = std::clamp(u, 0, uMax), cv = std::clamp(v, 0, vMax);
-            const int iu = std::min(cu >> 16, sw - 2), iv = std::min(cv >> 16, sh - 2);
-            const int fu = (cu - (iu << 16)) >> 8, fv = (cv - (iv << 16)) >> 8;
-            const uint32_t* p = data + iv * pitch + iu;
-            const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-            const __m128i bottom =
-                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch)), zero);
-            const __m128i column = _mm_srli_epi16(
-                _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fv))),
-                              _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fv)))),
-                8);
-            const short l = static_cast<short>(256 - fu), r = static_cast<short>(fu);
-            const __m128i m = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
-            const __m128i px = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
-            out[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(px, zero)));
-        }
-        U = u;
-        V = v;
+        auto edge = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const auto cu = static_cast<int32_t>(std::clamp<int64_t>(u + int64_t{dU} * i, 0, uMax));
+                const auto cv = static_cast<int32_t>(std::clamp<int64_t>(v + int64_t{dV} * i, 0, vMax));
+                const int iu = std::min(cu >> 16, sw - 2), iv = std::min(cv >> 16, sh - 2);
+                out[i] = Bilinear(data + iv * pitch + iu, pitch, (cu - (iu << 16)) >> 8, (cv - (iv << 16)) >> 8);
+            }
+        };
+        int first = 0, last = n;
+        Inside(u, dU, 0, uMax - 1, first, last);
+        Inside(v, dV, 0, vMax - 1, first, last);
+        first = std::clamp(first, 0, n);
+        last = std::clamp(last, first, n);
+        edge(0, first);
+        int32_t iu = u + dU * first, iv = v + dV * first;
+        for (int i = first; i < last; ++i, iu += dU, iv += dV)
+            out[i] = Bilinear(data + (iv >> 16) * pitch + (iu >> 16), pitch, (iu >> 8) & 255, (iv >> 8) & 255);
+        edge(last, n);
+        U = u + dU * n;
+        V = v + dV * n;
         return;
     }
 #endif
