@@ -7,6 +7,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 namespace grim::soft_blit {
 
 namespace {
@@ -36,10 +39,48 @@ GRIM_INLINE __m128i Div255x8(__m128i x) {
 
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define GRIM_AVX2 1
+// Eight pixels at a time where the processor has AVX2: the same numbers as below.
+__attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
+                                                 Tint t) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+    const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i k255 = _mm256_set1_epi16(255), one = _mm256_set1_epi16(1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_testz_si256(sp, alphas)) continue;  // all eight transparent
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i out[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m256i sc = half ? _mm256_unpackhi_epi8(sp, zero) : _mm256_unpacklo_epi8(sp, zero);
+            const __m256i dc = half ? _mm256_unpackhi_epi8(dp, zero) : _mm256_unpacklo_epi8(dp, zero);
+            const __m256i st = _mm256_mullo_epi16(sc, tint);
+            const __m256i tinted = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(st, one), _mm256_srli_epi16(st, 8)), 8);
+            const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(tinted, 0xFF), 0xFF);
+            const __m256i c = _mm256_or_si256(tinted, alpha255);
+            const __m256i mixed =
+                _mm256_add_epi16(_mm256_mullo_epi16(c, a), _mm256_mullo_epi16(dc, _mm256_sub_epi16(k255, a)));
+            out[half] =
+                _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(mixed, one), _mm256_srli_epi16(mixed, 8)), 8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(out[0], out[1]));
+    }
+    return i;
+}
+#endif
+
 // n source pixels over n target pixels.
 void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Tint t) {
     const uint32_t tr = t.r, tg = t.g, tb = t.b, ta = t.a;
     int i = 0;
+#ifdef GRIM_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) i = BlendRowAvx2(d, s, n, t);
+#endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     // Channels in memory order: b, g, r, a.
@@ -47,9 +88,11 @@ void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Tint 
                                        static_cast<short>(tb), static_cast<short>(ta), static_cast<short>(tr),
                                        static_cast<short>(tg), static_cast<short>(tb));
     const __m128i alpha255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i k255 = _mm_set1_epi16(255);
     for (; i + 4 <= n; i += 4) {
         const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphas), zero)) == 0xFFFF) continue;
         const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         __m128i out[2];
         for (int half = 0; half < 2; ++half) {
@@ -286,29 +329,39 @@ void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w,
     }
     const int32_t dU = static_cast<int32_t>(std::lround(dudx * 65536)),
                   dV = static_cast<int32_t>(std::lround(dvdx * 65536));
+    const bool uFlat = std::abs(dudx) < 1e-12, vFlat = std::abs(dvdx) < 1e-12;
+    const double uInv = uFlat ? 0 : 1 / dudx, vInv = vFlat ? 0 : 1 / dvdx;
+    // Rounded to the nearest whole number (halves up); no library calls in the row loop.
+    auto round = [](double x) {
+        const double f = x + 0.5;
+        const auto i = static_cast<int64_t>(f);
+        return i - (f < static_cast<double>(i));
+    };
     for (int y = y0; y < y1; ++y) {
         const double ur = u00 + dudy * y, vr = v00 + dvdy * y;
-        // The span of x with 0 <= u < sw and 0 <= v < sh.
+        // The span of x with uLo <= u < uHi and vLo <= v < vHi.
         double lo = kXMin, hi = kXMax;
-        auto within = [&](double start, double step, double from, double to) {
-            if (std::abs(step) < 1e-12) {
+        auto within = [&](double start, bool flat, double inv, double from, double to) {
+            if (flat) {
                 if (start < from || start >= to) hi = lo;
                 return;
             }
-            const double t1 = (from - start) / step, t2 = (to - start) / step;
+            const double t1 = (from - start) * inv, t2 = (to - start) * inv;
             lo = std::max(lo, std::min(t1, t2));
             hi = std::min(hi, std::max(t1, t2));
         };
-        within(ur, dudx, uLo, uHi);
-        within(vr, dvdx, vLo, vHi);
+        within(ur, uFlat, uInv, uLo, uHi);
+        within(vr, vFlat, vInv, vLo, vHi);
         if (!(hi > lo)) continue;
-        const int xs = std::max(c.x0, static_cast<int>(std::ceil(lo)));
-        const int xe = std::min(c.x1, static_cast<int>(std::ceil(hi)));
+        // Both at least kXMin >= 0 here: rounded up by truncating.
+        const int loI = static_cast<int>(lo), hiI = static_cast<int>(hi);
+        const int xs = std::max(c.x0, loI + (loI < lo));
+        const int xe = std::min(c.x1, hiI + (hiI < hi));
         if (xs >= xe) continue;
         // Bilinear sampling looks at the four pixel centres around u - 0.5, v - 0.5. Stepped
         // from the row's start at x = 0, so that a pixel's sample does not depend on the span.
-        int32_t U = static_cast<int32_t>(std::llround((ur - 0.5) * 65536) + int64_t{dU} * xs);
-        int32_t V = static_cast<int32_t>(std::llround((vr - 0.5) * 65536) + int64_t{dV} * xs);
+        int32_t U = static_cast<int32_t>(round((ur - 0.5) * 65536) + int64_t{dU} * xs);
+        int32_t V = static_cast<int32_t>(round((vr - 0.5) * 65536) + int64_t{dV} * xs);
         uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y) * dst.pitch;
         uint32_t buf[kChunk];
         for (int x = xs; x < xe; x += kChunk) {
