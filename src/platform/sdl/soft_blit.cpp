@@ -141,24 +141,45 @@ GRIM_INLINE uint32_t Bilinear(const uint32_t* p, int pitch, int fu, int fv) {
 }
 #endif
 
-// Narrows [first, last) to the i with lo <= start + i * step <= hi.
-void Inside(int64_t start, int64_t step, int64_t lo, int64_t hi, int& first, int& last) {
-    auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
-    auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+// Narrows [first, last) to the i with lo <= start + i * step <= hi: estimated in floating
+// point, then made exact.
+// `inv` is 1 / step.
+GRIM_INLINE void Inside(int64_t start, int64_t step, double inv, int64_t lo, int64_t hi, int& first, int& last) {
     if (step == 0) {
         if (start < lo || start > hi) last = first;
         return;
     }
-    const int64_t a = step > 0 ? ceilDiv(lo - start, step) : ceilDiv(start - hi, -step);
-    const int64_t b = step > 0 ? floorDiv(hi - start, step) : floorDiv(start - lo, -step);
-    first = static_cast<int>(std::max<int64_t>(first, a));
-    last = static_cast<int>(std::min<int64_t>(last, b + 1));
+    auto in = [&](int64_t i) {
+        const int64_t x = start + i * step;
+        return x >= lo && x <= hi;
+    };
+    const double ta = static_cast<double>(lo - start) * inv, tb = static_cast<double>(hi - start) * inv;
+    const double from = std::max(static_cast<double>(first), std::min(ta, tb));
+    const double to = std::min(static_cast<double>(last), std::max(ta, tb) + 1);
+    if (!(from < to)) {
+        last = first;
+        return;
+    }
+    int64_t a = static_cast<int64_t>(from), b = static_cast<int64_t>(to);
+    // The estimate is off by a step at most, either way.
+    while (a > first && in(a - 1)) --a;
+    while (a < b && !in(a)) ++a;
+    while (b < last && in(b)) ++b;
+    while (b > a && !in(b - 1)) --b;
+    first = static_cast<int>(a);
+    last = static_cast<int>(b);
 }
 
 // n pixels sampled bilinearly along a line of the source, from (U, V) in steps of (dU, dV)
 // (16.16 fixed point, pixel centres at whole numbers); advances U and V. Outside the source's
 // pixel centres its edge pixels repeat.
-void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, int32_t dU, int32_t dV, const Source& src) {
+struct Step {
+    int32_t dU, dV;
+    double invU, invV;  // 1 / dU, 1 / dV (0 for 0)
+};
+
+void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, const Step& step, const Source& src) {
+    const int32_t dU = step.dU, dV = step.dV;
     const int sw = src.w, sh = src.h, pitch = src.pitch;
     const uint32_t* __restrict data = src.data;
     int32_t u = U, v = V;
@@ -177,8 +198,8 @@ void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, int32_t 
             }
         };
         int first = 0, last = n;
-        Inside(u, dU, 0, uMax - 1, first, last);
-        Inside(v, dV, 0, vMax - 1, first, last);
+        Inside(u, dU, step.invU, 0, uMax - 1, first, last);
+        Inside(v, dV, step.invV, 0, vMax - 1, first, last);
         first = std::clamp(first, 0, n);
         last = std::clamp(last, first, n);
         edge(0, first);
@@ -329,6 +350,7 @@ void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w,
     }
     const int32_t dU = static_cast<int32_t>(std::lround(dudx * 65536)),
                   dV = static_cast<int32_t>(std::lround(dvdx * 65536));
+    const Step step{dU, dV, dU ? 1.0 / dU : 0, dV ? 1.0 / dV : 0};
     const bool uFlat = std::abs(dudx) < 1e-12, vFlat = std::abs(dvdx) < 1e-12;
     const double uInv = uFlat ? 0 : 1 / dudx, vInv = vFlat ? 0 : 1 / dvdx;
     // Rounded to the nearest whole number (halves up); no library calls in the row loop.
@@ -366,7 +388,7 @@ void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w,
         uint32_t buf[kChunk];
         for (int x = xs; x < xe; x += kChunk) {
             const int n = std::min(kChunk, xe - x);
-            SampleRow(buf, n, U, V, dU, dV, src);
+            SampleRow(buf, n, U, V, step, src);
             BlendRow(d + x, buf, n, tint);
         }
     }
