@@ -120,6 +120,30 @@ TEST(SoftBlitTest, TurnedQuadsPutEachPixelWhereTheTurnSendsIt) {
         }
 }
 
+// A pixel's sample does not depend on where its span starts: a turned quad cut by a clip (its
+// spans then start elsewhere, partly near the picture's edges) gives the very pixels the whole
+// draw gives inside the clip, and none outside it.
+TEST(SoftBlitTest, ClippedQuadsDrawTheSamePixelsInsideTheClip) {
+    const soft_blit::Source src{kPicture, kW, kH, kW};
+    for (const Turn& t : kTurns) {
+        SCOPED_TRACE(t.what);
+        Canvas whole, cut;
+        soft_blit::Quad(whole.pixels(), {0, 0, 160, 120}, src, 80.5f, 60.5f, kW * kBlock * 0.7f, kH * kBlock * 1.3f,
+                        t.angle + 7, t.flipX, t.flipY, t.tint);
+        const soft_blit::Clip clip{71, 45, 93, 77};
+        soft_blit::Quad(cut.pixels(), clip, src, 80.5f, 60.5f, kW * kBlock * 0.7f, kH * kBlock * 1.3f, t.angle + 7,
+                        t.flipX, t.flipY, t.tint);
+        int drawn = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const bool inside = x >= clip.x0 && x < clip.x1 && y >= clip.y0 && y < clip.y1;
+                ASSERT_EQ(cut.at(x, y), inside ? whole.at(x, y) : kBackground) << x << "," << y;
+                drawn += inside && whole.at(x, y) != kBackground;
+            }
+        EXPECT_GT(drawn, 300);
+    }
+}
+
 // Unturned copies at the picture's own size: exact pixels, mirrored as asked, cut by the clip,
 // the tint applied; known rows change nothing in the result.
 TEST(SoftBlitTest, CopiesMirrorClipAndTintExactly) {
