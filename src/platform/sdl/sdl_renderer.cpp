@@ -174,7 +174,7 @@ size_t SdlRenderer::StretchKeyHash::operator()(const StretchKey& k) const {
 // own size. The stretch depends only on the sprite, the part drawn and the size, and a sprite
 // keeps its size from frame to frame, so the copy is kept once its size is drawn in a second
 // frame; sizes that change every frame (a zoom) are stretched into a scratch surface in each
-// draw, as are all when copies are not kept. Null only for sizes too large to stretch.
+// draw, as are all when copies are not kept. No pixels only for sizes too large to stretch.
 soft_blit::Source SdlRenderer::Stretched(const Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w,
                                          int h) {
     if (w <= 0 || h <= 0 || w > kStretchMaxSide || h > kStretchMaxSide) return {};
