@@ -1,4 +1,4 @@
-// One frame of a battle on map 8 drawn by SDL's software renderer at 1280 x 720: a horde of
+// One frame of a battle on map 8 drawn by the off-screen renderer at 1280 x 720: a horde of
 // 150 zombies (bosses among them) gathered at the totem, every one of them on screen, with
 // the real sprites of the catalogue, the map, the avatar and the battle screen on top. The
 // battle camera zooms out until the whole horde is in view. Each frame is timed on its own
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         differing = 0;
         for (size_t i = 0; i < bytes / 4; ++i) differing += plain[i] != mine[i];
     }
-    std::printf("battle frame at 1280 x 720, software renderer: median %.2f ms over %d frames (fastest %.2f, slowest %.2f; goal < %.0f ms), %d of %zu zombies on screen, camera size %.1f\n",
+    std::printf("battle frame at 1280 x 720, off-screen renderer: median %.2f ms over %d frames (fastest %.2f, slowest %.2f; goal < %.0f ms), %d of %zu zombies on screen, camera size %.1f\n",
                 median, frames, ms.front(), ms.back(), kGoalMs, onScreen, zombies.size(),
                 Camera::MainView().orthographicSize);
     if (differing >= 0)

@@ -2,7 +2,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -17,6 +20,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_sprite_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "frontend/wav_file.hpp"
@@ -130,8 +134,9 @@ TEST_F(SdlFront, TextsRenderUtf8AndWrapInTheirBox) {
 }
 
 // The off-screen renderer keeps stretched copies of sprites drawn at another size; the
-// picture must be the one SDL draws without them, pixel for pixel, whatever the draw.
-TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsSdl) {
+// picture must be the one drawn by stretching again in every draw, pixel for pixel, whatever
+// the draw.
+TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsStretchingEachDraw) {
     const Sprite* crate = Resources::LoadSprite("demo/crate");
     const Sprite* knob = Resources::LoadSprite("demo/stick_knob");
     ASSERT_TRUE(crate && knob);
@@ -211,6 +216,97 @@ TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsSdl) {
         plain->Draw(one, clear);
         EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<size_t>(a->pitch) * a->h), 0);
     }
+}
+
+// The off-screen renderer draws sprites with its own code; SDL's software renderer, drawing
+// the same sprites the same way, must give nearly the same picture: the same place, turn,
+// mirror and tint, with differences only where edges fall a pixel apart or sampling rounds.
+TEST_F(SdlFront, OffScreenSpritesLookAsSdlDrawsThem) {
+    const Sprite* crate = Resources::LoadSprite("demo/crate");
+    const Sprite* gun = Resources::LoadSprite("Guns/Sniper/00_standard");  // no turn or mirror looks the same
+    const Sprite* torso = Resources::LoadSprite("Players/Joe/03_torso");
+    ASSERT_TRUE(crate && gun && torso);
+    struct Case {
+        const char* what;
+        const Sprite* sprite;
+        Vec2 size;
+        float angle;
+        bool flipX, flipY;
+        Color color;
+        double meanDifference;  // at most, over the box the sprite may cover
+    };
+    const Color white{1, 1, 1, 1};
+    // SDL puts a turned picture at whole pixels in its own way; the crate's sharp frame lines
+    // show that the most (half a pixel off anywhere is over 1.5 there).
+    const Case cases[] = {
+        {"stretched", crate, {180.3f, 120.6f}, 0, false, false, white, 0.5},
+        {"turned", crate, {150.5f, 110.2f}, 17.5f, false, false, white, 4},
+        {"a quarter turn", gun, {240.0f, 100.0f}, 90, false, false, white, 1.5},
+        {"mirrored", gun, {220.2f, 90.6f}, 0, true, false, white, 1.5},
+        {"turned back, upside down", torso, {160.7f, 190.3f}, -33, false, true, white, 1.5},
+        {"turned, mirrored, tinted and see-through", gun, {230.9f, 110.1f}, 60, true, false, {1, 0.5f, 0.3f, 0.6f}, 1.5},
+        {"mirrored both ways, tinted", torso, {150.2f, 170.8f}, 0, true, true, {0.3f, 1, 0.6f, 1}, 1.5},
+    };
+    const Color clear{0.2f, 0.3f, 0.4f, 1};
+    auto ours = SdlRenderer::OffScreen();
+    ASSERT_NE(ours, nullptr);
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(theirs, nullptr);
+    SDL_Renderer* sdlr = SDL_CreateSoftwareRenderer(theirs);
+    ASSERT_NE(sdlr, nullptr);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Vec2 center{640, 360};
+        DrawList list;
+        DrawList::Command& c = list.Add(DrawList::Command::Kind::Sprite);
+        c.sprite = k.sprite;
+        c.center = center;
+        c.size = k.size;
+        c.angle = k.angle;
+        c.flipX = k.flipX;
+        c.flipY = k.flipY;
+        c.color = k.color;
+        for (int frame = 0; frame < 2; ++frame) ours->Draw(list, clear);
+
+        std::string error;
+        SDL_Surface* img = SdlSpriteDecoder::Decode(*k.sprite, 1, error);
+        ASSERT_NE(img, nullptr) << error;
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(sdlr, img);
+        SDL_FreeSurface(img);
+        ASSERT_NE(tex, nullptr);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        SDL_SetTextureColorMod(tex, byte(k.color.r), byte(k.color.g), byte(k.color.b));
+        SDL_SetTextureAlphaMod(tex, byte(k.color.a));
+        SDL_SetRenderDrawColor(sdlr, byte(clear.r), byte(clear.g), byte(clear.b), 255);
+        SDL_RenderClear(sdlr);
+        const SDL_FRect dst{center.x - k.size.x / 2, center.y - k.size.y / 2, k.size.x, k.size.y};
+        const int flip = (k.flipX ? SDL_FLIP_HORIZONTAL : 0) | (k.flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(sdlr, tex, nullptr, &dst, k.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderFlush(sdlr);
+        SDL_DestroyTexture(tex);
+
+        // Over the box the turned sprite may cover: how much differs, and by how much.
+        const SDL_Surface* a = ours->surface();
+        const int r = static_cast<int>(std::ceil(std::hypot(k.size.x, k.size.y) / 2)) + 2;
+        long long sum = 0, drawn = 0, far = 0, count = 0;
+        for (int y = 360 - r; y < 360 + r; ++y)
+            for (int x = 640 - r; x < 640 + r; ++x) {
+                const Rgb p = PixelAt(const_cast<SDL_Surface*>(a), x, y), q = PixelAt(theirs, x, y);
+                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                sum += d;
+                far += d > 96;
+                ++count;
+                const Rgb bg{51, 77, 102};
+                drawn += std::abs(q.r - bg.r) + std::abs(q.g - bg.g) + std::abs(q.b - bg.b) > 30;
+            }
+        EXPECT_GT(drawn, count / 10);  // the sprite is there to compare with
+        EXPECT_LT(static_cast<double>(sum) / count, k.meanDifference) << "mean difference";
+        EXPECT_LT(far, drawn / 200) << "pixels far off";
+    }
+    SDL_DestroyRenderer(sdlr);
+    SDL_FreeSurface(theirs);
 }
 
 // Copies are made only for sizes drawn again in a later frame, and let go when no longer drawn.

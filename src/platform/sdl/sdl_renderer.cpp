@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/log.hpp"
 #include "platform/sdl/sdl_sprite_decoder.hpp"
@@ -39,6 +40,12 @@ SDL_Texture* MakeDot(SDL_Renderer* r) {
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+soft_blit::Source View(const SDL_Surface* s, const SDL_Rect& part) {
+    const int pitch = s->pitch / 4;
+    return {static_cast<const uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(part.y) * pitch + part.x, part.w,
+            part.h, pitch};
 }
 
 SDL_Texture* MakeWhite(SDL_Renderer* r) {
@@ -83,8 +90,12 @@ void SdlRenderer::Init() {
 
 SdlRenderer::~SdlRenderer() {
     texts_.reset();
-    for (auto& [key, e] : stretched_) SDL_DestroyTexture(e.texture);
-    for (Tex& t : textures_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, e] : stretched_) SDL_FreeSurface(e.copy);
+    for (Tex& t : textures_) {
+        SDL_DestroyTexture(t.texture);
+        SDL_FreeSurface(t.pixels);
+    }
+    SDL_FreeSurface(scratch_);
     SDL_DestroyTexture(white_);
     SDL_DestroyTexture(dot_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -93,7 +104,7 @@ SdlRenderer::~SdlRenderer() {
 
 size_t SdlRenderer::textureCount() const {
     return static_cast<size_t>(std::count_if(textures_.begin(), textures_.end(),
-                                             [](const Tex& t) { return t.texture != nullptr; }));
+                                             [](const Tex& t) { return t.texture || t.pixels; }));
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const Sprite* s) {
@@ -117,81 +128,94 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite* s) {
     if (t.texture) {
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-        SDL_QueryTexture(t.texture, &t.format, nullptr, nullptr, nullptr);
     }
     return t.texture;
 }
 
+SDL_Surface* SdlRenderer::PixelsFor(const Sprite* s) {
+    if (!s || s->id < 0) return nullptr;
+    if (static_cast<size_t>(s->id) >= textures_.size()) textures_.resize(static_cast<size_t>(s->id) + 1);
+    Tex& t = textures_[static_cast<size_t>(s->id)];
+    if (t.tried) return t.pixels;
+    t.tried = true;
+    std::string error;
+    SDL_Surface* img = SdlSpriteDecoder::Decode(*s, 1, error);
+    if (img && img->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(img);
+        img = argb;
+        if (!img) error = SDL_GetError();
+    }
+    if (!img) {
+        Log::Write("Sprite could not be decoded: " + s->file + " (" + error + ")");
+        return nullptr;
+    }
+    t.pixels = img;
+    t.w = img->w;
+    t.h = img->h;
+    t.rows = soft_blit::Rows(View(img, {0, 0, img->w, img->h}));
+    return img;
+}
+
 size_t SdlRenderer::stretchedCount() const {
     return static_cast<size_t>(std::count_if(stretched_.begin(), stretched_.end(),
-                                             [](const auto& kv) { return kv.second.texture != nullptr; }));
+                                             [](const auto& kv) { return kv.second.copy != nullptr; }));
 }
 
 size_t SdlRenderer::StretchKeyHash::operator()(const StretchKey& k) const {
     size_t h = static_cast<size_t>(k.sprite);
-    for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH, static_cast<int>(k.format)})
+    for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH})
         h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
     return h;
 }
 
-// SDL's software renderer draws a texture at another size by stretching it first, in every
-// draw: into a scratch surface that is then blended (a plain draw) or turned (a rotated or
-// mirrored one). The stretch depends only on the texture, the part drawn and the size, and a
-// sprite keeps its size from frame to frame, so the stretched copy is made once, the way SDL
-// makes it, and drawn at its own size: SDL then blends or turns the same pixels it would
-// have stretched. A size is kept once it is drawn in a second frame, so sizes that change
-// every frame (a zoom) cost nothing extra.
-//
-// What makes the copy the same as SDL's scratch surface: the size is the drawn rectangle's
-// sides cut to whole pixels, as SDL cuts them; a plain draw stretches in the texture's own
-// pixel format and a turned one in ARGB8888, as SDL does; and a plain draw that a clip
-// rectangle cuts is left to SDL, which stretches only the part left visible then.
-SDL_Texture* SdlRenderer::Stretched(const Sprite& s, SDL_Texture* tex, const SDL_Rect* part,
-                                    const SDL_FRect& dst, bool turned) {
-    if (!surface_ || !keepStretched) return nullptr;
-    const Tex& t = textures_[static_cast<size_t>(s.id)];
-    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    const SDL_Rect src = part ? *part : SDL_Rect{0, 0, t.w, t.h};
-    if (w <= 0 || h <= 0 || w > kStretchMaxSide || h > kStretchMaxSide) return nullptr;
-    if (w == src.w && h == src.h) return nullptr;  // drawn at its own size: nothing to stretch
-    if (!turned && !clips_.empty()) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(renderer_, &clip);
-        const SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y), w, h};
-        if (r.x < clip.x || r.y < clip.y || r.x + r.w > clip.x + clip.w || r.y + r.h > clip.y + clip.h)
-            return nullptr;
+// A sprite drawn at another size than its own is stretched (smoothly, by SDL) to the drawn
+// rectangle's sides cut to whole pixels, and that copy is then copied over, or turned, at its
+// own size. The stretch depends only on the sprite, the part drawn and the size, and a sprite
+// keeps its size from frame to frame, so the copy is kept once its size is drawn in a second
+// frame; sizes that change every frame (a zoom) are stretched into a scratch surface in each
+// draw, as are all when copies are not kept. No pixels only for sizes too large to stretch.
+soft_blit::Source SdlRenderer::Stretched(const Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w,
+                                         int h) {
+    if (w <= 0 || h <= 0 || w > kStretchMaxSide || h > kStretchMaxSide) return {};
+    auto stretch = [&](SDL_Surface* to) {
+        SDL_Rect from = part;
+        SDL_Rect into{0, 0, w, h};
+        return SDL_SoftStretchLinear(img, &from, to, &into) == 0;
+    };
+    if (keepStretched) {
+        const StretchKey key{s.id, part.x, part.y, part.w, part.h, w, h};
+        auto [it, fresh] = stretched_.try_emplace(key);
+        Stretch& e = it->second;
+        if (fresh) e.firstFrame = frame_;
+        e.lastFrame = frame_;
+        if (e.copy) {
+            soft_blit::Source v = View(e.copy, {0, 0, w, h});
+            v.rows = e.rows.data();
+            return v;
+        }
+        const int64_t pixels = static_cast<int64_t>(w) * h;
+        if (e.firstFrame != frame_ && stretchedPixels_ + pixels <= kStretchMaxPixels) {
+            SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (copy && stretch(copy)) {
+                e.copy = copy;
+                e.pixels = pixels;
+                e.rows = soft_blit::Rows(View(copy, {0, 0, w, h}));
+                stretchedPixels_ += pixels;
+                soft_blit::Source v = View(copy, {0, 0, w, h});
+                v.rows = e.rows.data();
+                return v;
+            }
+            SDL_FreeSurface(copy);
+        }
     }
-    const StretchKey key{s.id, src.x, src.y, src.w, src.h, w, h,
-                         turned ? static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888) : t.format};
-    auto [it, fresh] = stretched_.try_emplace(key);
-    Stretch& e = it->second;
-    if (fresh) e.firstFrame = frame_;
-    e.lastFrame = frame_;
-    if (e.texture || e.firstFrame == frame_) return e.texture;
-    const int64_t pixels = static_cast<int64_t>(w) * h;
-    if (stretchedPixels_ + pixels > kStretchMaxPixels) return nullptr;
-
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, key.format, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy) return nullptr;
-    // Copied over, unblended and untinted, as SDL fills its scratch surface.
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    const SDL_Rect whole{0, 0, w, h};
-    const bool done = SDL_SetRenderTarget(renderer_, copy) == 0 && SDL_RenderCopy(renderer_, tex, &src, &whole) == 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    ApplyClip();
-    if (!done) {
-        SDL_DestroyTexture(copy);
-        return nullptr;
+    if (!scratch_ || scratch_->w < w || scratch_->h < h) {
+        const int sw = std::max(w, scratch_ ? scratch_->w : 0), sh = std::max(h, scratch_ ? scratch_->h : 0);
+        SDL_FreeSurface(scratch_);
+        scratch_ = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!scratch_) return {};
     }
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
-    e.texture = copy;
-    e.pixels = pixels;
-    stretchedPixels_ += pixels;
-    return copy;
+    return stretch(scratch_) ? View(scratch_, {0, 0, w, h}) : soft_blit::Source{};
 }
 
 void SdlRenderer::DropStaleStretches() {
@@ -200,7 +224,7 @@ void SdlRenderer::DropStaleStretches() {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
+        SDL_FreeSurface(it->second.copy);
         stretchedPixels_ -= it->second.pixels;
         it = stretched_.erase(it);
     }
@@ -222,19 +246,35 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         density_ = std::max(0.25f, std::min(ow / kCanvasWidth, oh / kCanvasHeight));
     }
-    // The letterbox bars stay black; the canvas gets the camera's colour.
+    // The letterbox bars stay black; the canvas gets the camera's colour (off-screen, the
+    // canvas is the whole surface).
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-    const SDL_FRect all{0, 0, kCanvasWidth, kCanvasHeight};
-    SDL_RenderFillRectF(renderer_, &all);
     clips_.clear();
+    if (surface_) {
+        const uint32_t fill = 0xFF000000u | static_cast<uint32_t>(Byte(clear.r)) << 16 |
+                              static_cast<uint32_t>(Byte(clear.g)) << 8 | Byte(clear.b);
+        for (int y = 0; y < surface_->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
+            std::fill_n(row, surface_->w, fill);
+        }
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+        const SDL_FRect all{0, 0, kCanvasWidth, kCanvasHeight};
+        SDL_RenderFillRectF(renderer_, &all);
+    }
+
+    SDL_RenderFlush(renderer_);
 
     for (const DrawList::Command& c : list.commands()) {
         switch (c.kind) {
             case DrawList::Command::Kind::Sprite:
             case DrawList::Command::Kind::Rect: {
+                if (surface_) {
+                    DrawOffScreen(c);
+                    break;
+                }
                 SDL_Texture* tex = c.kind == DrawList::Command::Kind::Rect ? white_ : TextureFor(c.sprite);
                 if (!tex) break;
                 const SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
@@ -250,12 +290,6 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
                 }
                 const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
                 const bool plain = c.angle == 0 && flip == 0;
-                if (c.kind == DrawList::Command::Kind::Sprite) {
-                    if (SDL_Texture* copy = Stretched(*c.sprite, tex, srcp, dst, !plain)) {
-                        tex = copy;
-                        srcp = nullptr;
-                    }
-                }
                 SDL_SetTextureColorMod(tex, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
                 SDL_SetTextureAlphaMod(tex, Byte(c.color.a));
                 if (plain)
@@ -265,13 +299,75 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
                                       static_cast<SDL_RendererFlip>(flip));
                 break;
             }
-            case DrawList::Command::Kind::Text: DrawText(list, c); break;
-            case DrawList::Command::Kind::Mesh: DrawMesh(list, c); break;
+            case DrawList::Command::Kind::Text:
+                DrawText(list, c);
+                SDL_RenderFlush(renderer_);
+                break;
+            case DrawList::Command::Kind::Mesh:
+                DrawMesh(list, c);
+                SDL_RenderFlush(renderer_);
+                break;
             case DrawList::Command::Kind::PushClip: PushClip(c); break;
             case DrawList::Command::Kind::PopClip: PopClip(); break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Off-screen sprites and rectangles: at their place and size as SDL's renderer puts them (the
+// rectangle's corner and sides cut to whole pixels) when not turned, and turned about their
+// centre otherwise.
+void SdlRenderer::DrawOffScreen(const DrawList::Command& c) {
+    const soft_blit::Pixels target{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                                   surface_->pitch / 4};
+    soft_blit::Clip clip{0, 0, surface_->w, surface_->h};
+    if (!clips_.empty()) {
+        SDL_Rect r;
+        SDL_RenderGetClipRect(renderer_, &r);
+        clip = {r.x, r.y, r.x + r.w, r.y + r.h};
+    }
+    const soft_blit::Tint tint{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
+    if (tint.a == 0) return;
+    const float left = c.center.x - c.size.x / 2, top = c.center.y - c.size.y / 2;
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    const int w = static_cast<int>(c.size.x), h = static_cast<int>(c.size.y);
+    const bool turned = c.angle != 0;
+    if (c.kind == DrawList::Command::Kind::Rect) {
+        if (!turned) {
+            soft_blit::Fill(target, clip, x, y, w, h, tint);
+        } else {
+            static constexpr uint32_t kWhite = 0xFFFFFFFFu;
+            soft_blit::Quad(target, clip, {&kWhite, 1, 1, 1}, c.center.x, c.center.y, static_cast<float>(w),
+                            static_cast<float>(h), c.angle, false, false, tint);
+        }
+        return;
+    }
+    SDL_Surface* img = PixelsFor(c.sprite);
+    if (!img || w <= 0 || h <= 0) return;
+    SDL_Rect part{0, 0, img->w, img->h};
+    if (c.uvMin.x != 0 || c.uvMin.y != 0 || c.uvMax.x != 1 || c.uvMax.y != 1) {
+        part = {static_cast<int>(c.uvMin.x * img->w), static_cast<int>(c.uvMin.y * img->h),
+                std::max(1, static_cast<int>((c.uvMax.x - c.uvMin.x) * img->w)),
+                std::max(1, static_cast<int>((c.uvMax.y - c.uvMin.y) * img->h))};
+        const SDL_Rect whole{0, 0, img->w, img->h};
+        if (!SDL_IntersectRect(&part, &whole, &part)) return;
+    }
+    soft_blit::Source src = View(img, part);
+    if (part.w == img->w && part.h == img->h) src.rows = textures_[static_cast<size_t>(c.sprite->id)].rows.data();
+    if (w != part.w || h != part.h) {
+        const soft_blit::Source copy = Stretched(*c.sprite, img, part, w, h);
+        if (!copy.data) {  // too large to stretch first: sampled from the sprite as it is
+            soft_blit::Quad(target, clip, src, c.center.x, c.center.y, static_cast<float>(w), static_cast<float>(h),
+                            c.angle, c.flipX, c.flipY, tint);
+            return;
+        }
+        src = copy;
+    }
+    if (!turned)
+        soft_blit::Copy(target, clip, src, x, y, c.flipX, c.flipY, tint);
+    else
+        soft_blit::Quad(target, clip, src, c.center.x, c.center.y, static_cast<float>(w), static_cast<float>(h),
+                        c.angle, c.flipX, c.flipY, tint);
 }
 
 void SdlRenderer::DrawText(const DrawList& list, const DrawList::Command& c) {

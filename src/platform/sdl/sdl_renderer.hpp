@@ -8,6 +8,7 @@
 
 #include "platform/render_backend.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
+#include "platform/sdl/soft_blit.hpp"
 
 struct SDL_FRect;
 struct SDL_Rect;
@@ -20,9 +21,10 @@ struct SDL_Vertex;
 namespace grim {
 
 // Draws frames with an SDL renderer: either a window's (scaled to the window with
-// letterboxing) or SDL's software renderer into a 1280 x 720 surface, for screenshots
-// without a display. Textures are made from sprites when they are first drawn (SVG
-// rasterised at the sprite's size times the output's pixel density) and kept.
+// letterboxing) or into a 1280 x 720 surface, for screenshots without a display. Textures
+// are made from sprites when they are first drawn (SVG rasterised at the sprite's size times
+// the output's pixel density) and kept. Off-screen, sprites and rectangles are kept as ARGB
+// pixels and drawn by our own code (soft_blit); texts and meshes by SDL's software renderer.
 class SdlRenderer final : public RenderBackend {
 public:
     // Takes over a renderer made for a window.
@@ -40,9 +42,9 @@ public:
     size_t textureCount() const;
     size_t cachedTexts() const { return texts_->size(); }
 
-    // Off-screen: a sprite drawn at another size than its texture's, at the same size frame
-    // after frame, is stretched once and the stretched copy kept and drawn instead (the same
-    // pixels; see Stretched). Off only to compare with.
+    // Off-screen: a sprite drawn at another size than its own, at the same size frame after
+    // frame, is stretched once and the stretched copy kept and drawn instead of stretching it
+    // again in every draw (the same pixels; see Stretched). Off only to compare with.
     bool keepStretched = true;
     size_t stretchedCount() const;
 
@@ -51,37 +53,39 @@ private:
     void Init();
     void Render(const DrawList& list, Color clear);
     SDL_Texture* TextureFor(const class Sprite* s);
+    SDL_Surface* PixelsFor(const class Sprite* s);
+    void DrawOffScreen(const DrawList::Command& c);
     void DrawText(const DrawList& list, const DrawList::Command& c);
     void DrawMesh(const DrawList& list, const DrawList::Command& c);
     void PushClip(const DrawList::Command& c);
     void PopClip();
     void ApplyClip();
-    SDL_Texture* Stretched(const class Sprite& s, SDL_Texture* tex, const SDL_Rect* part,
-                           const SDL_FRect& dst, bool turned);
+    soft_blit::Source Stretched(const class Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w, int h);
     void DropStaleStretches();
 
     struct Tex {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // a window's
+        SDL_Surface* pixels = nullptr;   // off-screen: ARGB8888
+        std::vector<soft_blit::Row> rows;  // of `pixels`
         int w = 0, h = 0;
-        uint32_t format = 0;
         bool tried = false;
     };
     struct ClipRect {
         float x0, y0, x1, y1;
     };
-    // A stretched copy: which sprite, which part of it, at which size, in which pixel format.
+    // A stretched copy: which sprite, which part of it, at which size.
     struct StretchKey {
         int sprite;
-        int x, y, w, h;  // the part of the texture
+        int x, y, w, h;  // the part of the sprite's pixels
         int toW, toH;
-        uint32_t format;
         bool operator==(const StretchKey&) const = default;
     };
     struct StretchKeyHash {
         size_t operator()(const StretchKey& k) const;
     };
     struct Stretch {
-        SDL_Texture* texture = nullptr;  // null until the size is drawn in a second frame
+        SDL_Surface* copy = nullptr;  // null until the size is drawn in a second frame
+        std::vector<soft_blit::Row> rows;
         uint64_t firstFrame = 0, lastFrame = 0;
         int64_t pixels = 0;
     };
@@ -90,6 +94,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
+    SDL_Surface* scratch_ = nullptr;  // off-screen: stretches not kept
     std::vector<Tex> textures_;
     std::unique_ptr<SdlTextCache> texts_;
     std::unique_ptr<std::vector<SDL_Vertex>> verts_;

@@ -1,0 +1,397 @@
+#include "platform/sdl/soft_blit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+namespace grim::soft_blit {
+
+namespace {
+
+#define GRIM_INLINE inline __attribute__((always_inline))
+
+// x / 255 rounded down, exact for 0 <= x < 65535 (products of two bytes).
+GRIM_INLINE uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// One source pixel over one target pixel, tinted: each channel (the alpha taken as 255) is
+// tinted, c' = c * t / 255, then mixed, (c' * a + d * (255 - a)) / 255, with a = the tinted
+// alpha. The SSE2 rows below compute the very same numbers four pixels at a time.
+GRIM_INLINE uint32_t Over(uint32_t s, uint32_t d, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta) {
+    const uint32_t a = Div255((s >> 24) * ta);
+    const uint32_t na = 255 - a;
+    const uint32_t r = Div255(Div255(((s >> 16) & 255) * tr) * a + ((d >> 16) & 255) * na);
+    const uint32_t g = Div255(Div255(((s >> 8) & 255) * tg) * a + ((d >> 8) & 255) * na);
+    const uint32_t b = Div255(Div255((s & 255) * tb) * a + (d & 255) * na);
+    const uint32_t da = Div255(255 * a + (d >> 24) * na);
+    return (da << 24) | (r << 16) | (g << 8) | b;
+}
+
+#ifdef __SSE2__
+GRIM_INLINE __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define GRIM_AVX2 1
+// Eight pixels at a time where the processor has AVX2: the same numbers as below.
+__attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
+                                                 Tint t) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+    const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i k255 = _mm256_set1_epi16(255), one = _mm256_set1_epi16(1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_testz_si256(sp, alphas)) continue;  // all eight transparent
+        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i out[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m256i sc = half ? _mm256_unpackhi_epi8(sp, zero) : _mm256_unpacklo_epi8(sp, zero);
+            const __m256i dc = half ? _mm256_unpackhi_epi8(dp, zero) : _mm256_unpacklo_epi8(dp, zero);
+            const __m256i st = _mm256_mullo_epi16(sc, tint);
+            const __m256i tinted = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(st, one), _mm256_srli_epi16(st, 8)), 8);
+            const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(tinted, 0xFF), 0xFF);
+            const __m256i c = _mm256_or_si256(tinted, alpha255);
+            const __m256i mixed =
+                _mm256_add_epi16(_mm256_mullo_epi16(c, a), _mm256_mullo_epi16(dc, _mm256_sub_epi16(k255, a)));
+            out[half] =
+                _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(mixed, one), _mm256_srli_epi16(mixed, 8)), 8);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(out[0], out[1]));
+    }
+    return i;
+}
+#endif
+
+// n source pixels over n target pixels.
+void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Tint t) {
+    const uint32_t tr = t.r, tg = t.g, tb = t.b, ta = t.a;
+    int i = 0;
+#ifdef GRIM_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) i = BlendRowAvx2(d, s, n, t);
+#endif
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    // Channels in memory order: b, g, r, a.
+    const __m128i tint = _mm_set_epi16(static_cast<short>(ta), static_cast<short>(tr), static_cast<short>(tg),
+                                       static_cast<short>(tb), static_cast<short>(ta), static_cast<short>(tr),
+                                       static_cast<short>(tg), static_cast<short>(tb));
+    const __m128i alpha255 = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i k255 = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphas), zero)) == 0xFFFF) continue;
+        const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i out[2];
+        for (int half = 0; half < 2; ++half) {
+            const __m128i sc = half ? _mm_unpackhi_epi8(sp, zero) : _mm_unpacklo_epi8(sp, zero);
+            const __m128i dc = half ? _mm_unpackhi_epi8(dp, zero) : _mm_unpacklo_epi8(dp, zero);
+            const __m128i tinted = Div255x8(_mm_mullo_epi16(sc, tint));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tinted, 0xFF), 0xFF);
+            const __m128i c = _mm_or_si128(tinted, alpha255);
+            const __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(c, a), _mm_mullo_epi16(dc, _mm_sub_epi16(k255, a)));
+            out[half] = Div255x8(mixed);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(out[0], out[1]));
+    }
+#endif
+    for (; i < n; ++i) d[i] = Over(s[i], d[i], tr, tg, tb, ta);
+}
+
+// Rows are drawn in chunks through a buffer of this many pixels.
+constexpr int kChunk = 256;
+
+// Two pixels mixed, `f` (0..256) of the way from a to b, two channels at a time.
+GRIM_INLINE uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t nf = 256 - f;
+    const uint32_t rb = (((a & 0x00FF00FFu) * nf + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * nf + ((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+#ifdef __SSE2__
+// The four pixels at p, p + 1, p + pitch, p + pitch + 1 mixed, fu / 256 of the way to the
+// right and fv / 256 of the way down: down first, then across, each rounded down.
+GRIM_INLINE uint32_t Bilinear(const uint32_t* p, int pitch, int fu, int fv) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch));
+    // Per channel a (top, bottom) pair of 16-bit numbers: the left pixels', then the right's.
+    const __m128i pairs = _mm_unpacklo_epi8(top, bottom);
+    const __m128i wv = _mm_shuffle_epi32(_mm_cvtsi32_si128((fv << 16) | (256 - fv)), 0);
+    const __m128i left = _mm_srli_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(pairs, zero), wv), 8);
+    const __m128i right = _mm_srli_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(pairs, zero), wv), 8);
+    const __m128i both = _mm_packs_epi32(left, right);
+    const __m128i across = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));  // (left, right) pairs
+    const __m128i wu = _mm_shuffle_epi32(_mm_cvtsi32_si128((fu << 16) | (256 - fu)), 0);
+    const __m128i px = _mm_srli_epi32(_mm_madd_epi16(across, wu), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, zero), zero)));
+}
+#endif
+
+// Narrows [first, last) to the i with lo <= start + i * step <= hi: estimated in floating
+// point, then made exact.
+// `inv` is 1 / step.
+GRIM_INLINE void Inside(int64_t start, int64_t step, double inv, int64_t lo, int64_t hi, int& first, int& last) {
+    if (step == 0) {
+        if (start < lo || start > hi) last = first;
+        return;
+    }
+    auto in = [&](int64_t i) {
+        const int64_t x = start + i * step;
+        return x >= lo && x <= hi;
+    };
+    const double ta = static_cast<double>(lo - start) * inv, tb = static_cast<double>(hi - start) * inv;
+    const double from = std::max(static_cast<double>(first), std::min(ta, tb));
+    const double to = std::min(static_cast<double>(last), std::max(ta, tb) + 1);
+    if (!(from < to)) {
+        last = first;
+        return;
+    }
+    int64_t a = static_cast<int64_t>(from), b = static_cast<int64_t>(to);
+    // The estimate is off by a step at most, either way.
+    while (a > first && in(a - 1)) --a;
+    while (a < b && !in(a)) ++a;
+    while (b < last && in(b)) ++b;
+    while (b > a && !in(b - 1)) --b;
+    first = static_cast<int>(a);
+    last = static_cast<int>(b);
+}
+
+// n pixels sampled bilinearly along a line of the source, from (U, V) in steps of (dU, dV)
+// (16.16 fixed point, pixel centres at whole numbers); advances U and V. Outside the source's
+// pixel centres its edge pixels repeat.
+struct Step {
+    int32_t dU, dV;
+    double invU, invV;  // 1 / dU, 1 / dV (0 for 0)
+};
+
+void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, const Step& step, const Source& src) {
+    const int32_t dU = step.dU, dV = step.dV;
+    const int sw = src.w, sh = src.h, pitch = src.pitch;
+    const uint32_t* __restrict data = src.data;
+    int32_t u = U, v = V;
+#ifdef __SSE2__
+    if (sw >= 2 && sh >= 2) {
+        // Near the edges the left and top of the four pixels are kept inside, so that all four
+        // are there, and the fractions (0..256) say how far to go towards the right and bottom
+        // ones; in between (most of a span) nothing needs keeping inside.
+        const int32_t uMax = (sw - 1) << 16, vMax = (sh - 1) << 16;
+        auto edge = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const auto cu = static_cast<int32_t>(std::clamp<int64_t>(u + int64_t{dU} * i, 0, uMax));
+                const auto cv = static_cast<int32_t>(std::clamp<int64_t>(v + int64_t{dV} * i, 0, vMax));
+                const int iu = std::min(cu >> 16, sw - 2), iv = std::min(cv >> 16, sh - 2);
+                out[i] = Bilinear(data + iv * pitch + iu, pitch, (cu - (iu << 16)) >> 8, (cv - (iv << 16)) >> 8);
+            }
+        };
+        int first = 0, last = n;
+        Inside(u, dU, step.invU, 0, uMax - 1, first, last);
+        Inside(v, dV, step.invV, 0, vMax - 1, first, last);
+        first = std::clamp(first, 0, n);
+        last = std::clamp(last, first, n);
+        edge(0, first);
+        int32_t iu = u + dU * first, iv = v + dV * first;
+        for (int i = first; i < last; ++i, iu += dU, iv += dV)
+            out[i] = Bilinear(data + (iv >> 16) * pitch + (iu >> 16), pitch, (iu >> 8) & 255, (iv >> 8) & 255);
+        edge(last, n);
+        U = u + dU * n;
+        V = v + dV * n;
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i, u += dU, v += dV) {
+        const int iu = u >> 16, iv = v >> 16;
+        const uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 255, fv = (static_cast<uint32_t>(v) >> 8) & 255;
+        const int u0 = std::clamp(iu, 0, sw - 1), u1 = std::clamp(iu + 1, 0, sw - 1);
+        const int v0 = std::clamp(iv, 0, sh - 1), v1 = std::clamp(iv + 1, 0, sh - 1);
+        const uint32_t* r0 = data + v0 * pitch;
+        const uint32_t* r1 = data + v1 * pitch;
+        out[i] = Mix(Mix(r0[u0], r0[u1], fu), Mix(r1[u0], r1[u1], fu), fv);
+    }
+    U = u;
+    V = v;
+}
+
+Clip Within(Pixels dst, Clip c) {
+    return {std::max(c.x0, 0), std::max(c.y0, 0), std::min(c.x1, dst.w), std::min(c.y1, dst.h)};
+}
+
+}  // namespace
+
+std::vector<Row> Rows(const Source& src) {
+    std::vector<Row> rows(static_cast<size_t>(std::max(0, src.h)));
+    for (int y = 0; y < src.h; ++y) {
+        const uint32_t* p = src.data + static_cast<std::ptrdiff_t>(y) * src.pitch;
+        Row& r = rows[static_cast<size_t>(y)];
+        int lead = 0, trail = src.w;
+        while (lead < trail && (p[lead] >> 24) == 0) ++lead;
+        while (trail > lead && (p[trail - 1] >> 24) == 0) --trail;
+        r.lead = lead;
+        r.trail = trail;
+        r.core0 = r.core1 = lead;
+        for (int x = lead; x < trail;) {
+            if ((p[x] >> 24) != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < trail && (p[x] >> 24) == 255) ++x;
+            if (x - start > r.core1 - r.core0) {
+                r.core0 = start;
+                r.core1 = x;
+            }
+        }
+    }
+    return rows;
+}
+
+void Copy(Pixels dst, Clip clip, const Source& src, int x, int y, bool flipX, bool flipY, Tint tint) {
+    if (tint.a == 0) return;
+    const Clip c = Within(dst, clip);
+    const int x0 = std::max(x, c.x0), x1 = std::min(x + src.w, c.x1);
+    const int y0 = std::max(y, c.y0), y1 = std::min(y + src.h, c.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int ty = y0; ty < y1; ++ty) {
+        const int sy = flipY ? src.h - 1 - (ty - y) : ty - y;
+        const uint32_t* srow = src.data + static_cast<std::ptrdiff_t>(sy) * src.pitch;
+        uint32_t* drow = dst.data + static_cast<std::ptrdiff_t>(ty) * dst.pitch + x0;
+        if (!flipX && src.rows) {
+            // In source columns: what is drawn, its part that changes anything, its opaque run.
+            const Row& r = src.rows[sy];
+            const int a = std::max(x0 - x, r.lead), b = std::min(x1 - x, r.trail);
+            if (a >= b) continue;
+            uint32_t* d = drow - x0 + x;
+            const bool straight = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+            const int c0 = straight ? std::clamp(r.core0, a, b) : b, c1 = straight ? std::clamp(r.core1, c0, b) : b;
+            BlendRow(d + a, srow + a, c0 - a, tint);
+            std::copy(srow + c0, srow + c1, d + c0);
+            BlendRow(d + c1, srow + c1, b - c1, tint);
+            continue;
+        }
+        if (!flipX) {
+            BlendRow(drow, srow + (x0 - x), x1 - x0, tint);
+            continue;
+        }
+        const uint32_t* from = srow + (src.w - 1 - (x0 - x));
+        uint32_t buf[kChunk];
+        for (int done = 0; done < x1 - x0; done += kChunk) {
+            const int n = std::min(kChunk, x1 - x0 - done);
+            for (int i = 0; i < n; ++i) buf[i] = from[-done - i];
+            BlendRow(drow + done, buf, n, tint);
+        }
+    }
+}
+
+void Fill(Pixels dst, Clip clip, int x, int y, int w, int h, Tint tint) {
+    if (tint.a == 0) return;
+    const Clip c = Within(dst, clip);
+    const int x0 = std::max(x, c.x0), x1 = std::min(x + w, c.x1);
+    const int y0 = std::max(y, c.y0), y1 = std::min(y + h, c.y1);
+    if (x0 >= x1 || y0 >= y1) return;
+    uint32_t white[kChunk];
+    std::fill_n(white, kChunk, 0xFFFFFFFFu);
+    for (int ty = y0; ty < y1; ++ty) {
+        uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(ty) * dst.pitch;
+        for (int tx = x0; tx < x1; tx += kChunk) BlendRow(d + tx, white, std::min(kChunk, x1 - tx), tint);
+    }
+}
+
+void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w, float h,
+          float angleDeg, bool flipX, bool flipY, Tint tint) {
+    if (tint.a == 0 || src.w <= 0 || src.h <= 0 || !(w > 0) || !(h > 0)) return;
+    const Clip c = Within(dst, clip);
+    if (c.x0 >= c.x1 || c.y0 >= c.y1) return;
+    // Target point -> source point: u = u00 + dudx * x + dudy * y (likewise v), for the
+    // centre of target pixel (x, y), with the source's pixel (i, j) covering [i, i + 1).
+    const double rad = static_cast<double>(angleDeg) * (M_PI / 180.0);
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    const double ku = (flipX ? -1.0 : 1.0) * src.w / w, kv = (flipY ? -1.0 : 1.0) * src.h / h;
+    const double dudx = ku * cs, dudy = ku * sn, dvdx = -kv * sn, dvdy = kv * cs;
+    const double ox = 0.5 - cx, oy = 0.5 - cy;
+    const double u00 = ku * (ox * cs + oy * sn) + src.w / 2.0;
+    const double v00 = kv * (-ox * sn + oy * cs) + src.h / 2.0;
+    // The rows the turned rectangle covers.
+    const double ey = (std::abs(sn) * w + std::abs(cs) * h) / 2;
+    const int y0 = std::max(c.y0, static_cast<int>(std::floor(cy - ey)));
+    const int y1 = std::min(c.y1, static_cast<int>(std::ceil(cy + ey)) + 1);
+    const double kXMin = c.x0, kXMax = c.x1;
+    const int sw = src.w, sh = src.h;
+    // Only where the source is not transparent (and a pixel around it) can a draw change
+    // anything; the span is cut to that box.
+    double uLo = 0, uHi = sw, vLo = 0, vHi = sh;
+    if (src.rows) {
+        int l = sw, t = 0, top = sh, bottom = 0;
+        for (int j = 0; j < sh; ++j) {
+            const Row& r = src.rows[j];
+            if (r.lead >= r.trail) continue;
+            l = std::min(l, r.lead);
+            t = std::max(t, r.trail);
+            top = std::min(top, j);
+            bottom = j + 1;
+        }
+        if (l >= t) return;
+        uLo = std::max(0, l - 1);
+        uHi = std::min(sw, t + 1);
+        vLo = std::max(0, top - 1);
+        vHi = std::min(sh, bottom + 1);
+    }
+    const int32_t dU = static_cast<int32_t>(std::lround(dudx * 65536)),
+                  dV = static_cast<int32_t>(std::lround(dvdx * 65536));
+    const Step step{dU, dV, dU ? 1.0 / dU : 0, dV ? 1.0 / dV : 0};
+    const bool uFlat = std::abs(dudx) < 1e-12, vFlat = std::abs(dvdx) < 1e-12;
+    const double uInv = uFlat ? 0 : 1 / dudx, vInv = vFlat ? 0 : 1 / dvdx;
+    // Rounded to the nearest whole number (halves up); no library calls in the row loop.
+    auto round = [](double x) {
+        const double f = x + 0.5;
+        const auto i = static_cast<int64_t>(f);
+        return i - (f < static_cast<double>(i));
+    };
+    for (int y = y0; y < y1; ++y) {
+        const double ur = u00 + dudy * y, vr = v00 + dvdy * y;
+        // The span of x with uLo <= u < uHi and vLo <= v < vHi.
+        double lo = kXMin, hi = kXMax;
+        auto within = [&](double start, bool flat, double inv, double from, double to) {
+            if (flat) {
+                if (start < from || start >= to) hi = lo;
+                return;
+            }
+            const double t1 = (from - start) * inv, t2 = (to - start) * inv;
+            lo = std::max(lo, std::min(t1, t2));
+            hi = std::min(hi, std::max(t1, t2));
+        };
+        within(ur, uFlat, uInv, uLo, uHi);
+        within(vr, vFlat, vInv, vLo, vHi);
+        if (!(hi > lo)) continue;
+        // Both at least kXMin >= 0 here: rounded up by truncating.
+        const int loI = static_cast<int>(lo), hiI = static_cast<int>(hi);
+        const int xs = std::max(c.x0, loI + (loI < lo));
+        const int xe = std::min(c.x1, hiI + (hiI < hi));
+        if (xs >= xe) continue;
+        // Bilinear sampling looks at the four pixel centres around u - 0.5, v - 0.5. Stepped
+        // from the row's start at x = 0, so that a pixel's sample does not depend on the span.
+        int32_t U = static_cast<int32_t>(round((ur - 0.5) * 65536) + int64_t{dU} * xs);
+        int32_t V = static_cast<int32_t>(round((vr - 0.5) * 65536) + int64_t{dV} * xs);
+        uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y) * dst.pitch;
+        uint32_t buf[kChunk];
+        for (int x = xs; x < xe; x += kChunk) {
+            const int n = std::min(kChunk, xe - x);
+            SampleRow(buf, n, U, V, step, src);
+            BlendRow(d + x, buf, n, tint);
+        }
+    }
+}
+
+}  // namespace grim::soft_blit
