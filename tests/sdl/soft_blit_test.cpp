@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -142,6 +143,100 @@ TEST(SoftBlitTest, ClippedQuadsDrawTheSamePixelsInsideTheClip) {
             }
         EXPECT_GT(drawn, 300);
     }
+}
+
+// A picture of random colours and alphas, with a fully transparent block in it: every pixel
+// differs from its neighbours, so a sample taken from the wrong place (or put in the wrong
+// place) is far off.
+struct Noise {
+    static constexpr int kW = 37, kH = 29;
+    std::vector<uint32_t> px = std::vector<uint32_t>(kW * kH);
+    Noise() {
+        uint32_t state = 12345;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                state = state * 1664525u + 1013904223u;
+                const uint32_t alpha = x >= 5 && x < 19 && y >= 6 && y < 14 ? 0 : std::max(state >> 24, 40u);
+                px[static_cast<size_t>(y) * kW + x] = (alpha << 24) | ((state >> 4) & 0xFFFFFFu);
+            }
+    }
+    // Channel `shift` bilinearly sampled at (u, v) (pixel centres at whole numbers + 0.5), the
+    // edge pixels repeated outwards.
+    double Sample(double u, double v, int shift) const {
+        const double x = u - 0.5, y = v - 0.5;
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        const double fx = x - x0, fy = y - y0;
+        auto at = [&](int i, int j) {
+            i = std::clamp(i, 0, kW - 1);
+            j = std::clamp(j, 0, kH - 1);
+            return static_cast<double>((px[static_cast<size_t>(j) * kW + i] >> shift) & 255);
+        };
+        const double top = at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx;
+        const double bottom = at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx;
+        return top * (1 - fy) + bottom * fy;
+    }
+};
+
+// Each target pixel of a turned, stretched, mirrored or tinted quad of the noise holds the
+// noise sampled bilinearly at the point that maps onto its centre, blended over the target;
+// known rows change nothing. Pixels close to the quad's sides, where rounding may or may not
+// take them in, are left out.
+TEST(SoftBlitTest, TurnedQuadsSampleEachPixelBilinearly) {
+    const Noise noise;
+    const soft_blit::Source src{noise.px.data(), Noise::kW, Noise::kH, Noise::kW};
+    const std::vector<soft_blit::Row> rows = soft_blit::Rows(src);
+    struct Case {
+        const char* what;
+        float angle, sx, sy;
+        bool flipX, flipY;
+        Tint tint;
+    };
+    const Case cases[] = {
+        {"a slant at its own size", 23, 1, 1, false, false, {}},
+        {"a steep slant, stretched one way and squeezed the other", -61, 1.6f, 0.8f, false, false, {}},
+        {"nearly half a turn, enlarged, mirrored", 178, 2.5f, 2.5f, true, false, {}},
+        {"a quarter turn, shrunk, upside down and tinted", 90, 0.6f, 0.7f, false, true, {200, 90, 255, 180}},
+        {"a slight slant, both mirrors, faint", 4, 1.2f, 1, true, true, {255, 255, 255, 70}},
+    };
+    const double cx = 80.3, cy = 60.6;
+    for (const Case& k : cases)
+        for (bool withRows : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (withRows ? ", rows known" : ""));
+            Canvas canvas;
+            soft_blit::Source s = src;
+            if (withRows) s.rows = rows.data();
+            const double w = Noise::kW * k.sx, h = Noise::kH * k.sy;
+            soft_blit::Quad(canvas.pixels(), {0, 0, 160, 120}, s, static_cast<float>(cx), static_cast<float>(cy),
+                            static_cast<float>(w), static_cast<float>(h), k.angle, k.flipX, k.flipY, k.tint);
+            const double a = k.angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
+            int checked = 0, worst = 0;
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x) {
+                    // The pixel's centre in the rectangle before the turn, then in the noise.
+                    const double ox = x + 0.5 - cx, oy = y + 0.5 - cy;
+                    const double lx = ox * cs + oy * sn, ly = -ox * sn + oy * cs;
+                    const double mx = w / 2 - std::abs(lx), my = h / 2 - std::abs(ly);
+                    if (std::abs(mx) < 0.05 || std::abs(my) < 0.05) continue;
+                    const uint32_t got = canvas.at(x, y);
+                    if (mx < 0 || my < 0) {
+                        ASSERT_EQ(got, kBackground) << x << "," << y;
+                        continue;
+                    }
+                    const double u = (k.flipX ? -lx : lx) * Noise::kW / w + Noise::kW / 2.0;
+                    const double v = (k.flipY ? -ly : ly) * Noise::kH / h + Noise::kH / 2.0;
+                    const double alpha = noise.Sample(u, v, 24) * k.tint.a / 255 / 255;
+                    const int tints[3] = {k.tint.b, k.tint.g, k.tint.r};
+                    for (int c = 0; c < 3; ++c) {
+                        const double want = noise.Sample(u, v, 8 * c) * tints[c] / 255 * alpha +
+                                            ((kBackground >> (8 * c)) & 255) * (1 - alpha);
+                        const int off = std::abs(static_cast<int>((got >> (8 * c)) & 255) - static_cast<int>(std::lround(want)));
+                        worst = std::max(worst, off);
+                    }
+                    ++checked;
+                }
+            EXPECT_LE(worst, 6);
+            EXPECT_GT(checked, 150);
+        }
 }
 
 // Unturned copies at the picture's own size: exact pixels, mirrored as asked, cut by the clip,

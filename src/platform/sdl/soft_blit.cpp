@@ -41,6 +41,11 @@ GRIM_INLINE __m128i Div255x8(__m128i x) {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define GRIM_AVX2 1
+bool HasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
 // Eight pixels at a time where the processor has AVX2: the same numbers as below.
 __attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
                                                  Tint t) {
@@ -78,8 +83,7 @@ void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Tint 
     const uint32_t tr = t.r, tg = t.g, tb = t.b, ta = t.a;
     int i = 0;
 #ifdef GRIM_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) i = BlendRowAvx2(d, s, n, t);
+    if (HasAvx2()) i = BlendRowAvx2(d, s, n, t);
 #endif
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
@@ -138,6 +142,98 @@ GRIM_INLINE uint32_t Bilinear(const uint32_t* p, int pitch, int fu, int fv) {
     const __m128i wu = _mm_shuffle_epi32(_mm_cvtsi32_si128((fu << 16) | (256 - fu)), 0);
     const __m128i px = _mm_srli_epi32(_mm_madd_epi16(across, wu), 8);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(px, zero), zero)));
+}
+#endif
+
+#ifdef GRIM_AVX2
+// The two pixels at from + at[k], for k = 0 .. 3 in that order.
+__attribute__((target("avx2"), always_inline)) inline __m256i Pairs(const uint32_t* from, const int* at) {
+    auto two = [from](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + k)); };
+    const __m128i lo = _mm_unpacklo_epi64(two(at[0]), two(at[1]));
+    const __m128i hi = _mm_unpacklo_epi64(two(at[2]), two(at[3]));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+// a + (b - a) * w / 256 per 16-bit channel, rounded down (w in 0 .. 256, the channels bytes).
+__attribute__((target("avx2"), always_inline)) inline __m256i Lerp(__m256i a, __m256i b, __m256i w) {
+    const __m256i k256 = _mm256_set1_epi16(256);
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(k256, w)), _mm256_mullo_epi16(b, w));
+    return _mm256_srli_epi16(sum, 8);
+}
+
+// Four pixels bilinearly mixed from their top pairs (left, right) and bottom pairs (two pixels
+// to each 128-bit half), with fractions fu, fv (each in both 16-bit halves of its pixel's 32
+// bits) picked for them by the permutations: down, per channel (each sum at most 255 * 256,
+// exact in unsigned 16 bits), pixels 0 and 2 by down0, 1 and 3 by down1, then across, 0 and 1
+// (2 and 3) by across. Sixteen-bit channels, pixels 0 1 | 2 3.
+__attribute__((target("avx2"), always_inline)) inline __m256i MixFour(__m256i top, __m256i bottom, __m256i fu,
+                                                                      __m256i fv, __m256i down0, __m256i down1,
+                                                                      __m256i across) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i even = Lerp(_mm256_unpacklo_epi8(top, zero), _mm256_unpacklo_epi8(bottom, zero),
+                             _mm256_permutevar8x32_epi32(fv, down0));
+    const __m256i odd = Lerp(_mm256_unpackhi_epi8(top, zero), _mm256_unpackhi_epi8(bottom, zero),
+                            _mm256_permutevar8x32_epi32(fv, down1));
+    return Lerp(_mm256_unpacklo_epi64(even, odd), _mm256_unpackhi_epi64(even, odd),
+               _mm256_permutevar8x32_epi32(fu, across));
+}
+
+// Bilinear above, eight pixels at a time where the processor has AVX2, along a line from
+// (u, v) in steps of (dU, dV) (16.16) that stays inside the source (all four pixels there, no
+// clamping): the same numbers. Groups whose pixels all come from fully transparent ones come
+// out as 0 (they change nothing when blended either way). Returns how many were done: all
+// n when n >= 8, else none.
+__attribute__((target("avx2"))) int SampleRowAvx2(uint32_t* __restrict out, int n, int32_t u, int32_t v,
+                                                  int32_t dU, int32_t dV, const uint32_t* __restrict data,
+                                                  int pitch) {
+    if (n < 8) return 0;
+    // Stepped with wrapping adds; each group's own numbers are inside the source.
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dU)));
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dV)));
+    const __m256i stepU = _mm256_slli_epi32(_mm256_set1_epi32(dU), 3);
+    const __m256i stepV = _mm256_slli_epi32(_mm256_set1_epi32(dV), 3);
+    const __m256i rowStep = _mm256_set1_epi32(pitch);
+    const __m256i k255 = _mm256_set1_epi32(255), both = _mm256_set1_epi32(0x10001);
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    // Which pixel's fractions go where: the vertical mix takes one pixel from each 128-bit
+    // half (0 and 2, 1 and 3, ...), the horizontal one two (0, 1 and 2, 3, ...).
+    const __m256i down[4] = {_mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3),
+                             _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6), _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7)};
+    const __m256i across[2] = {_mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3), _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7)};
+    const uint32_t* below = data + pitch;
+    // The last group ends at n, overlapping the one before it (same pixels, same numbers).
+    for (int i = 0;; i += 8, U = _mm256_add_epi32(U, stepU), V = _mm256_add_epi32(V, stepV)) {
+        if (i + 8 > n) {
+            if (i == n) break;
+            const __m256i back = _mm256_set1_epi32(n - 8 - i);
+            U = _mm256_add_epi32(U, _mm256_mullo_epi32(back, _mm256_set1_epi32(dU)));
+            V = _mm256_add_epi32(V, _mm256_mullo_epi32(back, _mm256_set1_epi32(dV)));
+            i = n - 8;
+        }
+        const __m256i at =
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), rowStep), _mm256_srai_epi32(U, 16));
+        // Each pixel's top pair (left, right) and bottom pair, four pixels to a register.
+        alignas(32) int idx[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), at);
+        const __m256i top0 = Pairs(data, idx), top1 = Pairs(data, idx + 4);
+        const __m256i bottom0 = Pairs(below, idx), bottom1 = Pairs(below, idx + 4);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(top0, top1), _mm256_or_si256(bottom0, bottom1));
+        if (_mm256_testz_si256(any, alphas)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
+            continue;
+        }
+        // Each pixel's fractions in both 16-bit halves of its 32 bits.
+        const __m256i fu = _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(U, 8), k255), both);
+        const __m256i fv = _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(V, 8), k255), both);
+        const __m256i first = MixFour(top0, bottom0, fu, fv, down[0], down[1], across[0]);
+        const __m256i second = MixFour(top1, bottom1, fu, fv, down[2], down[3], across[1]);
+        // Packed as 0 1 4 5 | 2 3 6 7, put back in order.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+    }
+    return n;
 }
 #endif
 
@@ -203,8 +299,13 @@ void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, const St
         first = std::clamp(first, 0, n);
         last = std::clamp(last, first, n);
         edge(0, first);
-        int32_t iu = u + dU * first, iv = v + dV * first;
-        for (int i = first; i < last; ++i, iu += dU, iv += dV)
+        int i = first;
+#ifdef GRIM_AVX2
+        if (HasAvx2())
+            i += SampleRowAvx2(out + first, last - first, u + dU * first, v + dV * first, dU, dV, data, pitch);
+#endif
+        int32_t iu = u + dU * i, iv = v + dV * i;
+        for (; i < last; ++i, iu += dU, iv += dV)
             out[i] = Bilinear(data + (iv >> 16) * pitch + (iu >> 16), pitch, (iu >> 8) & 255, (iv >> 8) & 255);
         edge(last, n);
         U = u + dU * n;
