@@ -46,7 +46,9 @@ bool HasAvx2() {
     return avx2;
 }
 
-// Eight pixels at a time where the processor has AVX2: the same numbers as below.
+// Eight pixels at a time where the processor has AVX2: the same numbers as below. The last
+// n % 8 are done as a group too, loaded and stored under a mask (the source's left-out lanes
+// read as transparent). Returns n.
 __attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
                                                  Tint t) {
     const __m256i zero = _mm256_setzero_si256();
@@ -54,11 +56,14 @@ __attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* __restrict d, const u
     const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
     const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i k255 = _mm256_set1_epi16(255), one = _mm256_set1_epi16(1);
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    for (int i = 0; i < n; i += 8) {
+        const bool whole = i + 8 <= n;
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i sp = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i))
+                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
         if (_mm256_testz_si256(sp, alphas)) continue;  // all eight transparent
-        const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        const __m256i dp = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i))
+                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
         __m256i out[2];
         for (int half = 0; half < 2; ++half) {
             const __m256i sc = half ? _mm256_unpackhi_epi8(sp, zero) : _mm256_unpacklo_epi8(sp, zero);
@@ -72,9 +77,13 @@ __attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* __restrict d, const u
             out[half] =
                 _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(mixed, one), _mm256_srli_epi16(mixed, 8)), 8);
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_packus_epi16(out[0], out[1]));
+        const __m256i px = _mm256_packus_epi16(out[0], out[1]);
+        if (whole)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), px);
+        else
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, px);
     }
-    return i;
+    return n;
 }
 #endif
 
