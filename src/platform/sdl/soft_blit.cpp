@@ -125,6 +125,7 @@ void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Tint 
 
 // Rows are drawn in chunks through a buffer of this many pixels.
 constexpr int kChunk = 256;
+static_assert(kChunk % 8 == 0, "sampled rows are written in groups of eight");
 
 // Two pixels mixed, `f` (0..256) of the way from a to b, two channels at a time.
 GRIM_INLINE uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
@@ -187,23 +188,22 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MixFour(__m256i to
                _mm256_permutevar8x32_epi32(fu, across));
 }
 
-// Bilinear above, eight pixels at a time where the processor has AVX2, along a line from
-// (u, v) in steps of (dU, dV) (16.16) that stays inside the source (all four pixels there, no
-// clamping): the same numbers. Groups whose pixels all come from fully transparent ones come
-// out as 0 (they change nothing when blended either way). Returns how many were done: all
-// n when n >= 8, else none.
-__attribute__((target("avx2"))) int SampleRowAvx2(uint32_t* __restrict out, int n, int32_t u, int32_t v,
-                                                  int32_t dU, int32_t dV, const uint32_t* __restrict data,
-                                                  int pitch) {
-    if (n < 8) return 0;
-    // Stepped with wrapping adds; each group's own numbers are inside the source.
+// SampleRow below, eight pixels at a time where the processor has AVX2, for a source at least
+// 2 x 2: the same numbers, each pixel's place kept inside as near the edges there. Groups
+// whose pixels all come from fully transparent ones come out as 0 (they change nothing when
+// blended either way). Writes n rounded up to a multiple of 8 pixels.
+__attribute__((target("avx2"))) void SampleRowAvx2(uint32_t* __restrict out, int n, int32_t u, int32_t v,
+                                                   int32_t dU, int32_t dV, const Source& src) {
+    // Stepped with wrapping adds; the pixels past n are kept inside like the others.
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dU)));
     __m256i V = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dV)));
     const __m256i stepU = _mm256_slli_epi32(_mm256_set1_epi32(dU), 3);
     const __m256i stepV = _mm256_slli_epi32(_mm256_set1_epi32(dV), 3);
-    const __m256i rowStep = _mm256_set1_epi32(pitch);
-    const __m256i k255 = _mm256_set1_epi32(255), both = _mm256_set1_epi32(0x10001);
+    const __m256i uMax = _mm256_set1_epi32((src.w - 1) << 16), vMax = _mm256_set1_epi32((src.h - 1) << 16);
+    const __m256i iuMax = _mm256_set1_epi32(src.w - 2), ivMax = _mm256_set1_epi32(src.h - 2);
+    const __m256i rowStep = _mm256_set1_epi32(src.pitch);
+    const __m256i both = _mm256_set1_epi32(0x10001);
     const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     const __m256i zero = _mm256_setzero_si256();
     // Which pixel's fractions go where: the vertical mix takes one pixel from each 128-bit
@@ -211,38 +211,36 @@ __attribute__((target("avx2"))) int SampleRowAvx2(uint32_t* __restrict out, int 
     const __m256i down[4] = {_mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2), _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3),
                              _mm256_setr_epi32(4, 4, 4, 4, 6, 6, 6, 6), _mm256_setr_epi32(5, 5, 5, 5, 7, 7, 7, 7)};
     const __m256i across[2] = {_mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3), _mm256_setr_epi32(4, 4, 5, 5, 6, 6, 7, 7)};
-    const uint32_t* below = data + pitch;
-    // The last group ends at n, overlapping the one before it (same pixels, same numbers).
-    for (int i = 0;; i += 8, U = _mm256_add_epi32(U, stepU), V = _mm256_add_epi32(V, stepV)) {
-        if (i + 8 > n) {
-            if (i == n) break;
-            const __m256i back = _mm256_set1_epi32(n - 8 - i);
-            U = _mm256_add_epi32(U, _mm256_mullo_epi32(back, _mm256_set1_epi32(dU)));
-            V = _mm256_add_epi32(V, _mm256_mullo_epi32(back, _mm256_set1_epi32(dV)));
-            i = n - 8;
-        }
-        const __m256i at =
-            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(V, 16), rowStep), _mm256_srai_epi32(U, 16));
+    const uint32_t* data = src.data;
+    const uint32_t* below = data + src.pitch;
+    for (int i = 0; i < n; i += 8, U = _mm256_add_epi32(U, stepU), V = _mm256_add_epi32(V, stepV)) {
+        // The top-left of the four pixels kept inside, so that all four are there, and the
+        // fractions (0..256) towards the right and bottom ones.
+        const __m256i cu = _mm256_min_epi32(_mm256_max_epi32(U, zero), uMax);
+        const __m256i cv = _mm256_min_epi32(_mm256_max_epi32(V, zero), vMax);
+        const __m256i iu = _mm256_min_epi32(_mm256_srai_epi32(cu, 16), iuMax);
+        const __m256i iv = _mm256_min_epi32(_mm256_srai_epi32(cv, 16), ivMax);
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_add_epi32(_mm256_mullo_epi32(iv, rowStep), iu));
         // Each pixel's top pair (left, right) and bottom pair, four pixels to a register.
-        alignas(32) int idx[8];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(idx), at);
-        const __m256i top0 = Pairs(data, idx), top1 = Pairs(data, idx + 4);
-        const __m256i bottom0 = Pairs(below, idx), bottom1 = Pairs(below, idx + 4);
+        const __m256i top0 = Pairs(data, at), top1 = Pairs(data, at + 4);
+        const __m256i bottom0 = Pairs(below, at), bottom1 = Pairs(below, at + 4);
         const __m256i any = _mm256_or_si256(_mm256_or_si256(top0, top1), _mm256_or_si256(bottom0, bottom1));
         if (_mm256_testz_si256(any, alphas)) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
             continue;
         }
         // Each pixel's fractions in both 16-bit halves of its 32 bits.
-        const __m256i fu = _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(U, 8), k255), both);
-        const __m256i fv = _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(V, 8), k255), both);
+        const __m256i ru = _mm256_sub_epi32(cu, _mm256_slli_epi32(iu, 16));
+        const __m256i rv = _mm256_sub_epi32(cv, _mm256_slli_epi32(iv, 16));
+        const __m256i fu = _mm256_mullo_epi32(_mm256_srli_epi32(ru, 8), both);
+        const __m256i fv = _mm256_mullo_epi32(_mm256_srli_epi32(rv, 8), both);
         const __m256i first = MixFour(top0, bottom0, fu, fv, down[0], down[1], across[0]);
         const __m256i second = MixFour(top1, bottom1, fu, fv, down[2], down[3], across[1]);
         // Packed as 0 1 4 5 | 2 3 6 7, put back in order.
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                             _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
     }
-    return n;
 }
 #endif
 
@@ -277,7 +275,7 @@ GRIM_INLINE void Inside(int64_t start, int64_t step, double inv, int64_t lo, int
 
 // n pixels sampled bilinearly along a line of the source, from (U, V) in steps of (dU, dV)
 // (16.16 fixed point, pixel centres at whole numbers); advances U and V. Outside the source's
-// pixel centres its edge pixels repeat.
+// pixel centres its edge pixels repeat. `out` has room for n rounded up to a multiple of 8.
 struct Step {
     int32_t dU, dV;
     double invU, invV;  // 1 / dU, 1 / dV (0 for 0)
@@ -288,6 +286,14 @@ void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, const St
     const int sw = src.w, sh = src.h, pitch = src.pitch;
     const uint32_t* __restrict data = src.data;
     int32_t u = U, v = V;
+#ifdef GRIM_AVX2
+    if (sw >= 2 && sh >= 2 && HasAvx2()) {
+        SampleRowAvx2(out, n, u, v, dU, dV, src);
+        U = u + dU * n;
+        V = v + dV * n;
+        return;
+    }
+#endif
 #ifdef __SSE2__
     if (sw >= 2 && sh >= 2) {
         // Near the edges the left and top of the four pixels are kept inside, so that all four
@@ -308,13 +314,8 @@ void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, const St
         first = std::clamp(first, 0, n);
         last = std::clamp(last, first, n);
         edge(0, first);
-        int i = first;
-#ifdef GRIM_AVX2
-        if (HasAvx2())
-            i += SampleRowAvx2(out + first, last - first, u + dU * first, v + dV * first, dU, dV, data, pitch);
-#endif
-        int32_t iu = u + dU * i, iv = v + dV * i;
-        for (; i < last; ++i, iu += dU, iv += dV)
+        int32_t iu = u + dU * first, iv = v + dV * first;
+        for (int i = first; i < last; ++i, iu += dU, iv += dV)
             out[i] = Bilinear(data + (iv >> 16) * pitch + (iu >> 16), pitch, (iu >> 8) & 255, (iv >> 8) & 255);
         edge(last, n);
         U = u + dU * n;
