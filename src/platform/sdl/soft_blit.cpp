@@ -46,38 +46,55 @@ bool HasAvx2() {
     return avx2;
 }
 
+// Div255x8 for sixteen numbers.
+__attribute__((target("avx2"), always_inline)) inline __m256i Div255x16(__m256i x) {
+    const __m256i one = _mm256_set1_epi16(1);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, one), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Over below for eight pixels, with the tint's channels in memory order (b, g, r, a) in each
+// 64 bits: the same numbers.
+__attribute__((target("avx2"), always_inline)) inline __m256i OverEight(__m256i sp, __m256i dp, __m256i tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i k255 = _mm256_set1_epi16(255);
+    __m256i out[2];
+    for (int half = 0; half < 2; ++half) {
+        const __m256i sc = half ? _mm256_unpackhi_epi8(sp, zero) : _mm256_unpacklo_epi8(sp, zero);
+        const __m256i dc = half ? _mm256_unpackhi_epi8(dp, zero) : _mm256_unpacklo_epi8(dp, zero);
+        const __m256i tinted = Div255x16(_mm256_mullo_epi16(sc, tint));
+        const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(tinted, 0xFF), 0xFF);
+        const __m256i c = _mm256_or_si256(tinted, alpha255);
+        out[half] = Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(c, a), _mm256_mullo_epi16(dc, _mm256_sub_epi16(k255, a))));
+    }
+    return _mm256_packus_epi16(out[0], out[1]);
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i TintEight(Tint t) {
+    return _mm256_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+}
+
+// The lanes of a group of eight at i that are below n.
+__attribute__((target("avx2"), always_inline)) inline __m256i LanesBelow(int i, int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
 // Eight pixels at a time where the processor has AVX2: the same numbers as below. The last
 // n % 8 are done as a group too, loaded and stored under a mask (the source's left-out lanes
 // read as transparent). Returns n.
 __attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* __restrict d, const uint32_t* __restrict s, int n,
                                                  Tint t) {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i tint = _mm256_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
-    const __m256i alpha255 = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i tint = TintEight(t);
     const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i k255 = _mm256_set1_epi16(255), one = _mm256_set1_epi16(1);
     for (int i = 0; i < n; i += 8) {
         const bool whole = i + 8 <= n;
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256i mask = LanesBelow(i, n);
         const __m256i sp = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i))
                                  : _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
         if (_mm256_testz_si256(sp, alphas)) continue;  // all eight transparent
         const __m256i dp = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i))
                                  : _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
-        __m256i out[2];
-        for (int half = 0; half < 2; ++half) {
-            const __m256i sc = half ? _mm256_unpackhi_epi8(sp, zero) : _mm256_unpacklo_epi8(sp, zero);
-            const __m256i dc = half ? _mm256_unpackhi_epi8(dp, zero) : _mm256_unpacklo_epi8(dp, zero);
-            const __m256i st = _mm256_mullo_epi16(sc, tint);
-            const __m256i tinted = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(st, one), _mm256_srli_epi16(st, 8)), 8);
-            const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(tinted, 0xFF), 0xFF);
-            const __m256i c = _mm256_or_si256(tinted, alpha255);
-            const __m256i mixed =
-                _mm256_add_epi16(_mm256_mullo_epi16(c, a), _mm256_mullo_epi16(dc, _mm256_sub_epi16(k255, a)));
-            out[half] =
-                _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(mixed, one), _mm256_srli_epi16(mixed, 8)), 8);
-        }
-        const __m256i px = _mm256_packus_epi16(out[0], out[1]);
+        const __m256i px = OverEight(sp, dp, tint);
         if (whole)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), px);
         else
@@ -125,7 +142,6 @@ void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n, Tint 
 
 // Rows are drawn in chunks through a buffer of this many pixels.
 constexpr int kChunk = 256;
-static_assert(kChunk % 8 == 0, "sampled rows are written in groups of eight");
 
 // Two pixels mixed, `f` (0..256) of the way from a to b, two channels at a time.
 GRIM_INLINE uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
@@ -188,12 +204,15 @@ __attribute__((target("avx2"), always_inline)) inline __m256i MixFour(__m256i to
                _mm256_permutevar8x32_epi32(fu, across));
 }
 
-// SampleRow below, eight pixels at a time where the processor has AVX2, for a source at least
-// 2 x 2: the same numbers, each pixel's place kept inside as near the edges there. Groups
-// whose pixels all come from fully transparent ones come out as 0 (they change nothing when
-// blended either way). Writes n rounded up to a multiple of 8 pixels.
-__attribute__((target("avx2"))) void SampleRowAvx2(uint32_t* __restrict out, int n, int32_t u, int32_t v,
-                                                   int32_t dU, int32_t dV, const Source& src) {
+// SampleRow below and then BlendRow onto the n target pixels at d, eight pixels at a time
+// where the processor has AVX2, for a source at least 2 x 2: the same numbers, each pixel's
+// place kept inside as near the edges there. Groups whose pixels all come from fully
+// transparent ones are left out, and untinted groups from fully opaque ones are stored as
+// sampled (blending would not change them); the last n % 8 are stored under a mask.
+__attribute__((target("avx2"))) void QuadRowAvx2(uint32_t* __restrict d, int n, int32_t u, int32_t v, int32_t dU,
+                                                 int32_t dV, const Source& src, Tint t) {
+    const __m256i tint = TintEight(t);
+    const bool straight = t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255;
     // Stepped with wrapping adds; the pixels past n are kept inside like the others.
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i U = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dU)));
@@ -226,10 +245,9 @@ __attribute__((target("avx2"))) void SampleRowAvx2(uint32_t* __restrict out, int
         const __m256i top0 = Pairs(data, at), top1 = Pairs(data, at + 4);
         const __m256i bottom0 = Pairs(below, at), bottom1 = Pairs(below, at + 4);
         const __m256i any = _mm256_or_si256(_mm256_or_si256(top0, top1), _mm256_or_si256(bottom0, bottom1));
-        if (_mm256_testz_si256(any, alphas)) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), zero);
-            continue;
-        }
+        if (_mm256_testz_si256(any, alphas)) continue;
+        const __m256i all = _mm256_and_si256(_mm256_and_si256(top0, top1), _mm256_and_si256(bottom0, bottom1));
+        const bool opaque = straight && _mm256_testc_si256(all, alphas);
         // Each pixel's fractions in both 16-bit halves of its 32 bits.
         const __m256i ru = _mm256_sub_epi32(cu, _mm256_slli_epi32(iu, 16));
         const __m256i rv = _mm256_sub_epi32(cv, _mm256_slli_epi32(iv, 16));
@@ -238,8 +256,15 @@ __attribute__((target("avx2"))) void SampleRowAvx2(uint32_t* __restrict out, int
         const __m256i first = MixFour(top0, bottom0, fu, fv, down[0], down[1], across[0]);
         const __m256i second = MixFour(top1, bottom1, fu, fv, down[2], down[3], across[1]);
         // Packed as 0 1 4 5 | 2 3 6 7, put back in order.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+        const __m256i sp = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8);
+        if (i + 8 <= n) {
+            auto* at8 = reinterpret_cast<__m256i*>(d + i);
+            _mm256_storeu_si256(at8, opaque ? sp : OverEight(sp, _mm256_loadu_si256(at8), tint));
+        } else {
+            const __m256i mask = LanesBelow(i, n);
+            auto* at8 = reinterpret_cast<int*>(d + i);
+            _mm256_maskstore_epi32(at8, mask, opaque ? sp : OverEight(sp, _mm256_maskload_epi32(at8, mask), tint));
+        }
     }
 }
 #endif
@@ -275,7 +300,7 @@ GRIM_INLINE void Inside(int64_t start, int64_t step, double inv, int64_t lo, int
 
 // n pixels sampled bilinearly along a line of the source, from (U, V) in steps of (dU, dV)
 // (16.16 fixed point, pixel centres at whole numbers); advances U and V. Outside the source's
-// pixel centres its edge pixels repeat. `out` has room for n rounded up to a multiple of 8.
+// pixel centres its edge pixels repeat.
 struct Step {
     int32_t dU, dV;
     double invU, invV;  // 1 / dU, 1 / dV (0 for 0)
@@ -286,14 +311,6 @@ void SampleRow(uint32_t* __restrict out, int n, int32_t& U, int32_t& V, const St
     const int sw = src.w, sh = src.h, pitch = src.pitch;
     const uint32_t* __restrict data = src.data;
     int32_t u = U, v = V;
-#ifdef GRIM_AVX2
-    if (sw >= 2 && sh >= 2 && HasAvx2()) {
-        SampleRowAvx2(out, n, u, v, dU, dV, src);
-        U = u + dU * n;
-        V = v + dV * n;
-        return;
-    }
-#endif
 #ifdef __SSE2__
     if (sw >= 2 && sh >= 2) {
         // Near the edges the left and top of the four pixels are kept inside, so that all four
@@ -470,6 +487,9 @@ void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w,
         const auto i = static_cast<int64_t>(f);
         return i - (f < static_cast<double>(i));
     };
+#ifdef GRIM_AVX2
+    const bool avx2 = sw >= 2 && sh >= 2 && HasAvx2();
+#endif
     for (int y = y0; y < y1; ++y) {
         const double ur = u00 + dudy * y, vr = v00 + dvdy * y;
         // The span of x with uLo <= u < uHi and vLo <= v < vHi.
@@ -496,6 +516,12 @@ void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w,
         int32_t U = static_cast<int32_t>(round((ur - 0.5) * 65536) + int64_t{dU} * xs);
         int32_t V = static_cast<int32_t>(round((vr - 0.5) * 65536) + int64_t{dV} * xs);
         uint32_t* d = dst.data + static_cast<std::ptrdiff_t>(y) * dst.pitch;
+#ifdef GRIM_AVX2
+        if (avx2) {
+            QuadRowAvx2(d + xs, xe - xs, U, V, dU, dV, src, tint);
+            continue;
+        }
+#endif
         uint32_t buf[kChunk];
         for (int x = xs; x < xe; x += kChunk) {
             const int n = std::min(kChunk, xe - x);
