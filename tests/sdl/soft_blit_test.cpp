@@ -239,6 +239,34 @@ TEST(SoftBlitTest, TurnedQuadsSampleEachPixelBilinearly) {
         }
 }
 
+// The eight-lane code and the narrow code it stands in for draw the same pixels: turned,
+// stretched, mirrored, tinted and clipped quads of the noise, and copies and fills with a
+// tint, over a background that is not plain either.
+TEST(SoftBlitTest, WideAndNarrowLanesDrawTheSamePixels) {
+    const Noise noise;
+    soft_blit::Source src{noise.px.data(), Noise::kW, Noise::kH, Noise::kW};
+    const std::vector<soft_blit::Row> rows = soft_blit::Rows(src);
+    src.rows = rows.data();
+    auto draw = [&](bool wide) {
+        soft_blit::AllowWideLanes(wide);
+        Canvas canvas;
+        for (size_t i = 0; i < canvas.px.size(); ++i) canvas.px[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+        const soft_blit::Clip all{0, 0, 160, 120}, part{13, 7, 141, 101};
+        soft_blit::Quad(canvas.pixels(), all, src, 80.3f, 60.6f, 37, 29, 23, false, false, {});
+        soft_blit::Quad(canvas.pixels(), part, src, 30.2f, 90.9f, 92, 21, -61, true, false, {200, 90, 255, 180});
+        soft_blit::Quad(canvas.pixels(), all, src, 140, 20, 55, 70, 178, true, true, {255, 255, 255, 70});
+        soft_blit::Copy(canvas.pixels(), part, src, 3, 50, true, false, {120, 255, 60, 200});
+        soft_blit::Copy(canvas.pixels(), all, src, 100, 85, false, true, {});
+        soft_blit::Fill(canvas.pixels(), part, 60, 2, 33, 17, {10, 200, 90, 130});
+        soft_blit::AllowWideLanes(true);
+        return canvas.px;
+    };
+    const std::vector<uint32_t> wide = draw(true), narrow = draw(false);
+    int differing = 0;
+    for (size_t i = 0; i < wide.size(); ++i) differing += wide[i] != narrow[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
 // Unturned copies at the picture's own size: exact pixels, mirrored as asked, cut by the clip,
 // the tint applied; known rows change nothing in the result.
 TEST(SoftBlitTest, CopiesMirrorClipAndTintExactly) {

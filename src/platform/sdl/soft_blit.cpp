@@ -41,9 +41,10 @@ GRIM_INLINE __m128i Div255x8(__m128i x) {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define GRIM_AVX2 1
+bool wideLanesAllowed = true;
 bool HasAvx2() {
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
+    return avx2 && wideLanesAllowed;
 }
 
 // Div255x8 for sixteen numbers.
@@ -529,6 +530,14 @@ void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w,
             BlendRow(d + x, buf, n, tint);
         }
     }
+}
+
+void AllowWideLanes(bool on) {
+#ifdef GRIM_AVX2
+    wideLanesAllowed = on;
+#else
+    (void)on;
+#endif
 }
 
 }  // namespace grim::soft_blit

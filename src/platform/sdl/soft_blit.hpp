@@ -61,5 +61,9 @@ void Fill(Pixels dst, Clip clip, int x, int y, int w, int h, Tint tint);
 void Quad(Pixels dst, Clip clip, const Source& src, float cx, float cy, float w, float h,
           float angleDeg, bool flipX, bool flipY, Tint tint);
 
+// Off: the eight-lane code is left unused even where the processor has it (tests compare
+// the two ways). On by default.
+void AllowWideLanes(bool on);
+
 }  // namespace soft_blit
 }  // namespace grim
