@@ -22,7 +22,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
-#include "platform/particle_effect.hpp"
+#include "platform/particle_burst.hpp"
 #include "platform/resources.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/scene.hpp"
@@ -206,8 +206,8 @@ std::shared_ptr<AnimatorController> SpikesController() {
     return c;
 }
 
-ParticleEffect* Burst(GameObject* o, Color from, int count, float speed, float life) {
-    auto* fx = o->AddComponent<ParticleEffect>();
+ParticleBurst* Burst(GameObject* o, Color from, int count, float speed, float life) {
+    auto* fx = o->AddComponent<ParticleBurst>();
     fx->burstCount = count;
     fx->speedMin = speed * 0.4f;
     fx->speedMax = speed;
@@ -431,7 +431,7 @@ GameObject* DefenceTemplates::BuildTowerRocket(Scene& s) {
 GameObject* DefenceTemplates::BuildSmoke(Scene& s) {
     GameObject* o = s.CreateObject("TowerSmoke");
     GameObject* puff = Child(s, o, "Puff", {0.1f, 1.1f});
-    auto* fx = puff->AddComponent<ParticleEffect>();
+    auto* fx = puff->AddComponent<ParticleBurst>();
     fx->looping = true;
     fx->burstCount = 0;
     fx->rate = 10;

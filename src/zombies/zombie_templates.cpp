@@ -14,7 +14,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/game_object.hpp"
-#include "platform/particle_effect.hpp"
+#include "platform/particle_burst.hpp"
 #include "platform/resources.hpp"
 #include "platform/rigidbody2d.hpp"
 #include "platform/templates.hpp"
@@ -184,9 +184,9 @@ Template BossTemplate(const char* name, int ztype, const Figure& f, bool shield)
 }
 
 // Dots thrown upwards in a cone, drawn over the zombies.
-ParticleEffect* Particles(GameObject* o, int count, float spread, Vec2 speed, float life,
+ParticleBurst* Particles(GameObject* o, int count, float spread, Vec2 speed, float life,
                           float size, Color from, Color to) {
-    auto* p = o->AddComponent<ParticleEffect>();
+    auto* p = o->AddComponent<ParticleBurst>();
     p->burstCount = count;
     p->direction = 90;
     p->spread = spread;

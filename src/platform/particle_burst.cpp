@@ -1,4 +1,4 @@
-#include "platform/particle_effect.hpp"
+#include "platform/particle_burst.hpp"
 
 #include <cmath>
 
@@ -8,30 +8,30 @@
 
 namespace grim {
 
-ParticleEffect::ParticleEffect() {
+ParticleBurst::ParticleBurst() {
     // Distinct, repeatable streams: the n-th effect of a run always draws the same dots.
     static uint64_t counter = 0;
     rng_ = 0x9E3779B97F4A7C15ull * (++counter) + 0x632BE59BD9B4E019ull;
 }
 
-float ParticleEffect::RandomUnit() {
+float ParticleBurst::RandomUnit() {
     rng_ ^= rng_ << 13;
     rng_ ^= rng_ >> 7;
     rng_ ^= rng_ << 17;
     return static_cast<float>(rng_ >> 40) / static_cast<float>(1ull << 24);
 }
 
-void ParticleEffect::Start() {
+void ParticleBurst::Start() {
     if (playOnAwake && !played_) Play();
 }
 
-void ParticleEffect::Play() {
+void ParticleBurst::Play() {
     played_ = true;
     Emit(burstCount);
     emittingLoop_ = looping;
 }
 
-void ParticleEffect::Emit(int count) {
+void ParticleBurst::Emit(int count) {
     played_ = true;
     const Vec2 origin = transform->position().xy();
     const float base = direction + transform->rotation();
@@ -43,7 +43,7 @@ void ParticleEffect::Emit(int count) {
     }
 }
 
-void ParticleEffect::Update() {
+void ParticleBurst::Update() {
     const float dt = Time::deltaTime();
     if (emittingLoop_ && rate > 0) {
         emitDebt_ += rate * dt;
@@ -61,7 +61,7 @@ void ParticleEffect::Update() {
     if (destroyWhenDone && played_ && !isPlaying()) scene().Destroy(gameObject);
 }
 
-void ParticleEffect::Emit(DrawList& out, const Camera::View& view) const {
+void ParticleBurst::Emit(DrawList& out, const Camera::View& view) const {
     if (particles_.empty()) return;
     const float ppu = view.pixelsPerUnit();
     const uint32_t first = out.vertexCount();
