@@ -121,8 +121,7 @@ void AutoplayBot::Observe(GameController& gc) {
     std::vector<uint64_t> dead;
     for (const auto& o : s.objects()) {
         if (o->destroyed() || !o->activeInHierarchy()) continue;
-        const bool boss = o->tag == "Boss";
-        if (!boss && o->tag != "Enemy") continue;
+        if (o->tag != "Boss" && o->tag != "Enemy") continue;
         const ZombieBase* z = o->GetComponent<ZombieBase>();
         if (!z) continue;
         if (z->alreadyDead) {
@@ -130,7 +129,7 @@ void AutoplayBot::Observe(GameController& gc) {
             if (std::find(dead_.begin(), dead_.end(), o->id()) == dead_.end())
                 summary_.zombiesKilled += 1;
         } else if (!z->exploded()) {
-            zombies_.push_back({o->transform.position().xy(), boss});
+            zombies_.push_back({o->transform.position().xy()});
         }
     }
     dead_.swap(dead);

@@ -61,7 +61,6 @@ public:
 private:
     struct Zombie {
         Vec2 pos;
-        bool boss;
     };
     enum class Task { None, Ammo, BuyWeapon, UpgradeWeapon, Repair, BuyDefence, UpgradeDefence };
     struct Errand {
@@ -136,7 +135,6 @@ private:
     float axis_ = 0;
     std::vector<Key> taps_;  // pressed this frame, released the next
     bool fireHeld_ = false;
-    bool fireToggle_ = false;
     int touchId_ = 0;
     bool touchDown_ = false;
 

@@ -91,14 +91,18 @@ TEST_P(Soak, BotPlaysWithEveryCheckHolding) {
     Frames(2);
     const int64_t menuObjects = GameObject::LiveCount();
     const size_t menuBodies = scene().physics().bodyCount();
-    AutoplayBot bot(engine(), 5);  // through the first boss wave
-    engine().LoadSceneNow(c.hard ? "Hard" : "Prueba");
+    AutoplayBattle battle;
+    battle.map = c.map;
+    battle.waves = 5;  // through the first boss wave
+    battle.seed = kSeed;
+    battle.scene = c.hard ? "Hard" : "Prueba";
+    const std::unique_ptr<AutoplayBot> bot = StartAutoplayBattle(engine(), battle);
 
     std::vector<char> lastSave = FileBytes(SaveSystem::DATA_PATH());
     int saves = 0;
     int countdown = 0;
     int64_t settled = -1;
-    for (int64_t frame = 0; !bot.finished(); ++frame) {
+    for (int64_t frame = 0; !bot->finished(); ++frame) {
         ASSERT_LT(frame, 200000) << "the bot's battle did not end";
         const int64_t before = Time::stepCount();
         engine().Frame(Engine::kHeadlessFrameUs);
@@ -127,7 +131,7 @@ TEST_P(Soak, BotPlaysWithEveryCheckHolding) {
             lastSave.swap(now);
         }
     }
-    EXPECT_EQ(bot.summary().outcome, AutoplaySummary::Outcome::WavesDone) << bot.summary().Json();
+    EXPECT_EQ(bot->summary().outcome, AutoplaySummary::Outcome::WavesDone) << bot->summary().Json();
     EXPECT_GT(saves, 0);
     engine().LoadSceneNow("Menu");
     Frames(2);
