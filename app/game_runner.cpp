@@ -113,8 +113,8 @@ int GameRunner::Run(const Options& opt) {
                 const int64_t dt = std::clamp<int64_t>(now - last, 0, 100'000);
                 last = now;
                 engine.Frame(dt);
-                if (opt.seconds > 0 && Time::time() >= opt.seconds) break;
-                if (bot && bot->finished()) break;
+                // The bot keeps its own time limit, so that its summary says how it ended.
+                if (bot ? bot->finished() : opt.seconds > 0 && Time::time() >= opt.seconds) break;
             }
         }
         if (!opt.screenshot.empty()) {
