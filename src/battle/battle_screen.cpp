@@ -349,18 +349,24 @@ void BattleScreen::LateUpdate() {
     if (GameObject* best = gc->nwB.get())
         if (best->activeSelf() != gc->newBestShown) best->SetActive(gc->newBestShown);
 
-    const std::map<std::string, const std::string*> fields = {
-        {"pointsText", &gc->pointsText}, {"coinsText", &gc->coinsText},
-        {"waveText", &gc->waveText},     {"countDownText", &gc->countDownText},
-        {"ammoText", &gc->ammoText},     {"ammoText2", &gc->ammoText2},
-        {"gunL1Text", &gc->gunL1Text},   {"gunL2Text", &gc->gunL2Text},
-        {"waveScoreT", &gc->waveScoreT}, {"continueTimes", &gc->continueTimes},
-        {"levelUpTitle", &gc->levelUpTitle}, {"restart", &gc->restart},
-        {"resume", &gc->resume},         {"goodJob", &gc->goodJob},
-        {"continueT", &gc->continueT},   {"newBestT", &gc->newBestT}};
-    for (const auto& [name, value] : fields)
+    // The director's texts, each shown by the label of the same name (a fixed table: the
+    // frame builds nothing to look them up).
+    using Field = std::string GameController::*;
+    static constexpr std::pair<const char*, Field> kFields[] = {
+        {"pointsText", &GameController::pointsText}, {"coinsText", &GameController::coinsText},
+        {"waveText", &GameController::waveText},
+        {"countDownText", &GameController::countDownText},
+        {"ammoText", &GameController::ammoText},     {"ammoText2", &GameController::ammoText2},
+        {"gunL1Text", &GameController::gunL1Text},   {"gunL2Text", &GameController::gunL2Text},
+        {"waveScoreT", &GameController::waveScoreT},
+        {"continueTimes", &GameController::continueTimes},
+        {"levelUpTitle", &GameController::levelUpTitle},
+        {"restart", &GameController::restart},       {"resume", &GameController::resume},
+        {"goodJob", &GameController::goodJob},       {"continueT", &GameController::continueT},
+        {"newBestT", &GameController::newBestT}};
+    for (const auto& [name, field] : kFields)
         if (auto it = texts.find(name); it != texts.end())
-            if (UiText* t = it->second.get()) t->text = *value;
+            if (UiText* t = it->second.get()) t->text = gc->*field;
     if (UiText* t = texts["tutoText"].get())
         t->text = gc->tutoText[static_cast<size_t>(std::clamp(tutoStep, 0, 6))];
     if (UiText* t = texts["hintText"].get()) t->text = es ? "Defiende tu totem!" : "Defend your totem!";

@@ -4,12 +4,11 @@
 
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
-#include "game_modules.hpp"
 #include "menu/sm.hpp"
 #include "platform/templates.hpp"
 #include "platform/time.hpp"
 #include "progress/data_controller.hpp"
-#include "support/headless.hpp"
+#include "support/battle_fixture.hpp"
 
 namespace grim {
 namespace {
@@ -35,25 +34,18 @@ Template DummyTemplate(const char* name, bool boss) {
                     }};
 }
 
-class Director : public test::Headless {
+class Director : public test::BattleFixture {
 protected:
     void SetUp() override {
-        Headless::SetUp();
-        RegisterGameModules();
+        BattleFixture::SetUp();
         for (const char* n : {"Zombie", "ZombieSmall", "ZombieBig"}) Templates::Register(DummyTemplate(n, false));
         for (const char* n : {"BossHeavy", "BossJumping", "BossSpawning"}) Templates::Register(DummyTemplate(n, true));
     }
     // Starts a battle on `map`; level 1 so that no tutorial runs.
     GameController& Start(int map, bool hard = false) {
-        DataController::AddToScene(scene());
+        LoadBattle(map, hard);
         Frames(1);
-        DataController& d = *DataController::instance;
-        d.level = 1;
-        d.cMap = map;
-        d.SaveData();
-        engine().LoadSceneNow(hard ? "Hard" : "Prueba");
-        Frames(1);
-        return *GameController::instance;
+        return gc();
     }
     std::vector<Dummy*> Alive(bool bosses = false) {
         std::vector<Dummy*> out;

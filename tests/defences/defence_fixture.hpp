@@ -79,6 +79,15 @@ protected:
         StandAway();
         return gc().towers[static_cast<size_t>(place)].get();
     }
+    // Starts the battle on `map` and buys defence kind `kind` on the given side: its T.
+    template <class T>
+    T& StartAndBuy(int kind, float side, int map,
+                   const std::function<void(DataController&)>& more) {
+        Start(map, more);
+        GameObject* o = Buy(kind, side);
+        EXPECT_NE(o, nullptr);
+        return *o->GetComponent<T>();
+    }
     // Upgrades the defence on `place` n times, paying for it.
     void UpgradeTimes(int n) {
         gc().shopNumber = place;

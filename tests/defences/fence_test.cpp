@@ -16,10 +16,7 @@ namespace {
 class FenceTest : public test::DefenceTest {
 protected:
     Fence& BuyFence(int map = 1, const std::function<void(DataController&)>& more = nullptr) {
-        Start(map, more);
-        GameObject* o = Buy(0);
-        EXPECT_NE(o, nullptr);
-        return *o->GetComponent<Fence>();
+        return StartAndBuy<Fence>(0, -1, map, more);
     }
     // A point inside the fence's trigger, and one well away from it.
     Vec2 In() { return {PlaceX(), 1.0f}; }

@@ -12,10 +12,7 @@ namespace {
 class MineTest : public test::DefenceTest {
 protected:
     Mine& BuyMine(int map = 1, const std::function<void(DataController&)>& more = nullptr) {
-        Start(map, more);
-        GameObject* o = Buy(6);
-        EXPECT_NE(o, nullptr);
-        return *o->GetComponent<Mine>();
+        return StartAndBuy<Mine>(6, -1, map, more);
     }
     std::vector<Explosion*> Blasts() { return Live<Explosion>(); }
 };

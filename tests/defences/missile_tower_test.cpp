@@ -21,10 +21,7 @@ class MissileTest : public test::DefenceTest {
 protected:
     MissileTower& BuyMissileTower(float side = -1, int map = 1,
                                   const std::function<void(DataController&)>& more = nullptr) {
-        Start(map, more);
-        GameObject* o = Buy(7, side);
-        EXPECT_NE(o, nullptr);
-        return *o->GetComponent<MissileTower>();
+        return StartAndBuy<MissileTower>(7, side, map, more);
     }
     // The tower's art faces left; mirrored (negative x scale) it faces right.
     float InFront(const MissileTower& t, float d) {

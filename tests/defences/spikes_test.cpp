@@ -12,10 +12,7 @@ namespace {
 class SpikesTest : public test::DefenceTest {
 protected:
     Spikes& BuySpikes(int map = 1, const std::function<void(DataController&)>& more = nullptr) {
-        Start(map, more);
-        GameObject* o = Buy(1);
-        EXPECT_NE(o, nullptr);
-        return *o->GetComponent<Spikes>();
+        return StartAndBuy<Spikes>(1, -1, map, more);
     }
 };
 

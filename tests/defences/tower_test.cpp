@@ -18,10 +18,7 @@ protected:
     // Buys turret kind `type` (0 normal .. 3 poison) on the given side.
     Tower& BuyTower(int type = 0, float side = -1, int map = 1,
                     const std::function<void(DataController&)>& more = nullptr) {
-        Start(map, more);
-        GameObject* o = Buy(2 + type, side);
-        EXPECT_NE(o, nullptr);
-        return *o->GetComponent<Tower>();
+        return StartAndBuy<Tower>(2 + type, side, map, more);
     }
     // Where a zombie stands inside the range box, `d` units in front of the turret.
     float InFront(const Tower& t, float d) {

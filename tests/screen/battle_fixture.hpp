@@ -10,7 +10,6 @@
 #include "battle/cm_camera.hpp"
 #include "battle/continue_killer.hpp"
 #include "battle/game_controller.hpp"
-#include "game_modules.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_recorder.hpp"
 #include "platform/camera_noise.hpp"
@@ -25,7 +24,7 @@
 #include "services/failing_video_provider.hpp"
 #include "services/house_ad_provider.hpp"
 #include "services/rewarded_video_service.hpp"
-#include "support/headless.hpp"
+#include "support/battle_fixture.hpp"
 
 namespace grim::test {
 
@@ -34,11 +33,10 @@ inline void Kill(GameObject* o) {
     if (auto* z = o->GetComponent<ZombieBase>()) z->Damage(1000000, 0);
 }
 
-class Battle : public Headless {
+class Battle : public BattleFixture {
 protected:
     void SetUp() override {
-        Headless::SetUp();
-        RegisterGameModules();
+        BattleFixture::SetUp();
         UseVideos(std::make_unique<FailingVideoProvider>());
         ClearClips();
     }
@@ -63,23 +61,21 @@ protected:
         int restartTimes = 0;
         bool hard = false;
     };
-    // Starts a battle with a stand-in avatar at `avatarX` and the camera control.
+    // Starts a battle from the setup's record, the avatar at (3, 1) before the first frame.
     GameController& Start(Setup s) {
-        DataController::AddToScene(scene());
+        LoadBattle(s.map, s.hard, [&](DataController& d) {
+            // The record as saved, with the setup's values on top.
+            d.LoadData();
+            d.level = s.level;
+            d.cMap = s.map;
+            d.sound = s.sound;
+            d.idiom = s.idiom;
+            d.restartTimes = s.restartTimes;
+        });
+        hero = Player::instance.get();
+        hero->transform->SetPosition(Vec2{3, 1});
         Frames(1);
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        d.level = s.level;
-        d.cMap = s.map;
-        d.sound = s.sound;
-        d.idiom = s.idiom;
-        d.restartTimes = s.restartTimes;
-        d.SaveData();
-        engine().LoadSceneNow(s.hard ? "Hard" : "Prueba");
-        avatar = Player::instance.get();
-        avatar->transform->SetPosition(Vec2{3, 1});
-        Frames(1);
-        return *GameController::instance;
+        return gc();
     }
     static float CameraSize() { return CMCamera::instance->vc->orthographicSize; }
     DataController& data() { return *DataController::instance; }
@@ -104,7 +100,7 @@ protected:
     // Runs real frames (the video panel counts real time whatever the game speed).
     void RealSeconds(double s) { Frames(static_cast<int>(s * 50 + 0.5)); }
 
-    Player* avatar = nullptr;
+    Player* hero = nullptr;  // the battle's avatar
 };
 
 }  // namespace grim::test

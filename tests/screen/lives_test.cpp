@@ -34,7 +34,7 @@ TEST_F(Battle, ContinueIsOfferedFromWaveFiveAtLevelOneWithContinuesLeft) {
         EXPECT_EQ(gc.continueTimes, c.today);
         EXPECT_EQ(gc.waveScoreT, "Wave: " + std::to_string(c.wave));
         EXPECT_TRUE(Shown(gc.restartB));
-        EXPECT_TRUE(avatar->collapsed());
+        EXPECT_TRUE(hero->collapsed());
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(Battle, AfterOneContinueTheNextLossOffersNoneAndTripleCoinsAfterAMoment) 
         ASSERT_EQ(gc.gameOverTrigger, "Continue");
         gc.SetContinue();
         EXPECT_FALSE(gc.gameOver);
-        EXPECT_FALSE(avatar->collapsed());
+        EXPECT_FALSE(hero->collapsed());
         EXPECT_EQ(data().restartTimes, 1);
         gc.gameOverTrigger.clear();
         Seconds(2);

@@ -76,7 +76,7 @@ TEST_F(Videos, AVideoClosedEarlyGrantsNothing) {
     EXPECT_TRUE(gc.gameOver);
     EXPECT_FALSE(gc.continued);
     EXPECT_EQ(data().restartTimes, 0);
-    EXPECT_TRUE(avatar->collapsed());
+    EXPECT_TRUE(hero->collapsed());
     // Another video is loaded for the next try, and that one pays.
     EXPECT_TRUE(ads->IsLoaded());
     screen().Press("ContinueB");
@@ -84,7 +84,7 @@ TEST_F(Videos, AVideoClosedEarlyGrantsNothing) {
     EXPECT_FALSE(gc.gameOver);
     EXPECT_TRUE(gc.continued);
     EXPECT_EQ(data().restartTimes, 1);
-    EXPECT_FALSE(avatar->collapsed());
+    EXPECT_FALSE(hero->collapsed());
     EXPECT_FALSE(Shown(gc.gameOverPanel));
 }
 

@@ -20,17 +20,24 @@ void BattleFixture::SetUp() {
     RegisterGameModules();
 }
 
-GameController& BattleFixture::StartBattle(int map,
-                                           const std::function<void(DataController&)>& prepare) {
+void BattleFixture::LoadBattle(int map, bool hard,
+                               const std::function<void(DataController&)>& prepare) {
     DataController::AddToScene(scene());
     Frames(1);
     DataController& d = *DataController::instance;
     d.level = 1;
     d.cMap = map;
-    d.sound = true;
     if (prepare) prepare(d);
     d.SaveData();
-    engine().LoadSceneNow("Prueba");
+    engine().LoadSceneNow(hard ? "Hard" : "Prueba");
+}
+
+GameController& BattleFixture::StartBattle(int map,
+                                           const std::function<void(DataController&)>& prepare) {
+    LoadBattle(map, false, [&](DataController& d) {
+        d.sound = true;
+        if (prepare) prepare(d);
+    });
     Frames(1);
     // The first wave waits while the test shops.
     gc().timeBtwWaves = 1000;

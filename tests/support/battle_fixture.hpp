@@ -20,6 +20,11 @@ class BattleFixture : public Headless {
 protected:
     void SetUp() override;
 
+    // Prepares the progress record (player level 1 on `map`, then `prepare`), saves it and
+    // loads the battle scene ("Hard" or "Prueba"); the scene's first frame is left to the
+    // caller, who may place things before it.
+    void LoadBattle(int map, bool hard = false,
+                    const std::function<void(DataController&)>& prepare = nullptr);
     // Starts a battle on `map` (player level 1, sound on, so that no tutorial runs and the
     // sounds are recorded); `prepare` edits the record before it is saved and read back.
     GameController& StartBattle(int map = 1,

@@ -1,26 +1,13 @@
 #include "zombie_fixture.hpp"
 
 #include "battle/battle_layers.hpp"
-#include "game_modules.hpp"
 #include "platform/collider2d.hpp"
 #include "platform/rigidbody2d.hpp"
-#include "progress/data_controller.hpp"
 
 namespace grim::test {
 
-void ZombieBattle::SetUp() {
-    Headless::SetUp();
-    RegisterGameModules();
-}
-
 GameController& ZombieBattle::Start(int map, bool hard) {
-    DataController::AddToScene(scene());
-    Frames(1);
-    DataController& d = *DataController::instance;
-    d.level = 1;
-    d.cMap = map;
-    d.SaveData();
-    engine().LoadSceneNow(hard ? "Hard" : "Prueba");
+    LoadBattle(map, hard);
     Frames(1);
     GameController& g = gc();
     g.timeBtwWaves = 1e9f;

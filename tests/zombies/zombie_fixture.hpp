@@ -7,7 +7,7 @@
 #include "battle/game_controller.hpp"
 #include "platform/game_object.hpp"
 #include "platform/templates.hpp"
-#include "support/headless.hpp"
+#include "support/battle_fixture.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
 
@@ -15,13 +15,11 @@ namespace grim::test {
 
 // A real battle scene on a chosen map with the wave machine held, so that each test places
 // its own zombies and bosses.
-class ZombieBattle : public Headless {
+class ZombieBattle : public BattleFixture {
   protected:
-    void SetUp() override;
     // Starts the battle on `map` (tutorial off), holds the wave countdown and takes the
     // battle's avatar out of the way.
     GameController& Start(int map, bool hard = false);
-    GameController& gc() { return *GameController::instance; }
 
     // A copy of the named template at `at`, after its first frame (set-up done).
     GameObject* Spawn(const std::string& name, Vec2 at = {20, 0});
