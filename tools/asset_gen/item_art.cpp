@@ -13,10 +13,6 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 void Add(AssetCatalogue& c, const std::string& folder, const SvgDocument& doc,
          const std::string& name, const std::string& facing = "",
          std::vector<std::pair<std::string, Vec2>> anchors = {}) {

@@ -15,10 +15,6 @@ using palette::kOutline;
 using palette::kWhite;
 using SL = ShapeLibrary;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 void Centred(AssetCatalogue& c, const std::string& folder, const SvgDocument& doc,
              const std::string& name, std::vector<std::pair<std::string, Vec2>> anchors = {}) {
     c.AddSprite(folder, doc,
