@@ -1,7 +1,5 @@
 #include "menu/menu_scene.hpp"
 
-#include "services/ad_manager.hpp"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +26,7 @@
 #include "platform/ui_rect.hpp"
 #include "platform/ui_text.hpp"
 #include "progress/data_controller.hpp"
+#include "services/ad_manager.hpp"
 #include "services/online_services.hpp"
 
 namespace grim {
@@ -41,9 +40,6 @@ constexpr Color kGold{1, 0.84f, 0.3f, 1};
 constexpr Color kDim{0, 0, 0, 0.62f};
 constexpr const char* kEn = "English";
 constexpr const char* kEs = "Español";
-constexpr std::array<const char*, 10> kWeaponFolders{
-    "Guns/Clock", "Guns/Uzi",    "Guns/Ak17", "Guns/Shotgun", "Guns/Revolver",
-    "Guns/MA2",   "Guns/Sniper", "Guns/Baz",  "Guns/Rk7",     "Guns/Nailgun"};
 
 std::vector<MenuContribution>& Contributions() {
     static std::vector<MenuContribution> c;
@@ -605,7 +601,7 @@ struct Builder {
                     Tile(c, slot++, SpriteAt("Items/Chests", kind * 2),
                          "x" + std::to_string(r.chests[static_cast<size_t>(kind)]));
             for (int w : r.weapons)
-                Tile(c, slot++, SpriteAt(kWeaponFolders[static_cast<size_t>(w)], 0),
+                Tile(c, slot++, SpriteAt(SM::WeaponFolder(w), 0),
                      kWeaponNames[static_cast<size_t>(w)]);
             for (int t : r.towers)
                 m.levelToName[static_cast<size_t>(t)] =
@@ -684,7 +680,7 @@ struct Builder {
         icon->SetActive(false);
         m.imageLevel = icon;
         for (int w = 0; w < 10; ++w)
-            m.weaponS[static_cast<size_t>(w)] = SpriteAt(kWeaponFolders[static_cast<size_t>(w)], 0);
+            m.weaponS[static_cast<size_t>(w)] = SpriteAt(SM::WeaponFolder(w), 0);
         for (int t = 0; t < 8; ++t)
             m.towerS[static_cast<size_t>(t)] = SpriteAt("Icons/Defences", t);
 

@@ -73,6 +73,11 @@ std::string SM::CharacterFolder(int x) {
     return x >= 0 && x < kCharacters ? kCatalogue[static_cast<size_t>(x)].folder : "";
 }
 
+std::string SM::WeaponFolder(int w) {
+    return w >= 0 && w < static_cast<int>(kWeapons.size()) ? kWeapons[static_cast<size_t>(w)].folder
+                                                           : "";
+}
+
 GameObject* SM::AddToScene(Scene& scene) {
     GameObject* obj = scene.CreateObject("SM");
     obj->AddComponent<SM>();
