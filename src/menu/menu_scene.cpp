@@ -125,18 +125,19 @@ std::vector<UiImage*> Figure(
     return images;
 }
 
+// The same keys on both scale axes: the pop of a window or banner.
+void ScaleKeys(AnimationClip& clip, const std::string& path,
+               std::initializer_list<std::pair<float, float>> keys) {
+    for (P axis : {P::ScaleX, P::ScaleY})
+        for (const auto& [t, v] : keys) clip.Key(path, axis, t, v);
+}
+
 std::shared_ptr<AnimatorController> UnlockController() {
     auto hidden = std::make_shared<AnimationClip>("Hidden", 0.1f);
     hidden->ActiveAt("Banner", 0, false);
     auto show = std::make_shared<AnimationClip>("Show", 1.6f);
-    show->ActiveAt("Banner", 0, true)
-        .ActiveAt("Banner", 1.6f, false)
-        .Key("Banner", P::ScaleX, 0, 0.6f)
-        .Key("Banner", P::ScaleX, 0.12f, 1.08f)
-        .Key("Banner", P::ScaleX, 0.22f, 1)
-        .Key("Banner", P::ScaleY, 0, 0.6f)
-        .Key("Banner", P::ScaleY, 0.12f, 1.08f)
-        .Key("Banner", P::ScaleY, 0.22f, 1);
+    show->ActiveAt("Banner", 0, true).ActiveAt("Banner", 1.6f, false);
+    ScaleKeys(*show, "Banner", {{0, 0.6f}, {0.12f, 1.08f}, {0.22f, 1}});
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Hidden", hidden);
     c->AddState("Show", show);
@@ -171,12 +172,7 @@ std::shared_ptr<AnimatorController> ZombieController() {
 std::shared_ptr<AnimatorController> LevelUpController() {
     auto idle = std::make_shared<AnimationClip>("Idle", 0.1f);
     auto first = std::make_shared<AnimationClip>("First", 0.3f);
-    first->Key("Window", P::ScaleX, 0, 0.5f)
-        .Key("Window", P::ScaleX, 0.2f, 1.05f)
-        .Key("Window", P::ScaleX, 0.3f, 1)
-        .Key("Window", P::ScaleY, 0, 0.5f)
-        .Key("Window", P::ScaleY, 0.2f, 1.05f)
-        .Key("Window", P::ScaleY, 0.3f, 1);
+    ScaleKeys(*first, "Window", {{0, 0.5f}, {0.2f, 1.05f}, {0.3f, 1}});
     // The cards slide out and the next one comes in from the other side.
     auto slide = [](const char* name, float dir) {
         auto clip = std::make_shared<AnimationClip>(name, 0.65f);
