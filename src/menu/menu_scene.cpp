@@ -25,6 +25,7 @@
 #include "platform/ui_panel.hpp"
 #include "platform/ui_rect.hpp"
 #include "platform/ui_text.hpp"
+#include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "services/online_services.hpp"
@@ -580,9 +581,6 @@ struct Builder {
             {{0, 2, 1}, {9}, {7}, {3}, {5, 6}, {2}},
             {{3, 3, 2}, {}, {}, {}, {}, {}, true},
         }};
-        static constexpr std::array<const char*, 10> kWeaponNames{
-            "Clock", "Uzi",    "AK-17",   "Shotgun", "Revolver",
-            "MA-2",  "Sniper", "Bazooka", "RK-7",    "Nailgun"};
         m.levelUpT.resize(4);
         m.levelToName.resize(8);
         m.abilityT.resize(7);
@@ -597,8 +595,7 @@ struct Builder {
                     Tile(c, slot++, SpriteAt("Items/Chests", kind * 2),
                          "x" + std::to_string(r.chests[static_cast<size_t>(kind)]));
             for (int w : r.weapons)
-                Tile(c, slot++, SpriteAt(SM::WeaponFolder(w), 0),
-                     kWeaponNames[static_cast<size_t>(w)]);
+                Tile(c, slot++, SpriteAt(SM::WeaponFolder(w), 0), Shooting::Info(w).name);
             for (int t : r.towers)
                 m.levelToName[static_cast<size_t>(t)] =
                     Tile(c, slot++, SpriteAt("Icons/Defences", t), MenuTexts::TowerName(t, 0));
