@@ -446,8 +446,7 @@ void MenuController::FShare() {
     d->chest[2] += 2;
     Show(shareB, false);
     d->shareDate = DateTime::Local(LocalClock::NowTicks());
-    d->SaveData();
-    UpdateMenu();
+    UpdateMenu();  // also saves
 }
 
 void MenuController::MinusGift() {
