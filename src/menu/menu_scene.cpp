@@ -567,26 +567,13 @@ struct Builder {
     }
 
     void PlayerCards(GameObject* cards) {
-        struct Row {
-            std::array<int, 3> chests;
-            std::vector<int> weapons, towers, slots, abilities, totems;
-            bool gold = false;
-        };
-        // What each level brings (the grants of LevelUpRewards), as pictures.
-        const std::array<Row, 6> rows{{
-            {{0, 1, 0}, {1}, {0}, {}, {}, {}},
-            {{2, 1, 0}, {2, 3}, {1, 2}, {0}, {0}, {}},
-            {{1, 2, 0}, {4, 5}, {3, 4}, {1}, {1, 2}, {0}},
-            {{0, 0, 1}, {6, 7, 8}, {5, 6}, {2}, {3, 4}, {1}},
-            {{0, 2, 1}, {9}, {7}, {3}, {5, 6}, {2}},
-            {{3, 3, 2}, {}, {}, {}, {}, {}, true},
-        }};
         m.levelUpT.resize(4);
         m.levelToName.resize(8);
         m.abilityT.resize(7);
         m.tUpT.resize(3);
-        for (int level = 1; level <= 6; ++level) {
-            const Row& r = rows[static_cast<size_t>(level - 1)];
+        // What each level brings (the grants of LevelUpRewards), as pictures.
+        for (int level = 1; level <= LevelUpRewards::kPlayerLevels; ++level) {
+            const LevelUpRewards::PlayerLevel& r = LevelUpRewards::PlayerLevelRow(level);
             GameObject* c =
                 Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level));
             int slot = 0;
@@ -599,17 +586,17 @@ struct Builder {
             for (int t : r.towers)
                 m.levelToName[static_cast<size_t>(t)] =
                     Tile(c, slot++, SpriteAt("Icons/Defences", t), MenuTexts::TowerName(t, 0));
-            for (int k : r.slots)
+            for (int k : r.upgradeSlots)
                 m.levelUpT[static_cast<size_t>(k)] = Tile(
                     c, slot++, SpriteAt("Icons/PlayerUpgrades", 0), MenuTexts::UpgradeSlot(k, 0));
             for (int a : r.abilities)
                 m.abilityT[static_cast<size_t>(a)] =
                     Tile(c, slot++, SpriteAt("Icons/Abilities", a),
                          En(MenuTexts::abilities[static_cast<size_t>(a)][0]));
-            for (int k : r.totems)
+            for (int k : r.totemMounts)
                 m.tUpT[static_cast<size_t>(k)] =
                     Tile(c, slot++, SpriteAt("Totem", 0), MenuTexts::TotemUpgrade(k, 0));
-            if (r.gold)
+            if (level == LevelUpRewards::kGoldLevel)
                 Tile(c, slot++, SpriteAt("Players/Gold", 0),
                      SM::CharacterName(LevelUpRewards::kGoldCharacter));
             m.levelP[static_cast<size_t>(level - 1)] = c;
@@ -622,11 +609,10 @@ struct Builder {
         m.upTowerT.resize(3);
         m.lupTowerT.resize(5);
         m.levelUpNameTower.resize(6);
-        const std::array<std::vector<int>, 5> cammos{{{1}, {5, 9}, {13, 17}, {21}, {22}}};
-        for (int n = 1; n <= 5; ++n) {
+        for (int n = 1; n <= LevelUpRewards::kWeaponLevels; ++n) {
             GameObject* c = Card(cards, "Weapon" + std::to_string(n), MenuTexts::LevelLabel(n));
             int slot = 5;  // the second row: the first is the weapon's own picture
-            for (int cam : cammos[static_cast<size_t>(n - 1)])
+            for (int cam : LevelUpRewards::WeaponLevelRow(n).cammos)
                 Tile(c, slot++, SpriteAt("Guns/Cammos", cam), "");
             if (n >= 2 && n <= 4)
                 m.upWeaponT[static_cast<size_t>(n - 2)] =
