@@ -5,25 +5,10 @@
 namespace grim {
 
 namespace {
-// A short list of item numbers (at most three per level).
-struct Ids {
-    int count = 0;
-    std::array<int, 3> v{};
-    constexpr Ids() = default;
-    constexpr Ids(int a) : count(1), v{a, 0, 0} {}
-    constexpr Ids(int a, int b) : count(2), v{a, b, 0} {}
-    constexpr Ids(int a, int b, int c) : count(3), v{a, b, c} {}
-    constexpr const int* begin() const { return v.data(); }
-    constexpr const int* end() const { return v.data() + count; }
-};
+using Ids = LevelUpRewards::Ids;
 
-struct PlayerLevelTable {
-    std::array<int, 3> chests;  // normal, rare, epic
-    Ids weapons, towers, upgradeSlots, abilities, totemMounts;
-};
-
-// Levels 1..6. The alerts follow the level gates of the screens that offer the items.
-constexpr std::array<PlayerLevelTable, 6> kPlayerLevels{{
+// Levels 1..6.
+constexpr std::array<LevelUpRewards::PlayerLevel, LevelUpRewards::kPlayerLevels> kPlayerRows{{
     {{0, 1, 0}, Ids(1), Ids(0), Ids(), Ids(), Ids()},
     {{2, 1, 0}, Ids(2, 3), Ids(1, 2), Ids(0), Ids(0), Ids()},
     {{1, 2, 0}, Ids(4, 5), Ids(3, 4), Ids(1), Ids(1, 2), Ids(0)},
@@ -32,12 +17,8 @@ constexpr std::array<PlayerLevelTable, 6> kPlayerLevels{{
     {{3, 3, 2}, Ids(), Ids(), Ids(), Ids(), Ids()},
 }};
 
-struct WeaponLevelTable {
-    Ids cammos, alerts;
-};
-
-// Levels 1..5: alerts 0..2 open mounts 0..2, 3..9 mark the camouflages granted.
-constexpr std::array<WeaponLevelTable, 5> kWeaponLevels{{
+// Levels 1..5.
+constexpr std::array<LevelUpRewards::WeaponLevel, LevelUpRewards::kWeaponLevels> kWeaponRows{{
     {Ids(1), Ids(3)},
     {Ids(5, 9), Ids(0, 4, 5)},
     {Ids(13, 17), Ids(1, 6, 7)},
@@ -45,11 +26,23 @@ constexpr std::array<WeaponLevelTable, 5> kWeaponLevels{{
     {Ids(22), Ids(9)},
 }};
 
+constexpr LevelUpRewards::PlayerLevel kNoPlayerLevel{};
+constexpr LevelUpRewards::WeaponLevel kNoWeaponLevel{};
+
 template <class Array>
 void Set(Array& a, int index) {
     if (index >= 0 && index < static_cast<int>(a.size())) a[static_cast<size_t>(index)] = true;
 }
 }  // namespace
+
+const LevelUpRewards::PlayerLevel& LevelUpRewards::PlayerLevelRow(int level) {
+    return level >= 1 && level <= kPlayerLevels ? kPlayerRows[static_cast<size_t>(level - 1)]
+                                                : kNoPlayerLevel;
+}
+
+const LevelUpRewards::WeaponLevel& LevelUpRewards::WeaponLevelRow(int n) {
+    return n >= 1 && n <= kWeaponLevels ? kWeaponRows[static_cast<size_t>(n - 1)] : kNoWeaponLevel;
+}
 
 void LevelUpRewards::ResetToNewPlayer(GameData& d) {
     d.gunLevel[0] = 0;
@@ -61,8 +54,8 @@ void LevelUpRewards::ResetToNewPlayer(GameData& d) {
 
 LevelUpRewards::PlayerGrant LevelUpRewards::GrantPlayerLevel(GameData& d, int level) {
     PlayerGrant shown;
-    if (level < 1 || level > static_cast<int>(kPlayerLevels.size())) return shown;
-    const PlayerLevelTable& row = kPlayerLevels[static_cast<size_t>(level - 1)];
+    if (level < 1 || level > kPlayerLevels) return shown;
+    const PlayerLevel& row = PlayerLevelRow(level);
     for (size_t kind = 0; kind < row.chests.size(); ++kind) d.chest[kind] += row.chests[kind];
 
     if (level == 1) {
@@ -74,7 +67,7 @@ LevelUpRewards::PlayerGrant LevelUpRewards::GrantPlayerLevel(GameData& d, int le
         d.tutC2 = true;
         d.firsAbil = true;
         shown.chestHint = true;
-    } else if (level == 6) {
+    } else if (level == kGoldLevel) {
         d.playersB[kGoldCharacter] = true;
         d.playerAlert[kCharacter22Alert] = true;
     }
@@ -89,8 +82,8 @@ LevelUpRewards::PlayerGrant LevelUpRewards::GrantPlayerLevel(GameData& d, int le
 
 void LevelUpRewards::GrantWeaponLevel(GameData& d, int w, int n) {
     if (w < 0 || w >= static_cast<int>(d.cammosB.size())) return;
-    if (n < 1 || n > static_cast<int>(kWeaponLevels.size())) return;
-    const WeaponLevelTable& row = kWeaponLevels[static_cast<size_t>(n - 1)];
+    if (n < 1 || n > kWeaponLevels) return;
+    const WeaponLevel& row = WeaponLevelRow(n);
     for (int c : row.cammos) Set(d.cammosB[static_cast<size_t>(w)], c);
     for (int k : row.alerts) Set(d.weaponAlert[static_cast<size_t>(w)], k);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "progress/game_data.hpp"
 
 namespace grim {
@@ -15,6 +17,35 @@ class LevelUpRewards {
     static constexpr int kWeaponAlert = 29;  // + weapon 1..9
     static constexpr int kTowerAlert = 40;   // + defence kind 0..7
     static constexpr int kGoldCharacter = 22;
+    static constexpr int kGoldLevel = 6;  // the player level that brings the gold character
+    static constexpr int kPlayerLevels = 6;
+    static constexpr int kWeaponLevels = 5;
+
+    // A short list of item numbers (at most three per level).
+    struct Ids {
+        int count = 0;
+        std::array<int, 3> v{};
+        constexpr Ids() = default;
+        constexpr Ids(int a) : count(1), v{a, 0, 0} {}
+        constexpr Ids(int a, int b) : count(2), v{a, b, 0} {}
+        constexpr Ids(int a, int b, int c) : count(3), v{a, b, c} {}
+        constexpr const int* begin() const { return v.data(); }
+        constexpr const int* end() const { return v.data() + count; }
+    };
+    // What a player level brings; the alerts follow the level gates of the screens that
+    // offer the items.
+    struct PlayerLevel {
+        std::array<int, 3> chests;  // normal, rare, epic
+        Ids weapons, towers, upgradeSlots, abilities, totemMounts;
+    };
+    // What a weapon level brings: alerts 0..2 open mounts 0..2, 3..9 mark the camouflages
+    // granted.
+    struct WeaponLevel {
+        Ids cammos, alerts;
+    };
+    // Player level 1..kPlayerLevels and weapon level 1..kWeaponLevels; outside, nothing.
+    static const PlayerLevel& PlayerLevelRow(int level);
+    static const WeaponLevel& WeaponLevelRow(int n);
 
     // What the menu shows besides the record's changes.
     struct PlayerGrant {

@@ -29,6 +29,8 @@ constexpr int kWeaponRk7 = 8;
 constexpr int kWeaponAk17 = 2;
 constexpr int kCheatCode = 11;
 constexpr int kMaps = 8;
+// The level each mode panel needs: normal, race, hard, online. Lock button k covers panel k + 1.
+constexpr std::array<int, 4> kModeLevel{0, 2, 3, 3};
 
 DataController* Data() {
     return DataController::instance.get();
@@ -213,19 +215,16 @@ void MenuController::LayOutChests() {
 
 void MenuController::ShowModeLocks() {
     const int level = Data()->level;
-    Show(btnLocks[0], level < 2);
-    Show(btnLocks[1], level < 3);
-    Show(btnLocks[2], level < 3);
+    for (size_t k = 0; k < btnLocks.size(); ++k) Show(btnLocks[k], level < kModeLevel[k + 1]);
 }
 
 void MenuController::SetPanel(int x) {
     DataController* d = Data();
     if (!d) return;
-    static constexpr std::array<int, 4> kNeeded{0, 2, 3, 3};
     if (x < 0 || x > 3) return;
-    if (d->level < kNeeded[static_cast<size_t>(x)]) {
+    if (d->level < kModeLevel[static_cast<size_t>(x)]) {
         PlaySound(1);
-        Unlock(kNeeded[static_cast<size_t>(x)]);
+        Unlock(kModeLevel[static_cast<size_t>(x)]);
         return;
     }
     const std::array<Weak<GameObject>*, 4> panels{&normalP, &raceP, &hardP, &onlineP};
@@ -447,8 +446,7 @@ void MenuController::FShare() {
     d->chest[2] += 2;
     Show(shareB, false);
     d->shareDate = DateTime::Local(LocalClock::NowTicks());
-    d->SaveData();
-    UpdateMenu();
+    UpdateMenu();  // also saves
 }
 
 void MenuController::MinusGift() {

@@ -1,7 +1,5 @@
 #include "menu/menu_scene.hpp"
 
-#include "services/ad_manager.hpp"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +25,9 @@
 #include "platform/ui_panel.hpp"
 #include "platform/ui_rect.hpp"
 #include "platform/ui_text.hpp"
+#include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
+#include "services/ad_manager.hpp"
 #include "services/online_services.hpp"
 
 namespace grim {
@@ -41,9 +41,6 @@ constexpr Color kGold{1, 0.84f, 0.3f, 1};
 constexpr Color kDim{0, 0, 0, 0.62f};
 constexpr const char* kEn = "English";
 constexpr const char* kEs = "Español";
-constexpr std::array<const char*, 10> kWeaponFolders{
-    "Guns/Clock", "Guns/Uzi",    "Guns/Ak17", "Guns/Shotgun", "Guns/Revolver",
-    "Guns/MA2",   "Guns/Sniper", "Guns/Baz",  "Guns/Rk7",     "Guns/Nailgun"};
 
 std::vector<MenuContribution>& Contributions() {
     static std::vector<MenuContribution> c;
@@ -129,18 +126,19 @@ std::vector<UiImage*> Figure(
     return images;
 }
 
+// The same keys on both scale axes: the pop of a window or banner.
+void ScaleKeys(AnimationClip& clip, const std::string& path,
+               std::initializer_list<std::pair<float, float>> keys) {
+    for (P axis : {P::ScaleX, P::ScaleY})
+        for (const auto& [t, v] : keys) clip.Key(path, axis, t, v);
+}
+
 std::shared_ptr<AnimatorController> UnlockController() {
     auto hidden = std::make_shared<AnimationClip>("Hidden", 0.1f);
     hidden->ActiveAt("Banner", 0, false);
     auto show = std::make_shared<AnimationClip>("Show", 1.6f);
-    show->ActiveAt("Banner", 0, true)
-        .ActiveAt("Banner", 1.6f, false)
-        .Key("Banner", P::ScaleX, 0, 0.6f)
-        .Key("Banner", P::ScaleX, 0.12f, 1.08f)
-        .Key("Banner", P::ScaleX, 0.22f, 1)
-        .Key("Banner", P::ScaleY, 0, 0.6f)
-        .Key("Banner", P::ScaleY, 0.12f, 1.08f)
-        .Key("Banner", P::ScaleY, 0.22f, 1);
+    show->ActiveAt("Banner", 0, true).ActiveAt("Banner", 1.6f, false);
+    ScaleKeys(*show, "Banner", {{0, 0.6f}, {0.12f, 1.08f}, {0.22f, 1}});
     auto c = std::make_shared<AnimatorController>();
     c->AddState("Hidden", hidden);
     c->AddState("Show", show);
@@ -175,12 +173,7 @@ std::shared_ptr<AnimatorController> ZombieController() {
 std::shared_ptr<AnimatorController> LevelUpController() {
     auto idle = std::make_shared<AnimationClip>("Idle", 0.1f);
     auto first = std::make_shared<AnimationClip>("First", 0.3f);
-    first->Key("Window", P::ScaleX, 0, 0.5f)
-        .Key("Window", P::ScaleX, 0.2f, 1.05f)
-        .Key("Window", P::ScaleX, 0.3f, 1)
-        .Key("Window", P::ScaleY, 0, 0.5f)
-        .Key("Window", P::ScaleY, 0.2f, 1.05f)
-        .Key("Window", P::ScaleY, 0.3f, 1);
+    ScaleKeys(*first, "Window", {{0, 0.5f}, {0.2f, 1.05f}, {0.3f, 1}});
     // The cards slide out and the next one comes in from the other side.
     auto slide = [](const char* name, float dir) {
         auto clip = std::make_shared<AnimationClip>(name, 0.65f);
@@ -574,29 +567,13 @@ struct Builder {
     }
 
     void PlayerCards(GameObject* cards) {
-        struct Row {
-            std::array<int, 3> chests;
-            std::vector<int> weapons, towers, slots, abilities, totems;
-            bool gold = false;
-        };
-        // What each level brings (the grants of LevelUpRewards), as pictures.
-        const std::array<Row, 6> rows{{
-            {{0, 1, 0}, {1}, {0}, {}, {}, {}},
-            {{2, 1, 0}, {2, 3}, {1, 2}, {0}, {0}, {}},
-            {{1, 2, 0}, {4, 5}, {3, 4}, {1}, {1, 2}, {0}},
-            {{0, 0, 1}, {6, 7, 8}, {5, 6}, {2}, {3, 4}, {1}},
-            {{0, 2, 1}, {9}, {7}, {3}, {5, 6}, {2}},
-            {{3, 3, 2}, {}, {}, {}, {}, {}, true},
-        }};
-        static constexpr std::array<const char*, 10> kWeaponNames{
-            "Clock", "Uzi",    "AK-17",   "Shotgun", "Revolver",
-            "MA-2",  "Sniper", "Bazooka", "RK-7",    "Nailgun"};
         m.levelUpT.resize(4);
         m.levelToName.resize(8);
         m.abilityT.resize(7);
         m.tUpT.resize(3);
-        for (int level = 1; level <= 6; ++level) {
-            const Row& r = rows[static_cast<size_t>(level - 1)];
+        // What each level brings (the grants of LevelUpRewards), as pictures.
+        for (int level = 1; level <= LevelUpRewards::kPlayerLevels; ++level) {
+            const LevelUpRewards::PlayerLevel& r = LevelUpRewards::PlayerLevelRow(level);
             GameObject* c =
                 Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level));
             int slot = 0;
@@ -605,22 +582,21 @@ struct Builder {
                     Tile(c, slot++, SpriteAt("Items/Chests", kind * 2),
                          "x" + std::to_string(r.chests[static_cast<size_t>(kind)]));
             for (int w : r.weapons)
-                Tile(c, slot++, SpriteAt(kWeaponFolders[static_cast<size_t>(w)], 0),
-                     kWeaponNames[static_cast<size_t>(w)]);
+                Tile(c, slot++, SpriteAt(SM::WeaponFolder(w), 0), Shooting::Info(w).name);
             for (int t : r.towers)
                 m.levelToName[static_cast<size_t>(t)] =
                     Tile(c, slot++, SpriteAt("Icons/Defences", t), MenuTexts::TowerName(t, 0));
-            for (int k : r.slots)
+            for (int k : r.upgradeSlots)
                 m.levelUpT[static_cast<size_t>(k)] = Tile(
                     c, slot++, SpriteAt("Icons/PlayerUpgrades", 0), MenuTexts::UpgradeSlot(k, 0));
             for (int a : r.abilities)
                 m.abilityT[static_cast<size_t>(a)] =
                     Tile(c, slot++, SpriteAt("Icons/Abilities", a),
                          En(MenuTexts::abilities[static_cast<size_t>(a)][0]));
-            for (int k : r.totems)
+            for (int k : r.totemMounts)
                 m.tUpT[static_cast<size_t>(k)] =
                     Tile(c, slot++, SpriteAt("Totem", 0), MenuTexts::TotemUpgrade(k, 0));
-            if (r.gold)
+            if (level == LevelUpRewards::kGoldLevel)
                 Tile(c, slot++, SpriteAt("Players/Gold", 0),
                      SM::CharacterName(LevelUpRewards::kGoldCharacter));
             m.levelP[static_cast<size_t>(level - 1)] = c;
@@ -633,11 +609,10 @@ struct Builder {
         m.upTowerT.resize(3);
         m.lupTowerT.resize(5);
         m.levelUpNameTower.resize(6);
-        const std::array<std::vector<int>, 5> cammos{{{1}, {5, 9}, {13, 17}, {21}, {22}}};
-        for (int n = 1; n <= 5; ++n) {
+        for (int n = 1; n <= LevelUpRewards::kWeaponLevels; ++n) {
             GameObject* c = Card(cards, "Weapon" + std::to_string(n), MenuTexts::LevelLabel(n));
             int slot = 5;  // the second row: the first is the weapon's own picture
-            for (int cam : cammos[static_cast<size_t>(n - 1)])
+            for (int cam : LevelUpRewards::WeaponLevelRow(n).cammos)
                 Tile(c, slot++, SpriteAt("Guns/Cammos", cam), "");
             if (n >= 2 && n <= 4)
                 m.upWeaponT[static_cast<size_t>(n - 2)] =
@@ -684,7 +659,7 @@ struct Builder {
         icon->SetActive(false);
         m.imageLevel = icon;
         for (int w = 0; w < 10; ++w)
-            m.weaponS[static_cast<size_t>(w)] = SpriteAt(kWeaponFolders[static_cast<size_t>(w)], 0);
+            m.weaponS[static_cast<size_t>(w)] = SpriteAt(SM::WeaponFolder(w), 0);
         for (int t = 0; t < 8; ++t)
             m.towerS[static_cast<size_t>(t)] = SpriteAt("Icons/Defences", t);
 

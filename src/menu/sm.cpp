@@ -45,6 +45,24 @@ constexpr std::array<std::array<BodyField, SM::kBodySets>, 3> kBodies{{
     {&SM::blueB1, &SM::blueB2, &SM::blueB3, &SM::blueB4, &SM::blueB5, &SM::blueB6, &SM::blueB7,
      &SM::blueB8, &SM::blueB9, &SM::blueB10, &SM::blueB11, &SM::blueB12},
 }};
+
+// The weapon sets by weapon number and their folders, so that lookups and loading share one table.
+struct WeaponSet {
+    SM::Set SM::*field;
+    const char* folder;
+};
+constexpr std::array<WeaponSet, 10> kWeapons{{
+    {&SM::clock, "Guns/Clock"},
+    {&SM::uzi, "Guns/Uzi"},
+    {&SM::ak17, "Guns/Ak17"},
+    {&SM::shotgun, "Guns/Shotgun"},
+    {&SM::revolver, "Guns/Revolver"},
+    {&SM::ma2, "Guns/MA2"},
+    {&SM::sniper, "Guns/Sniper"},
+    {&SM::baz, "Guns/Baz"},
+    {&SM::rk7, "Guns/Rk7"},
+    {&SM::nailG, "Guns/Nailgun"},
+}};
 }  // namespace
 
 std::string SM::CharacterName(int x) {
@@ -53,6 +71,11 @@ std::string SM::CharacterName(int x) {
 
 std::string SM::CharacterFolder(int x) {
     return x >= 0 && x < kCharacters ? kCatalogue[static_cast<size_t>(x)].folder : "";
+}
+
+std::string SM::WeaponFolder(int w) {
+    return w >= 0 && w < static_cast<int>(kWeapons.size()) ? kWeapons[static_cast<size_t>(w)].folder
+                                                           : "";
 }
 
 GameObject* SM::AddToScene(Scene& scene) {
@@ -72,16 +95,7 @@ void SM::Awake() {
 
 void SM::LoadAll() {
     totem = Resources::LoadAllSprites("Totem");
-    clock = Resources::LoadAllSprites("Guns/Clock");
-    uzi = Resources::LoadAllSprites("Guns/Uzi");
-    ak17 = Resources::LoadAllSprites("Guns/Ak17");
-    shotgun = Resources::LoadAllSprites("Guns/Shotgun");
-    revolver = Resources::LoadAllSprites("Guns/Revolver");
-    ma2 = Resources::LoadAllSprites("Guns/MA2");
-    sniper = Resources::LoadAllSprites("Guns/Sniper");
-    baz = Resources::LoadAllSprites("Guns/Baz");
-    rk7 = Resources::LoadAllSprites("Guns/Rk7");
-    nailG = Resources::LoadAllSprites("Guns/Nailgun");
+    for (const WeaponSet& w : kWeapons) this->*w.field = Resources::LoadAllSprites(w.folder);
     cammos = Resources::LoadAllSprites("Guns/Cammos");
     for (int c = 0; c < kCharacters; ++c)
         players[static_cast<size_t>(c)] =
@@ -137,9 +151,9 @@ const SM::Set& SM::BodySet(int theme, int x) const {
 }
 
 const SM::Set& SM::Weapon(int w) const {
-    const std::array<const Set*, 10> sets{&clock, &uzi,    &ak17, &shotgun, &revolver,
-                                          &ma2,   &sniper, &baz,  &rk7,     &nailG};
-    return w >= 0 && w < 10 ? *sets[static_cast<size_t>(w)] : kEmpty;
+    return w >= 0 && w < static_cast<int>(kWeapons.size())
+               ? this->*kWeapons[static_cast<size_t>(w)].field
+               : kEmpty;
 }
 
 }  // namespace grim

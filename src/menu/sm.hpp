@@ -64,6 +64,8 @@ class SM : public Component {
     // Character names and sprite folders by number; outside 0..31 the empty text.
     static std::string CharacterName(int x);
     static std::string CharacterFolder(int x);
+    // The sprite folder of weapon w (0..9); outside the empty text.
+    static std::string WeaponFolder(int w);
 
     // Adds the catalogue's object to a scene.
     static GameObject* AddToScene(Scene& scene);

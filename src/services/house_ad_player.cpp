@@ -2,18 +2,19 @@
 
 #include <cmath>
 
+#include "battle/battle_screen.hpp"
 #include "grim/settings.hpp"
+#include "menu/ui_builder.hpp"
 #include "platform/canvas.hpp"
 #include "platform/game_object.hpp"
-#include "platform/resources.hpp"
 #include "platform/scene.hpp"
+#include "platform/system.hpp"
+#include "platform/time.hpp"
 #include "platform/ui_button.hpp"
 #include "platform/ui_image.hpp"
 #include "platform/ui_panel.hpp"
 #include "platform/ui_rect.hpp"
 #include "platform/ui_text.hpp"
-#include "platform/system.hpp"
-#include "platform/time.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -24,21 +25,8 @@ bool Spanish() {
     return d && d->idiom == 1;
 }
 
-const Sprite* Catalogued(const std::string& ref) {
-    const size_t hash = ref.find('#');
-    if (hash == std::string::npos) return nullptr;
-    const auto all = Resources::LoadAllSprites(ref.substr(0, hash));
-    const size_t i = static_cast<size_t>(std::atoi(ref.c_str() + hash + 1));
-    return i < all.size() ? all[i] : nullptr;
-}
-
 GameObject* Element(GameObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* o = parent->scene().CreateObject(name, parent);
-    auto* r = o->AddComponent<UiRect>();
-    r->anchorMin = r->anchorMax = anchor;
-    r->size = size;
-    o->transform.localPosition = {pos, 0};
-    return o;
+    return UiBuilder(parent->scene()).Object(name, parent, anchor, pos, size);
 }
 
 UiText* Words(GameObject* o, float size, Color c) {
@@ -57,14 +45,15 @@ void HouseAdPlayer::Awake() {
     back->AddComponent<UiImage>()->color = {0.05f, 0.06f, 0.1f, 0.94f};
     back->AddComponent<UiPanel>();
     GameObject* glow = Element(back, "Glow", {0.5f, 0.5f}, {0, 20}, {460, 460});
-    auto* g = glow->AddComponent<UiImage>(Catalogued("Effects#7"), Color{1, 0.85f, 0.4f, 0.5f});
+    auto* g = glow->AddComponent<UiImage>(BattleScreen::SpriteRef("Effects#7"),
+                                          Color{1, 0.85f, 0.4f, 0.5f});
     g->raycastTarget = false;
     if (GameObject* p = picture.get()) {
         p->SetParent(back, false);
         auto* r = p->AddComponent<UiRect>();
         r->size = {320, 320};
         p->transform.localPosition = {0, 20, 0};
-        auto* i = p->AddComponent<UiImage>(Catalogued(promotion.sprite));
+        auto* i = p->AddComponent<UiImage>(BattleScreen::SpriteRef(promotion.sprite));
         i->preserveAspect = true;
         i->raycastTarget = false;
     }
@@ -73,14 +62,14 @@ void HouseAdPlayer::Awake() {
     countdown_ = Words(Element(back, "Countdown", {0.5f, 0}, {0, 80}, {600, 44}), 32,
                        {0.8f, 0.85f, 0.9f, 1});
     GameObject* close = Element(back, "Close", {1, 1}, {-50, -50}, {64, 64});
-    close->AddComponent<UiImage>(Catalogued("UI/Controls#12"))->preserveAspect = true;
+    close->AddComponent<UiImage>(BattleScreen::SpriteRef("UI/Controls#12"))->preserveAspect = true;
     Weak<HouseAdPlayer> self(this);
     close->AddComponent<UiButton>()->AddListener([self] {
         if (HouseAdPlayer* p = self.get()) p->Close();
     });
     if (settings::kStorePageUrl[0] != '\0') {
         GameObject* link = Element(back, "Link", {0, 0}, {120, 60}, {180, 64});
-        link->AddComponent<UiImage>(Catalogued("UI/Buttons#1"));
+        link->AddComponent<UiImage>(BattleScreen::SpriteRef("UI/Buttons#1"));
         link_ = Words(Element(link, "Text", {0.5f, 0.5f}, {0, 0}, {170, 60}), 30, Color::White());
         link->AddComponent<UiButton>()->AddListener([self] {
             if (HouseAdPlayer* p = self.get()) p->OpenLink();

@@ -5,13 +5,12 @@
 #include "platform/game_object.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
+#include "player/shooting.hpp"
 #include "services/house_ad_player.hpp"
 
 namespace grim {
 
 namespace {
-constexpr const char* kWeapons[10] = {"Clock",  "Uzi",    "AK-17",   "Shotgun", "Revolver",
-                                      "MA-2",   "Sniper", "Bazooka", "RK-7",    "Nailgun"};
 constexpr const char* kTotems[4] = {"Ukaluka", "Rolulu", "Galantus", "Fruklan"};
 
 }  // namespace
@@ -25,10 +24,12 @@ const std::vector<HouseAdProvider::Promotion>& HouseAdProvider::Catalogue() {
             v.push_back({K::Character, i, 0, "Players/" + SM::CharacterFolder(i) + "#0",
                          SM::CharacterName(i)});
             const int w = i % 10;
-            if (i < 10) v.push_back({K::Weapon, w, 0, BattleTexts::WeaponSprite(w, 0), kWeapons[w]});
+            if (i < 10)
+                v.push_back(
+                    {K::Weapon, w, 0, BattleTexts::WeaponSprite(w, 0), Shooting::Info(w).name});
             const int cammo = 1 + (i * 7) % 23;
             v.push_back({K::Camouflage, w, cammo, BattleTexts::WeaponSprite(w, cammo),
-                         std::string(kWeapons[w]) + " #" + std::to_string(cammo)});
+                         std::string(Shooting::Info(w).name) + " #" + std::to_string(cammo)});
             if (i < 4) v.push_back({K::Totem, i, 0, "Totem#" + std::to_string(i), kTotems[i]});
         }
         return v;

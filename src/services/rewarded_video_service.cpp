@@ -1,6 +1,6 @@
 #include "services/rewarded_video_service.hpp"
 
-#include <vector>
+#include <deque>
 
 #include "services/house_ad_provider.hpp"
 
@@ -28,8 +28,11 @@ void RewardedVideoService::Post(Event e, std::string text, double amount) {
 }
 
 void RewardedVideoService::DispatchEvents() {
-    std::vector<Posted> batch(queue_.begin(), queue_.end());
-    queue_.clear();
+    // Called every frame: most frames have nothing to hand out.
+    if (queue_.empty()) return;
+    // Events posted by a handler wait for the next dispatch.
+    std::deque<Posted> batch;
+    batch.swap(queue_);
     // Copies: a handler may subscribe anew or replace the shared service.
     const Handlers h = handlers_;
     for (const Posted& p : batch) {

@@ -48,6 +48,11 @@ void AssetCatalogue::AddSprite(const std::string& folder, const SvgDocument& pic
         {std::move(info), picture.Width(), picture.Height(), picture.Text()});
 }
 
+void AssetCatalogue::AddCentred(const std::string& folder, const SvgDocument& picture,
+                                const std::string& name, const std::string& facing) {
+    AddSprite(folder, picture, {name, {picture.Width() / 2.0, picture.Height() / 2.0}, {}, facing});
+}
+
 void AssetCatalogue::AddSound(const std::string& name, std::vector<float> samples, bool loop) {
     sounds_.push_back({name, std::move(samples), loop});
 }

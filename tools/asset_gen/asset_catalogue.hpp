@@ -30,6 +30,9 @@ struct SpriteInfo {
 class AssetCatalogue {
   public:
     void AddSprite(const std::string& folder, const SvgDocument& picture, SpriteInfo info);
+    // A sprite pivoted on the middle of its picture, without anchors.
+    void AddCentred(const std::string& folder, const SvgDocument& picture, const std::string& name,
+                    const std::string& facing = "");
     void AddSound(const std::string& name, std::vector<float> samples, bool loop = false);
     // Free-form extra sections of the index (rigs, names), written under "info".
     void SetInfo(const std::string& key, nlohmann::ordered_json value);

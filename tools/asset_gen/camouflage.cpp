@@ -8,10 +8,6 @@ namespace grim::art {
 
 namespace {
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 struct Blot {
     Polygon shape;
     Color color;

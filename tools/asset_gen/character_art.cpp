@@ -113,10 +113,6 @@ struct Look {
     Material material = Material::Skin;
 };
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 // Character numbers, names and folders are the game's catalogue; the looks are ours.
 // clang-format off
 const Look kLooks[CharacterArt::kCharacterCount] = {

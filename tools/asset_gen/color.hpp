@@ -38,4 +38,9 @@ class Color {
     double a_ = 1.0;
 };
 
+// Short form of Color::Hex for the colour tables of the pictures.
+inline Color H(const char* hex) {
+    return Color::Hex(hex);
+}
+
 }  // namespace grim::art

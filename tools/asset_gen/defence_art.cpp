@@ -14,10 +14,6 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 const Color kPlank = H("#b07a46");
 const Color kSteel = H("#9aa2ae");
 const Color kLight = H("#e4e8ee");  // tinted at run time

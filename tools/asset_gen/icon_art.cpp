@@ -16,10 +16,6 @@ using palette::kOutline;
 using palette::kWhite;
 using SL = ShapeLibrary;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 constexpr int kSize = 128;
 constexpr Vec2 kC{64, 64};
 

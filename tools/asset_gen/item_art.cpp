@@ -13,17 +13,6 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
-void Add(AssetCatalogue& c, const std::string& folder, const SvgDocument& doc,
-         const std::string& name, const std::string& facing = "",
-         std::vector<std::pair<std::string, Vec2>> anchors = {}) {
-    c.AddSprite(folder, doc,
-                {name, {doc.Width() / 2.0, doc.Height() / 2.0}, std::move(anchors), facing});
-}
-
 // ---- projectiles ------------------------------------------------------------------------------
 
 void Bullet(SvgDocument& doc) {
@@ -287,53 +276,53 @@ void ItemArt::Generate(AssetCatalogue& c) const {
     {
         SvgDocument d(40, 14);
         Bullet(d);
-        Add(c, proj, d, "bullet", "right");
+        c.AddCentred(proj, d, "bullet", "right");
     }
     {
         SvgDocument d(46, 12);
         Nail(d);
-        Add(c, proj, d, "nail", "right");
+        c.AddCentred(proj, d, "nail", "right");
     }
     {
         SvgDocument d(70, 24);
         Rocket(d);
-        Add(c, proj, d, "rocket", "left");
+        c.AddCentred(proj, d, "rocket", "left");
     }
     {
         SvgDocument d(16, 10);
         Shell(d);
-        Add(c, proj, d, "shell");
+        c.AddCentred(proj, d, "shell");
     }
     {
         SvgDocument d(30, 80);
         Missile(d);
-        Add(c, proj, d, "missile", "down");
+        c.AddCentred(proj, d, "missile", "down");
     }
     {
         SvgDocument d(30, 16);
         TowerBullet(d);
-        Add(c, proj, d, "tower_bullet", "right");
+        c.AddCentred(proj, d, "tower_bullet", "right");
     }
 
     {
         SvgDocument d(200, 200);
         Blast(d, false);
-        Add(c, "Effects", d, "blast");
+        c.AddCentred("Effects", d, "blast");
     }
     {
         SvgDocument d(200, 200);
         Blast(d, true);
-        Add(c, "Effects", d, "blast_burning");
+        c.AddCentred("Effects", d, "blast_burning");
     }
     {
         SvgDocument d(40, 40);
         Spark(d);
-        Add(c, "Effects", d, "spark");
+        c.AddCentred("Effects", d, "spark");
     }
     {
         SvgDocument d(80, 70);
         Smoke(d);
-        Add(c, "Effects", d, "smoke");
+        c.AddCentred("Effects", d, "smoke");
     }
     {
         SvgDocument d(60, 82);
@@ -343,12 +332,12 @@ void ItemArt::Generate(AssetCatalogue& c) const {
     {
         SvgDocument d(300, 300);
         ShockWave(d);
-        Add(c, "Effects", d, "shock_wave");
+        c.AddCentred("Effects", d, "shock_wave");
     }
     {
         SvgDocument d(120, 120);
         Burst(d);
-        Add(c, "Effects", d, "death_burst");
+        c.AddCentred("Effects", d, "death_burst");
     }
     {
         SvgDocument d(160, 220);
@@ -360,17 +349,17 @@ void ItemArt::Generate(AssetCatalogue& c) const {
     {
         SvgDocument d(48, 48);
         Coin(d);
-        Add(c, pick, d, "coin");
+        c.AddCentred(pick, d, "coin");
     }
     {
         SvgDocument d(48, 48);
         Gem(d);
-        Add(c, pick, d, "gem");
+        c.AddCentred(pick, d, "gem");
     }
     {
         SvgDocument d(56, 50);
         Heart(d);
-        Add(c, pick, d, "heart");
+        c.AddCentred(pick, d, "heart");
     }
     {
         SvgDocument d(80, 60);
@@ -385,12 +374,12 @@ void ItemArt::Generate(AssetCatalogue& c) const {
     {
         SvgDocument d(96, 96);
         Gift(d, false);
-        Add(c, pick, d, "gift");
+        c.AddCentred(pick, d, "gift");
     }
     {
         SvgDocument d(96, 96);
         Gift(d, true);
-        Add(c, pick, d, "gift_open");
+        c.AddCentred(pick, d, "gift_open");
     }
 
     const ChestLook chests[3] = {{"normal", H("#a8703e"), H("#6a7280"), H("#fff0a0")},

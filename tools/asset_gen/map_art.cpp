@@ -13,10 +13,6 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 enum class Sky { Sun, LowSun, Moon, TwoMoons, Haze };
 enum class Far { Mountains, Volcano, IcePeaks, Mesas, Hills, Peaks, Spires, DeadHills };
 enum class Near { Pines, Palms, SnowPines, Cacti, RoundTrees, BluePines, Mushrooms, DeadTrees };

@@ -10,10 +10,6 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 struct TotemLook {
     const char* name;
     Color wood;    // the carved body

@@ -15,16 +15,6 @@ using palette::kOutline;
 using palette::kWhite;
 using SL = ShapeLibrary;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
-void Centred(AssetCatalogue& c, const std::string& folder, const SvgDocument& doc,
-             const std::string& name, std::vector<std::pair<std::string, Vec2>> anchors = {}) {
-    c.AddSprite(folder, doc,
-                {name, {doc.Width() / 2.0, doc.Height() / 2.0}, std::move(anchors), ""});
-}
-
 // A glossy pill or disc: gradient body, darker lip at the bottom, shine on top.
 void Glossy(Painter& p, const Polygon& shape, Color color) {
     auto [lo, hi] = shape.Bounds();
@@ -176,7 +166,7 @@ void UiArt::Generate(AssetCatalogue& c) const {
         for (double dir : {-1.0, 1.0})
             p.Flat(Polygon({{120 + dir * 96, 120}, {120 + dir * 80, 106}, {120 + dir * 80, 134}}),
                    Color(255, 255, 255, 0.7));
-        Centred(c, "UI/Controls", doc, "joystick_base");
+        c.AddCentred("UI/Controls", doc, "joystick_base");
     }
     {
         SvgDocument doc(112, 118);
@@ -301,7 +291,7 @@ void UiArt::Generate(AssetCatalogue& c) const {
         SvgDocument doc(w, h);
         Painter p(doc);
         draw(p);
-        Centred(c, "UI/Icons", doc, name);
+        c.AddCentred("UI/Icons", doc, name);
     };
     const Color arrowC = H("#f4f6fa");
     icon("arrow_left", 96, 96, [&](Painter& p) {
@@ -350,7 +340,7 @@ void UiArt::Generate(AssetCatalogue& c) const {
                                                 {{0, Color(200, 0, 0, 0)},
                                                  {0.55, Color(200, 0, 0, 0.05)},
                                                  {1, Color(170, 0, 0, 0.7)}})));
-        Centred(c, "UI/Overlays", doc, "damage_flash");
+        c.AddCentred("UI/Overlays", doc, "damage_flash");
     }
 }
 

@@ -13,10 +13,6 @@ namespace {
 using palette::kDarkMetal;
 using palette::kOutline;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 struct WeaponShape {
     const char* name;
     const char* folder;

@@ -12,10 +12,6 @@ namespace {
 
 using palette::kOutline;
 
-Color H(const char* hex) {
-    return Color::Hex(hex);
-}
-
 struct Theme {
     const char* name;
     Color skin;
