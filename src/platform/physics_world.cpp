@@ -242,9 +242,8 @@ void PhysicsWorld::Sync() {
             rb->syncedRot_ = p.rotation;
         }
     }
-    static uint64_t seenHierarchy = 0;
-    const bool rehome = seenHierarchy != Transform::hierarchyVersion;
-    seenHierarchy = Transform::hierarchyVersion;
+    const bool rehome = seenHierarchy_ != Transform::hierarchyVersion;
+    seenHierarchy_ = Transform::hierarchyVersion;
     for (Collider2D* c : colliders_) {
         if (rehome && c->registered_) {
             // Re-parenting may hand the collider to another body.

@@ -93,6 +93,8 @@ private:
     std::vector<Event> events_;
     // Touching shape pairs per collider pair; a pair begins at 0 -> 1 and ends at 1 -> 0.
     std::map<std::pair<const Collider2D*, const Collider2D*>, int> pairs_;
+    // The transform hierarchy's version at the last Sync: a change may re-home colliders.
+    uint64_t seenHierarchy_ = 0;
 };
 
 }  // namespace grim
