@@ -77,13 +77,6 @@ PhysicsWorld::~PhysicsWorld() {
     world_->SetContactListener(nullptr);
 }
 
-void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
-
-Vec2 PhysicsWorld::gravity() const {
-    const b2Vec2 g = world_->GetGravity();
-    return {g.x, g.y};
-}
-
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return;
     matrix_[a][b] = matrix_[b][a] = collide;

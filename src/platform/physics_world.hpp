@@ -40,8 +40,6 @@ public:
     ~PhysicsWorld();
 
     b2World& world() { return *world_; }
-    void SetGravity(Vec2 g);
-    Vec2 gravity() const;
 
     // One collision matrix for contacts and triggers alike.
     void SetLayerCollision(int a, int b, bool collide);
