@@ -96,22 +96,18 @@ bool AnyTouching(const std::vector<b2Fixture*>& fixtures, Visit&& visit) {
     }
     return false;
 }
-
-bool OnLayers(uint32_t layerMask, const Collider2D& c) {
-    return layerMask >> (c.gameObject->layer & 31) & 1u;
-}
 }  // namespace
 
 bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {
     return AnyTouching(fixtures_, [&](b2Contact&, bool, const Collider2D& other) {
-        return OnLayers(layerMask, other);
+        return other.OnLayers(layerMask);
     });
 }
 
 bool Collider2D::IsTouchingLayersToward(uint32_t layerMask, Vec2 dir, float minCos) const {
     return AnyTouching(fixtures_, [&](b2Contact& k, bool weAreA, const Collider2D& other) {
         if (k.GetFixtureA()->IsSensor() || k.GetFixtureB()->IsSensor() ||
-            !OnLayers(layerMask, other))
+            !other.OnLayers(layerMask))
             return false;
         b2WorldManifold wm;
         k.GetWorldManifold(&wm);
@@ -123,6 +119,10 @@ bool Collider2D::IsTouchingLayersToward(uint32_t layerMask, Vec2 dir, float minC
 bool Collider2D::IsTouching(const Collider2D* o) const {
     return AnyTouching(fixtures_,
                        [o](b2Contact&, bool, const Collider2D& other) { return &other == o; });
+}
+
+bool Collider2D::OnLayers(uint32_t layerMask) const {
+    return layerMask >> (gameObject->layer & 31) & 1u;
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const {

@@ -324,7 +324,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 p, uint32_t mask) {
         std::vector<Collider2D*> out;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
-            if ((mask >> (c->gameObject->layer & 31) & 1u) && f->TestPoint(p) &&
+            if (c->OnLayers(mask) && f->TestPoint(p) &&
                 std::find(out.begin(), out.end(), c) == out.end())
                 out.push_back(c);
             return true;
@@ -348,7 +348,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
         std::vector<Collider2D*> out;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
-            if (!(mask >> (c->gameObject->layer & 31) & 1u)) return true;
+            if (!c->OnLayers(mask)) return true;
             const b2Transform& bx = f->GetBody()->GetTransform();
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 if (b2TestOverlap(&circle, 0, f->GetShape(), i, xf, bx)) {
