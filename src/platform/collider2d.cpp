@@ -77,55 +77,52 @@ void CapsuleCollider2D::BuildShapes(b2Body* body, const ShapeCtx& ctx) {
     }
 }
 
-bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {
-    for (b2Fixture* f : fixtures_) {
+namespace {
+// Calls visit(contact, weAreA, other) for each touching contact of one of `fixtures` (other:
+// the collider on the far side) until it returns true; whether one did.
+template <class Visit>
+bool AnyTouching(const std::vector<b2Fixture*>& fixtures, Visit&& visit) {
+    for (b2Fixture* f : fixtures) {
         for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {
             b2Contact* k = ce->contact;
             if (!k->IsTouching()) continue;
-            b2Fixture* other = nullptr;
-            if (k->GetFixtureA() == f) other = k->GetFixtureB();
-            else if (k->GetFixtureB() == f) other = k->GetFixtureA();
-            if (!other) continue;
-            const auto* oc = reinterpret_cast<const Collider2D*>(other->GetUserData().pointer);
-            if (layerMask >> (oc->gameObject->layer & 31) & 1u) return true;
-        }
-    }
-    return false;
-}
-
-bool Collider2D::IsTouchingLayersToward(uint32_t layerMask, Vec2 dir, float minCos) const {
-    for (b2Fixture* f : fixtures_) {
-        for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {
-            b2Contact* k = ce->contact;
-            if (!k->IsTouching() || k->GetFixtureA()->IsSensor() || k->GetFixtureB()->IsSensor())
-                continue;
             const bool weAreA = k->GetFixtureA() == f;
             if (!weAreA && k->GetFixtureB() != f) continue;
             b2Fixture* other = weAreA ? k->GetFixtureB() : k->GetFixtureA();
-            const auto* oc = reinterpret_cast<const Collider2D*>(other->GetUserData().pointer);
-            if (!(layerMask >> (oc->gameObject->layer & 31) & 1u)) continue;
-            b2WorldManifold wm;
-            k->GetWorldManifold(&wm);
-            const float sgn = weAreA ? 1.0f : -1.0f;  // Box2D's normal points from A to B
-            if ((wm.normal.x * dir.x + wm.normal.y * dir.y) * sgn >= minCos) return true;
-        }
-    }
-    return false;
-}
-
-bool Collider2D::IsTouching(const Collider2D* o) const {
-    for (b2Fixture* f : fixtures_) {
-        for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {
-            b2Contact* k = ce->contact;
-            if (!k->IsTouching()) continue;
-            b2Fixture* other = nullptr;
-            if (k->GetFixtureA() == f) other = k->GetFixtureB();
-            else if (k->GetFixtureB() == f) other = k->GetFixtureA();
-            if (other && reinterpret_cast<const Collider2D*>(other->GetUserData().pointer) == o)
+            if (visit(*k, weAreA,
+                      *reinterpret_cast<const Collider2D*>(other->GetUserData().pointer)))
                 return true;
         }
     }
     return false;
+}
+}  // namespace
+
+bool Collider2D::IsTouchingLayers(uint32_t layerMask) const {
+    return AnyTouching(fixtures_, [&](b2Contact&, bool, const Collider2D& other) {
+        return other.OnLayers(layerMask);
+    });
+}
+
+bool Collider2D::IsTouchingLayersToward(uint32_t layerMask, Vec2 dir, float minCos) const {
+    return AnyTouching(fixtures_, [&](b2Contact& k, bool weAreA, const Collider2D& other) {
+        if (k.GetFixtureA()->IsSensor() || k.GetFixtureB()->IsSensor() ||
+            !other.OnLayers(layerMask))
+            return false;
+        b2WorldManifold wm;
+        k.GetWorldManifold(&wm);
+        const float sgn = weAreA ? 1.0f : -1.0f;  // Box2D's normal points from A to B
+        return (wm.normal.x * dir.x + wm.normal.y * dir.y) * sgn >= minCos;
+    });
+}
+
+bool Collider2D::IsTouching(const Collider2D* o) const {
+    return AnyTouching(fixtures_,
+                       [o](b2Contact&, bool, const Collider2D& other) { return &other == o; });
+}
+
+bool Collider2D::OnLayers(uint32_t layerMask) const {
+    return layerMask >> (gameObject->layer & 31) & 1u;
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const {

@@ -33,6 +33,8 @@ public:
     bool IsTouchingLayersToward(uint32_t layerMask, Vec2 dir, float minCos) const;
     bool IsTouching(const Collider2D* other) const;
     bool OverlapPoint(Vec2 world) const;
+    // Whether this collider's object is on one of the layers in `layerMask`.
+    bool OnLayers(uint32_t layerMask) const;
     // Whether the shape is in the physics world now.
     bool live() const { return !fixtures_.empty(); }
 

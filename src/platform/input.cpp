@@ -9,19 +9,18 @@ std::vector<Touch> Input::touches;
 std::string Input::textTyped;
 float Input::wheel = 0;
 Vec2 Input::pointer;
-std::set<Key> Input::held_, Input::down_, Input::up_;
+std::set<Key> Input::held_, Input::down_;
 
 void Input::Press(Key k) {
     if (held_.insert(k).second) down_.insert(k);
 }
 
 void Input::Release(Key k) {
-    if (held_.erase(k)) up_.insert(k);
+    held_.erase(k);
 }
 
 void Input::EndFrame() {
     down_.clear();
-    up_.clear();
     textTyped.clear();
     wheel = 0;
     touches.erase(std::remove_if(touches.begin(), touches.end(),
@@ -38,7 +37,6 @@ void Input::Reset() {
     pointer = {};
     held_.clear();
     down_.clear();
-    up_.clear();
 }
 
 }  // namespace grim

@@ -35,15 +35,14 @@ public:
 
     static bool GetKey(Key k) { return held_.count(k) != 0; }
     static bool GetKeyDown(Key k) { return down_.count(k) != 0; }
-    static bool GetKeyUp(Key k) { return up_.count(k) != 0; }
     static void Press(Key k);
     static void Release(Key k);
-    // Called by the engine at the end of each frame: "down" and "up" last one frame.
+    // Called by the engine at the end of each frame: "down" lasts one frame.
     static void EndFrame();
     static void Reset();
 
 private:
-    static std::set<Key> held_, down_, up_;
+    static std::set<Key> held_, down_;
 };
 
 }  // namespace grim

@@ -23,7 +23,6 @@ public:
     float deadZone = 0.05f;
 
     float Horizontal() const { return axis_.x; }
-    float Vertical() const { return axis_.y; }
     Vec2 axis() const { return axis_; }
 
     bool HandlesTouches() const override { return true; }

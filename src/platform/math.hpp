@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace grim {
 
@@ -58,5 +59,9 @@ struct Color {
 
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// A colour channel (0..1, clamped) as the nearest byte.
+inline uint8_t ChannelByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp(v, 0, 1) * 255));
+}
 
 }  // namespace grim

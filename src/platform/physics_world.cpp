@@ -77,13 +77,6 @@ PhysicsWorld::~PhysicsWorld() {
     world_->SetContactListener(nullptr);
 }
 
-void PhysicsWorld::SetGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
-
-Vec2 PhysicsWorld::gravity() const {
-    const b2Vec2 g = world_->GetGravity();
-    return {g.x, g.y};
-}
-
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     if (a < 0 || b < 0 || a >= kLayers || b >= kLayers) return;
     matrix_[a][b] = matrix_[b][a] = collide;
@@ -242,9 +235,8 @@ void PhysicsWorld::Sync() {
             rb->syncedRot_ = p.rotation;
         }
     }
-    static uint64_t seenHierarchy = 0;
-    const bool rehome = seenHierarchy != Transform::hierarchyVersion;
-    seenHierarchy = Transform::hierarchyVersion;
+    const bool rehome = seenHierarchy_ != Transform::hierarchyVersion;
+    seenHierarchy_ = Transform::hierarchyVersion;
     for (Collider2D* c : colliders_) {
         if (rehome && c->registered_) {
             // Re-parenting may hand the collider to another body.
@@ -332,7 +324,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 p, uint32_t mask) {
         std::vector<Collider2D*> out;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
-            if ((mask >> (c->gameObject->layer & 31) & 1u) && f->TestPoint(p) &&
+            if (c->OnLayers(mask) && f->TestPoint(p) &&
                 std::find(out.begin(), out.end(), c) == out.end())
                 out.push_back(c);
             return true;
@@ -356,7 +348,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
         std::vector<Collider2D*> out;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
-            if (!(mask >> (c->gameObject->layer & 31) & 1u)) return true;
+            if (!c->OnLayers(mask)) return true;
             const b2Transform& bx = f->GetBody()->GetTransform();
             for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 if (b2TestOverlap(&circle, 0, f->GetShape(), i, xf, bx)) {

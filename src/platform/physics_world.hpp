@@ -40,8 +40,6 @@ public:
     ~PhysicsWorld();
 
     b2World& world() { return *world_; }
-    void SetGravity(Vec2 g);
-    Vec2 gravity() const;
 
     // One collision matrix for contacts and triggers alike.
     void SetLayerCollision(int a, int b, bool collide);
@@ -93,6 +91,8 @@ private:
     std::vector<Event> events_;
     // Touching shape pairs per collider pair; a pair begins at 0 -> 1 and ends at 1 -> 0.
     std::map<std::pair<const Collider2D*, const Collider2D*>, int> pairs_;
+    // The transform hierarchy's version at the last Sync: a change may re-home colliders.
+    uint64_t seenHierarchy_ = 0;
 };
 
 }  // namespace grim

@@ -254,11 +254,6 @@ std::vector<const Sprite*> Resources::LoadAllSprites(std::string_view folder, fl
     return out;
 }
 
-const Sprite* Resources::SpriteById(int id) {
-    const auto& v = S().sprites;
-    return id >= 0 && static_cast<size_t>(id) < v.size() ? v[static_cast<size_t>(id)].get() : nullptr;
-}
-
 int Resources::spriteCount() { return static_cast<int>(S().sprites.size()); }
 
 const AudioClip* Resources::LoadClip(std::string_view path) {

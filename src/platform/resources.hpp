@@ -25,7 +25,6 @@ public:
                                                      float pixelsPerUnit = 100);
     static const AudioClip* LoadClip(std::string_view path);
 
-    static const Sprite* SpriteById(int id);
     static int spriteCount();
 
     // Roots searched in order; the default is the build's asset folders.

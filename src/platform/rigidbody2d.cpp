@@ -34,8 +34,8 @@ void Rigidbody2D::Awake() {
     def.angle = p.rotation * kDegToRad;
     def.gravityScale = gravityScale_;
     def.fixedRotation = freezeRotation_;
-    def.linearDamping = linearDrag_;
-    def.angularDamping = angularDrag_;
+    def.linearDamping = 0;
+    def.angularDamping = 0.05f;
     def.bullet = fast_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     PhysicsWorld& pw = scene().physics();
@@ -90,14 +90,6 @@ void Rigidbody2D::AddForce(Vec2 f, ForceMode mode) {
         body_->ApplyLinearImpulseToCenter({f.x, f.y}, true);
 }
 
-void Rigidbody2D::AddTorque(float t, ForceMode mode) {
-    if (!body_) return;
-    if (mode == ForceMode::Force)
-        body_->ApplyTorque(t, true);
-    else
-        body_->ApplyAngularImpulse(t, true);
-}
-
 void Rigidbody2D::SetMass(float m) {
     mass_ = m > 0.0001f ? m : 0.0001f;
     massDirty_ = true;
@@ -116,27 +108,9 @@ void Rigidbody2D::SetFreezeRotation(bool on) {
     if (body_) body_->SetFixedRotation(on);
 }
 
-void Rigidbody2D::SetLinearDrag(float d) {
-    linearDrag_ = d;
-    if (body_) body_->SetLinearDamping(d);
-}
-
-void Rigidbody2D::SetAngularDrag(float d) {
-    angularDrag_ = d;
-    if (body_) body_->SetAngularDamping(d);
-}
-
 void Rigidbody2D::SetFast(bool on) {
     fast_ = on;
     if (body_) body_->SetBullet(on);
-}
-
-void Rigidbody2D::Sleep() {
-    if (body_) body_->SetAwake(false);
-}
-
-void Rigidbody2D::WakeUp() {
-    if (body_) body_->SetAwake(true);
 }
 
 bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }

@@ -32,7 +32,6 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
     // Force: acts over the next physics step only. Impulse: changes velocity at once.
     void AddForce(Vec2 f, ForceMode mode = ForceMode::Force);
-    void AddTorque(float t, ForceMode mode = ForceMode::Force);
 
     float mass() const { return mass_; }
     void SetMass(float m);
@@ -40,12 +39,8 @@ public:
     void SetGravityScale(float g);
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool on);
-    void SetLinearDrag(float d);
-    void SetAngularDrag(float d);
     // Continuous collision detection for fast bodies (projectiles).
     void SetFast(bool on);
-    void Sleep();
-    void WakeUp();
     bool IsAwake() const;
 
     Vec2 position() const;
@@ -59,8 +54,6 @@ private:
     float mass_ = 1;
     float gravityScale_ = 1;
     bool freezeRotation_ = false;
-    float linearDrag_ = 0;
-    float angularDrag_ = 0.05f;
     bool fast_ = false;
     b2Body* body_ = nullptr;
     // Pose last written to or read from the body, to notice moves made by game code.

@@ -65,6 +65,10 @@ void Scene::Awoken(Component* c) {
         return;
     }
     if (!c->gameObject->activeInHierarchy()) return;  // woken when it becomes active
+    Wake(c);
+}
+
+void Scene::Wake(Component* c) {
     c->awoken_ = true;
     c->Awake();
     pendingStart_.emplace_back(c);
@@ -77,9 +81,7 @@ void Scene::EndBuild() {
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
         if (c->awoken_ || c->dead_ || !c->gameObject->activeInHierarchy()) continue;
-        c->awoken_ = true;
-        c->Awake();
-        pendingStart_.emplace_back(c);
+        Wake(c);
     }
     pendingAwake_.clear();
 }
@@ -90,9 +92,7 @@ void Scene::AwakeSubtree(GameObject* obj) {
         if (buildDepth_ > 0) {
             pendingAwake_.push_back(c.get());
         } else if (obj->activeInHierarchy()) {
-            c->awoken_ = true;
-            c->Awake();
-            pendingStart_.emplace_back(c.get());
+            Wake(c.get());
         }
     }
     for (Transform* ch : obj->transform.children())

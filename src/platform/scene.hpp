@@ -102,9 +102,10 @@ private:
         int64_t due;
         int64_t rate;  // < 0: once
     };
-    void Register(GameObject* obj);
     void RunEach(void (Component::*hook)());
     void Awoken(Component* c);
+    // Awake now, Start before its first update.
+    void Wake(Component* c);
     void AwakeSubtree(GameObject* obj);
     void MarkDestroy(GameObject* obj);
     void ClearAll(bool keepPersistent);

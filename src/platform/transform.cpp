@@ -52,11 +52,6 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-Vec2 Transform::TransformPoint(Vec2 local) const {
-    const Pose p = worldPose();
-    return p.position + Vec2{local.x * p.scale.x, local.y * p.scale.y}.Rotated(p.rotation);
-}
-
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     const Pose p = worldPose();
     const Vec2 d = (world - p.position).Rotated(-p.rotation);

@@ -42,7 +42,6 @@ public:
     void SetRotation(float worldDegrees);
     Vec3 lossyScale() const;
 
-    Vec2 TransformPoint(Vec2 local) const;
     Vec2 InverseTransformPoint(Vec2 world) const;
     void Translate(Vec2 delta) { SetPosition(position() + Vec3{delta, 0}); }
 

@@ -19,7 +19,6 @@ public:
     Vec2 localMin() const { return {-pivot.x * size.x, -pivot.y * size.y}; }
     Vec2 localMax() const { return {(1 - pivot.x) * size.x, (1 - pivot.y) * size.y}; }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Vec2 Inverse(Vec2 p) const;
     bool Contains(Vec2 canvasPoint) const;
     // Lengths of the local axes in canvas space, and the rotation of the x axis (degrees,

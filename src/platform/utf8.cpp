@@ -70,13 +70,6 @@ size_t Utf8::CodePoints(std::string_view s) {
     return n;
 }
 
-std::string Utf8::Sanitize(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (size_t pos = 0; pos < s.size();) Append(out, Next(s, pos));
-    return out;
-}
-
 void Utf8::PopBack(std::string& s) {
     if (s.empty()) return;
     size_t i = s.size() - 1;

@@ -15,8 +15,6 @@ public:
     static char32_t Next(std::string_view s, size_t& pos);
     static void Append(std::string& out, char32_t cp);
     static size_t CodePoints(std::string_view s);
-    // The same text with bad sequences replaced by U+FFFD.
-    static std::string Sanitize(std::string_view s);
     // Removes the last code point (no-op on empty text).
     static void PopBack(std::string& s);
 };

@@ -79,12 +79,6 @@ private:
 };
 }  // namespace
 
-nlohmann::ordered_json GameDataJson::ToJson(const GameData& d) {
-    Json out = Json::object();
-    GameData::ForEachMember(d, [&](const char* name, const auto& f) { out[name] = Value(f); });
-    return out;
-}
-
 bool GameDataJson::FromJson(const nlohmann::json& j, GameData& out, std::string& error) {
     error.clear();
     if (!j.is_object()) return error = "a save record must be a JSON object", false;

@@ -11,7 +11,6 @@ namespace grim {
 // save file's order, 2-D arrays as rows, date-times as {"ticks": ..., "kind": ...}.
 class GameDataJson {
 public:
-    static nlohmann::ordered_json ToJson(const GameData& d);
     // Reads every member; arrays must have their exact sizes. False with a reason otherwise.
     static bool FromJson(const nlohmann::json& j, GameData& out, std::string& error);
     // One member per line, each value on its line.

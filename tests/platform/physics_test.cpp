@@ -225,5 +225,20 @@ TEST_F(Physics, MirroringKeepsPairsAndResizingRebuilds) {
     EXPECT_TRUE(box->OverlapPoint({0.4f, 0}));
 }
 
+// A collider moved under another object's body joins that body at the next step, even when
+// another physics world has synced in between.
+TEST_F(Physics, ReparentingHandsAColliderToTheNewBodyWhateverOtherWorldsDo) {
+    GameObject* holder = Box("holder", {0, 0}, {1, 1}, false, &kin);
+    GameObject* loose = Box("loose", {5, 0}, {1, 1}, false);
+    auto* col = loose->GetComponent<BoxCollider2D>();
+    Steps(1);
+    ASSERT_EQ(col->attachedRigidbody(), nullptr);
+    loose->SetParent(holder, true);
+    PhysicsWorld elsewhere;
+    elsewhere.Sync();
+    Steps(1);
+    EXPECT_EQ(col->attachedRigidbody(), holder->GetComponent<Rigidbody2D>());
+}
+
 }  // namespace
 }  // namespace grim

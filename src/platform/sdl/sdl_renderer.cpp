@@ -21,8 +21,6 @@ constexpr int64_t kStretchMaxPixels = 8 << 20;
 // Larger sides are left to SDL, as they come.
 constexpr int kStretchMaxSide = 4096;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255)); }
-
 // The soft round dot particles are drawn with.
 SDL_Texture* MakeDot(SDL_Renderer* r) {
     constexpr int n = 32;
@@ -34,7 +32,7 @@ SDL_Texture* MakeDot(SDL_Renderer* r) {
             const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
             const float a = Clamp((1 - d) * 3, 0, 1);
-            px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(Byte(a)) << 24) | 0xFFFFFFu;
+            px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(ChannelByte(a)) << 24) | 0xFFFFFFu;
         }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
@@ -251,8 +249,9 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clips_.clear();
     if (surface_) {
-        const uint32_t fill = 0xFF000000u | static_cast<uint32_t>(Byte(clear.r)) << 16 |
-                              static_cast<uint32_t>(Byte(clear.g)) << 8 | Byte(clear.b);
+        const uint32_t fill = 0xFF000000u | static_cast<uint32_t>(ChannelByte(clear.r)) << 16 |
+                              static_cast<uint32_t>(ChannelByte(clear.g)) << 8 |
+                              ChannelByte(clear.b);
         for (int y = 0; y < surface_->h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
             std::fill_n(row, surface_->w, fill);
@@ -260,7 +259,8 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
     } else {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+        SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g),
+                               ChannelByte(clear.b), 255);
         const SDL_FRect all{0, 0, kCanvasWidth, kCanvasHeight};
         SDL_RenderFillRectF(renderer_, &all);
     }
@@ -290,8 +290,9 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
                 }
                 const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
                 const bool plain = c.angle == 0 && flip == 0;
-                SDL_SetTextureColorMod(tex, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-                SDL_SetTextureAlphaMod(tex, Byte(c.color.a));
+                SDL_SetTextureColorMod(tex, ChannelByte(c.color.r), ChannelByte(c.color.g),
+                                       ChannelByte(c.color.b));
+                SDL_SetTextureAlphaMod(tex, ChannelByte(c.color.a));
                 if (plain)
                     SDL_RenderCopyF(renderer_, tex, srcp, &dst);
                 else
@@ -326,7 +327,8 @@ void SdlRenderer::DrawOffScreen(const DrawList::Command& c) {
         SDL_RenderGetClipRect(renderer_, &r);
         clip = {r.x, r.y, r.x + r.w, r.y + r.h};
     }
-    const soft_blit::Tint tint{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
+    const soft_blit::Tint tint{ChannelByte(c.color.r), ChannelByte(c.color.g),
+                               ChannelByte(c.color.b), ChannelByte(c.color.a)};
     if (tint.a == 0) return;
     const float left = c.center.x - c.size.x / 2, top = c.center.y - c.size.y / 2;
     const int x = static_cast<int>(left), y = static_cast<int>(top);
@@ -390,8 +392,9 @@ void SdlRenderer::DrawText(const DrawList& list, const DrawList::Command& c) {
               : c.valign == TextVAlign::Bottom ? bottom - h
                                                : (top + bottom) / 2 - h / 2;
     if (!boxed && c.align == TextAlign::Left) x = left;
-    SDL_SetTextureColorMod(e->texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-    SDL_SetTextureAlphaMod(e->texture, Byte(c.color.a));
+    SDL_SetTextureColorMod(e->texture, ChannelByte(c.color.r), ChannelByte(c.color.g),
+                           ChannelByte(c.color.b));
+    SDL_SetTextureAlphaMod(e->texture, ChannelByte(c.color.a));
     const SDL_FRect dst{x, y, w, h};
     if (c.angle == 0) {
         SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
@@ -408,7 +411,8 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawList::Command& c) {
     for (uint32_t i = c.firstVertex; i < c.firstVertex + c.vertexCount && i < src.size(); ++i) {
         const DrawList::Vertex& s = src[i];
         v.push_back({{s.pos.x, s.pos.y},
-                     {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)},
+                     {ChannelByte(s.color.r), ChannelByte(s.color.g), ChannelByte(s.color.b),
+                      ChannelByte(s.color.a)},
                      {s.uv.x, s.uv.y}});
     }
     if (v.empty()) return;

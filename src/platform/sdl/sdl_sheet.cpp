@@ -14,10 +14,6 @@
 namespace grim {
 
 namespace {
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255));
-}
-
 void BlendOnto(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
     SDL_Rect r{x, y, src->w, src->h};
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
@@ -54,7 +50,8 @@ void SdlSheet::Fill(int x, int y, int w, int h, Color c) {
     if (!surface_) return;
     const SDL_Rect r{x, y, w, h};
     SDL_FillRect(surface_, &r,
-                 SDL_MapRGBA(surface_->format, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)));
+                 SDL_MapRGBA(surface_->format, ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b),
+                             ChannelByte(c.a)));
 }
 
 void SdlSheet::Checker(int x, int y, int w, int h, Color base) {
@@ -91,8 +88,9 @@ TTF_Font* SdlSheet::Font(int px, bool bold) {
 int SdlSheet::DrawText(const std::string& text, int x, int y, int px, Color c, bool bold) {
     TTF_Font* f = surface_ && !text.empty() ? Font(px, bold) : nullptr;
     if (!f) return 0;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(),
-                                            SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+    SDL_Surface* s = TTF_RenderUTF8_Blended(
+        f, text.c_str(),
+        SDL_Color{ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)});
     if (!s) return 0;
     BlendOnto(s, surface_, x, y);
     const int w = s->w;
