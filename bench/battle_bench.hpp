@@ -10,10 +10,10 @@
 
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/templates.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/templates.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/zombie_base.hpp"
 

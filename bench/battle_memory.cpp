@@ -10,9 +10,9 @@
 #include "autoplay/autoplay_bot.hpp"
 #include "battle_bench.hpp"
 #include "game_modules.hpp"
-#include "platform/engine.hpp"
-#include "platform/front_end.hpp"
-#include "platform/log.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/front_end.hpp"
+#include "platform/system/log.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 

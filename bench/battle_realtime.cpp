@@ -16,10 +16,10 @@
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
 #include "game_modules.hpp"
-#include "platform/engine.hpp"
-#include "platform/front_end.hpp"
-#include "platform/log.hpp"
-#include "platform/time.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/front_end.hpp"
+#include "platform/system/log.hpp"
+#include "platform/core/time.hpp"
 
 namespace {
 

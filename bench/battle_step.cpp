@@ -24,13 +24,13 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "battle_bench.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/log.hpp"
-#include "platform/physics_world.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/time.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/log.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/time.hpp"
 #include "zombies/zombie_base.hpp"
 
 namespace {

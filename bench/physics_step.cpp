@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/physics_world.hpp"
-#include "platform/time.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/system/log.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/core/time.hpp"
 
 namespace {
 

@@ -23,16 +23,16 @@
 #include <vector>
 
 #include "grim/settings.hpp"
-#include "menu/sm.hpp"
-#include "platform/draw_list.hpp"
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/log.hpp"
-#include "platform/resources.hpp"
-#include "platform/scene.hpp"
+#include "catalogue/sm.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
-#include "platform/sprite.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/camera.hpp"
-#include "platform/engine.hpp"
-#include "platform/front_end.hpp"
-#include "platform/game_object.hpp"
-#include "platform/log.hpp"
-#include "platform/resources.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/render/front_end.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/resources.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/world_text.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/world_text.hpp"
 
 namespace {
 

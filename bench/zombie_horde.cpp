@@ -6,8 +6,8 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "battle_bench.hpp"
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/system/log.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "autoplay/autoplay_bot.hpp"
 #include "autoplay/autoplay_profile.hpp"
-#include "platform/engine.hpp"
-#include "platform/random.hpp"
-#include "platform/system.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
+#include "platform/system/system.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "autoplay/autoplay_summary.hpp"
-#include "platform/handle.hpp"
-#include "platform/input.hpp"
-#include "platform/math.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/core/math.hpp"
 
 namespace grim {
 

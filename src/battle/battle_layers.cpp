@@ -1,6 +1,6 @@
 #include "battle/battle_layers.hpp"
 
-#include "platform/physics_world.hpp"
+#include "platform/physics/physics_world.hpp"
 
 namespace grim::layers {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 
 namespace grim {
 

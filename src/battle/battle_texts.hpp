@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 namespace grim {
 

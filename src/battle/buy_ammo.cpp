@@ -3,9 +3,9 @@
 #include <string>
 
 #include "battle/game_controller.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/world_text.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/world_text.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/game_object.hpp"
+#include "platform/core/game_object.hpp"
 #include "zombies/zombie_base.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 namespace grim {
 

@@ -1,8 +1,8 @@
 #include "battle/damage_text.hpp"
 
-#include "platform/game_object.hpp"
-#include "platform/scene.hpp"
-#include "platform/world_text.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/world_text.hpp"
 
 namespace grim {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 namespace grim {
 

@@ -1,10 +1,10 @@
 #include "battle/defend.hpp"
 
 #include "battle/game_controller.hpp"
-#include "platform/collider2d.hpp"
-#include "menu/sm.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "catalogue/sm.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -2,10 +2,10 @@
 
 #include "battle/game_controller.hpp"
 #include "battle/pickup_push.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/scene.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

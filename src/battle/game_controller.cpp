@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "battle/shopping.hpp"
-#include "platform/game_object.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/time.hpp"
-#include "menu/sm.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+#include "catalogue/sm.hpp"
 #include "progress/battle_hooks.hpp"
 #include "progress/data_controller.hpp"
 

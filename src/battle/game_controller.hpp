@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
-#include "platform/math.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

@@ -1,7 +1,7 @@
 // The director's weapon slots as the avatar's weapon needs them: equipping a slot, filling
 // its ammunition, and the heart lost to a hit.
 #include "battle/game_controller.hpp"
-#include "platform/game_object.hpp"
+#include "platform/core/game_object.hpp"
 #include "player/shooting.hpp"
 
 namespace grim {

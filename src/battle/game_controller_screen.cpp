@@ -3,10 +3,10 @@
 #include "battle/battle_texts.hpp"
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/game_object.hpp"
-#include "platform/resources.hpp"
-#include "platform/time.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/core/time.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -10,10 +10,10 @@
 #include "defences/missile_tower.hpp"
 #include "defences/spikes.hpp"
 #include "defences/tower.hpp"
-#include "platform/game_object.hpp"
-#include "platform/ui_button.hpp"
-#include "platform/ui_image.hpp"
-#include "platform/ui_rect.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_image.hpp"
+#include "platform/ui/ui_rect.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -6,10 +6,10 @@
 
 #include "battle/battle_layers.hpp"
 #include "grim/settings.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/log.hpp"
-#include "platform/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/log.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

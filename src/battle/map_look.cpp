@@ -6,11 +6,11 @@
 
 #include "battle/map_layout.hpp"
 #include "battle/parallax.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/resources.hpp"
-#include "platform/scene.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace grim {
 

@@ -1,7 +1,7 @@
 #include "battle/parallax.hpp"
 
-#include "platform/camera.hpp"
-#include "platform/game_object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace grim {
 

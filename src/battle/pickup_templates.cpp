@@ -4,14 +4,14 @@
 #include "battle/coin.hpp"
 #include "battle/damage_text.hpp"
 #include "battle/game_chest.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/resources.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/scene.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/templates.hpp"
-#include "platform/world_text.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/core/templates.hpp"
+#include "platform/render/world_text.hpp"
 
 namespace grim {
 

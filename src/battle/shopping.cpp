@@ -3,11 +3,11 @@
 #include <string>
 
 #include "battle/game_controller.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/ui_button.hpp"
-#include "platform/ui_scroll_view.hpp"
-#include "platform/ui_text.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_scroll_view.hpp"
+#include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 
 namespace grim {
 

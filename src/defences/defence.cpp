@@ -1,8 +1,8 @@
 #include "defences/defence.hpp"
 
 #include "battle/game_controller.hpp"
-#include "platform/game_object.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -1,9 +1,9 @@
 #include "defences/firing_defence.hpp"
 
-#include "platform/animator.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

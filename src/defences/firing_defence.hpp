@@ -1,7 +1,7 @@
 #pragma once
 
 #include "defences/worn_defence.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

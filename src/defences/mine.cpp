@@ -1,8 +1,8 @@
 #include "defences/mine.hpp"
 
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "player/explosion.hpp"
 
 namespace grim {

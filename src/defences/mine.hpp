@@ -1,9 +1,9 @@
 #pragma once
 
 #include "defences/defence.hpp"
-#include "platform/handle.hpp"
-#include "platform/math.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

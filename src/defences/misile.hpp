@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/handle.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

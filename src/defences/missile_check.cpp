@@ -1,8 +1,8 @@
 #include "defences/missile_check.hpp"
 
 #include "defences/missile_tower.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace grim {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "defences/firing_defence.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 namespace grim {
 

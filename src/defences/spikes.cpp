@@ -1,10 +1,10 @@
 #include "defences/spikes.hpp"
 
-#include "platform/animator.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/scene.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace grim {
 

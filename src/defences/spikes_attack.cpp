@@ -2,8 +2,8 @@
 
 #include "battle/game_controller.hpp"
 #include "defences/spikes.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/zombie_base.hpp"
 

@@ -1,9 +1,9 @@
 #include "defences/tower.hpp"
 
 #include "defences/tower_bullet.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace grim {
 

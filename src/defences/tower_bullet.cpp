@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "battle/game_controller.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/shield.hpp"
 #include "zombies/zombie_base.hpp"

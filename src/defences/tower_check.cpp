@@ -1,8 +1,8 @@
 #include "defences/tower_check.hpp"
 
 #include "defences/tower.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace grim {
 

@@ -1,8 +1,8 @@
 #include "defences/worn_defence.hpp"
 
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/world_text.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/world_text.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "defences/defence.hpp"
-#include "platform/handle.hpp"
+#include "platform/core/handle.hpp"
 
 namespace grim {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
-#include "platform/math.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/math.hpp"
 
 namespace grim {
 

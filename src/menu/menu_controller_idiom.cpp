@@ -1,9 +1,9 @@
 // The menu's language: the switch and the texts it writes.
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
-#include "platform/game_object.hpp"
-#include "platform/scene.hpp"
-#include "platform/ui_text.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

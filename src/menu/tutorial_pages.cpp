@@ -1,6 +1,6 @@
 #include "menu/tutorial_pages.hpp"
 
-#include "platform/game_object.hpp"
+#include "platform/core/game_object.hpp"
 
 namespace grim {
 

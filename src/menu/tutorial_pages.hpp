@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 
 namespace grim {
 

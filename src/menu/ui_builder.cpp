@@ -1,12 +1,12 @@
 #include "menu/ui_builder.hpp"
 
-#include "platform/game_object.hpp"
-#include "platform/resources.hpp"
-#include "platform/scene.hpp"
-#include "platform/ui_button.hpp"
-#include "platform/ui_image.hpp"
-#include "platform/ui_rect.hpp"
-#include "platform/ui_text.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_image.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "platform/ui/ui_text.hpp"
 
 namespace grim {
 

@@ -1,9 +1,9 @@
 #include "player/bul.hpp"
 
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "battle/game_controller.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/scene.hpp"
-#include "platform/trail_renderer.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/trail_renderer.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.hpp"
-#include "platform/gradient.hpp"
-#include "platform/handle.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/component.hpp"
+#include "platform/render/gradient.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

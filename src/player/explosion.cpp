@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/audio_source.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/scene.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/enemy.hpp"
 

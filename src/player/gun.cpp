@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "battle/game_controller.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/time.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"

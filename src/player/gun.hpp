@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 namespace grim {
 

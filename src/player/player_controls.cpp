@@ -1,8 +1,8 @@
 #include "player/player_controls.hpp"
 
 #include "battle/game_controller.hpp"
-#include "platform/game_object.hpp"
-#include "platform/input.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/input.hpp"
 #include "player/player.hpp"
 #include "player/shooting.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 namespace grim {
 

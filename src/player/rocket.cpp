@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "battle/cm_camera.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/scene.hpp"
 #include "player/explosion.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"

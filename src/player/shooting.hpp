@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
-#include "platform/math.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <string>
 
-#include "menu/character_rig.hpp"
-#include "platform/game_object.hpp"
-#include "platform/sprite.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "catalogue/character_rig.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace grim {
 

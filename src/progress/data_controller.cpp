@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/game_object.hpp"
-#include "platform/log.hpp"
-#include "platform/scene.hpp"
-#include "platform/system.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/log.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/system/system.hpp"
 #include "progress/battle_hooks.hpp"
 #include "progress/save_system.hpp"
 

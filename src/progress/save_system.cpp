@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/log.hpp"
-#include "platform/system.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/system.hpp"
 #include "progress/data_controller.hpp"
 #include "progress/save_codec.hpp"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 
 namespace grim {
 

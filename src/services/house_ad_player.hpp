@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 #include "services/house_ad_provider.hpp"
 
 namespace grim {

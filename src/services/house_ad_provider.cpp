@@ -1,10 +1,10 @@
 #include "services/house_ad_provider.hpp"
 
 #include "battle/battle_texts.hpp"
-#include "menu/sm.hpp"
-#include "platform/game_object.hpp"
-#include "platform/log.hpp"
-#include "platform/scene.hpp"
+#include "catalogue/sm.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/log.hpp"
+#include "platform/core/scene.hpp"
 #include "player/shooting.hpp"
 #include "services/house_ad_player.hpp"
 

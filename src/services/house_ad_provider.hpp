@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/handle.hpp"
+#include "platform/core/handle.hpp"
 #include "services/rewarded_video_service.hpp"
 
 namespace grim {

@@ -5,11 +5,11 @@
 
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
-#include "menu/sm.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "catalogue/sm.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "zombies/enemy.hpp"
 
 namespace grim {

@@ -5,10 +5,10 @@
 
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
-#include "menu/sm.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "catalogue/sm.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -1,7 +1,7 @@
 #include "zombies/fire.hpp"
 
-#include "platform/game_object.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
 #include "zombies/zombie_base.hpp"
 
 namespace grim {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
 
 namespace grim {
 

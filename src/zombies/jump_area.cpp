@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
-#include "platform/random.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
 

@@ -5,9 +5,9 @@
 
 #include "battle/damage_text.hpp"
 #include "battle/game_controller.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
 

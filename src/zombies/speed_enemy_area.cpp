@@ -1,7 +1,7 @@
 #include "zombies/speed_enemy_area.hpp"
 
-#include "platform/collider2d.hpp"
-#include "platform/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/game_object.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
 

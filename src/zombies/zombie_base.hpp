@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "battle/battle_layers.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/component.hpp"
-#include "platform/handle.hpp"
-#include "platform/math.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/math.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim {
 

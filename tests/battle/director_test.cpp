@@ -4,9 +4,9 @@
 
 #include "battle/battle_scene.hpp"
 #include "battle/game_controller.hpp"
-#include "menu/sm.hpp"
-#include "platform/templates.hpp"
-#include "platform/time.hpp"
+#include "catalogue/sm.hpp"
+#include "platform/core/templates.hpp"
+#include "platform/core/time.hpp"
 #include "progress/data_controller.hpp"
 #include "support/battle_fixture.hpp"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "defences/defence_fixture.hpp"
-#include "platform/input.hpp"
-#include "platform/sprite.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/world_text.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/world_text.hpp"
 #include "zombies/enemy.hpp"
 
 namespace grim {

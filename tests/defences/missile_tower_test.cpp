@@ -8,9 +8,9 @@
 #include "battle/cm_camera.hpp"
 #include "defences/defence_fixture.hpp"
 #include "defences/misile.hpp"
-#include "platform/animator.hpp"
-#include "platform/camera_noise.hpp"
-#include "platform/sprite_renderer.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/render/camera_noise.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "player/explosion.hpp"
 #include "player/rocket.hpp"
 

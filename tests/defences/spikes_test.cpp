@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "defences/defence_fixture.hpp"
-#include "platform/animator.hpp"
+#include "platform/animation/animator.hpp"
 
 namespace grim {
 namespace {

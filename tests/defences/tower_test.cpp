@@ -7,7 +7,7 @@
 
 #include "defences/defence_fixture.hpp"
 #include "defences/tower_bullet.hpp"
-#include "platform/world_text.hpp"
+#include "platform/render/world_text.hpp"
 #include "zombies/shield.hpp"
 
 namespace grim {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "front_fixture.hpp"
-#include "platform/animator.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/log.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/time.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/system/log.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/core/time.hpp"
 
 namespace grim {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "front_fixture.hpp"
 #include "frontend/wav_file.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/log.hpp"
-#include "platform/resources.hpp"
-#include "platform/time.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/core/time.hpp"
 
 namespace grim {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "platform/application.hpp"
-#include "platform/audio.hpp"
-#include "platform/canvas.hpp"
-#include "platform/front_end.hpp"
-#include "platform/game_object.hpp"
-#include "platform/input.hpp"
-#include "platform/ui_rect.hpp"
+#include "platform/core/application.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/render/front_end.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/ui_rect.hpp"
 #include "support/headless.hpp"
 
 namespace grim::test {

@@ -3,15 +3,15 @@
 #include <fstream>
 
 #include "front_fixture.hpp"
-#include "platform/camera.hpp"
-#include "platform/camera_noise.hpp"
-#include "platform/follow_camera.hpp"
-#include "platform/log.hpp"
-#include "platform/particle_burst.hpp"
-#include "platform/resources.hpp"
-#include "platform/sprite_renderer.hpp"
-#include "platform/trail_renderer.hpp"
-#include "platform/world_text.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/camera_noise.hpp"
+#include "platform/render/follow_camera.hpp"
+#include "platform/system/log.hpp"
+#include "platform/render/particle_burst.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/trail_renderer.hpp"
+#include "platform/render/world_text.hpp"
 
 namespace grim {
 namespace {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "front_fixture.hpp"
-#include "platform/camera.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/joystick.hpp"
-#include "platform/ui_button.hpp"
-#include "platform/ui_events.hpp"
-#include "platform/ui_image.hpp"
-#include "platform/ui_input_field.hpp"
-#include "platform/ui_panel.hpp"
-#include "platform/ui_scroll_view.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/ui/joystick.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_events.hpp"
+#include "platform/ui/ui_image.hpp"
+#include "platform/ui/ui_input_field.hpp"
+#include "platform/ui/ui_panel.hpp"
+#include "platform/ui/ui_scroll_view.hpp"
 
 namespace grim {
 namespace {

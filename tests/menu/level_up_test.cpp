@@ -5,9 +5,9 @@
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu_fixture.hpp"
-#include "platform/log.hpp"
-#include "platform/ui_image.hpp"
-#include "platform/ui_text.hpp"
+#include "platform/system/log.hpp"
+#include "platform/ui/ui_image.hpp"
+#include "platform/ui/ui_text.hpp"
 
 namespace grim {
 namespace {

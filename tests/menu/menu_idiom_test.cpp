@@ -3,7 +3,7 @@
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
 #include "menu_fixture.hpp"
-#include "platform/ui_text.hpp"
+#include "platform/ui/ui_text.hpp"
 
 namespace grim {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "menu/menu_controller.hpp"
 #include "menu_fixture.hpp"
-#include "platform/animator.hpp"
-#include "platform/audio_source.hpp"
-#include "platform/log.hpp"
-#include "platform/ui_image.hpp"
-#include "platform/ui_rect.hpp"
-#include "platform/ui_text.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/system/log.hpp"
+#include "platform/ui/ui_image.hpp"
+#include "platform/ui/ui_rect.hpp"
+#include "platform/ui/ui_text.hpp"
 
 namespace grim {
 namespace {

@@ -1,6 +1,6 @@
 // The sprite catalogue: every set it hands out, loaded from the build's generated art through
 // the engine's resource loader, and its lookups with their fallbacks.
-#include "menu/sm.hpp"
+#include "catalogue/sm.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 
 #include "game_modules.hpp"
 #include "menu/menu_controller.hpp"
-#include "menu/player_canvas.hpp"
+#include "catalogue/player_canvas.hpp"
 #include "menu_fixture.hpp"
-#include "platform/resources.hpp"
-#include "platform/sprite.hpp"
-#include "platform/ui_image.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/render/sprite.hpp"
+#include "platform/ui/ui_image.hpp"
 #include "progress/data_controller.hpp"
 #include "support/headless.hpp"
 

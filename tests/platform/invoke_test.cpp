@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/time.hpp"
+#include "platform/core/time.hpp"
 #include "support/headless.hpp"
 
 namespace grim {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics_world.hpp"
-#include "platform/time.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/core/time.hpp"
 #include "support/headless.hpp"
 
 namespace grim {

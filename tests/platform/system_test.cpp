@@ -4,9 +4,9 @@
 #include <fstream>
 #include <map>
 
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/system.hpp"
+#include "platform/system/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/system/system.hpp"
 #include "support/headless.hpp"
 
 namespace grim {

@@ -4,7 +4,7 @@
 
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
-#include "platform/game_object.hpp"
+#include "platform/core/game_object.hpp"
 #include "player/player.hpp"
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_layers.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/input.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/scene.hpp"
 #include "player_battle.hpp"
 
 namespace grim {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/rigidbody2d.hpp"
-#include "platform/templates.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/templates.hpp"
 #include "player/bullet.hpp"
 #include "player/explosion.hpp"
 #include "player/nail.hpp"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/input.hpp"
-#include "platform/rigidbody2d.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "player/bullet.hpp"
 #include "player/rocket.hpp"
 #include "player_battle.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene.hpp"
+#include "platform/core/scene.hpp"
 #include "progress_fixture.hpp"
 
 namespace grim {

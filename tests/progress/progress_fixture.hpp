@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.hpp"
-#include "platform/log.hpp"
-#include "platform/system.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/system.hpp"
 #include "progress/battle_hooks.hpp"
 #include "progress/data_controller.hpp"
 #include "progress/save_system.hpp"

@@ -2,8 +2,8 @@
 
 #include "battle/defend.hpp"
 #include "battle/battle_layers.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/rigidbody2d.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "screen/battle_fixture.hpp"
 
 namespace grim::test {

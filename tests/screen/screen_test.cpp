@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/application.hpp"
-#include "platform/input.hpp"
-#include "platform/ui_button.hpp"
-#include "platform/ui_text.hpp"
+#include "platform/core/application.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_text.hpp"
 #include "screen/battle_fixture.hpp"
 
 namespace grim::test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/log.hpp"
+#include "platform/system/log.hpp"
 #include "screen/battle_fixture.hpp"
 #include "menu/menu_controller.hpp"
-#include "platform/audio_source.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "services/house_ad_player.hpp"
 #include "services/online_services.hpp"
 

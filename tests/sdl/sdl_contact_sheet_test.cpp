@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.hpp"
-#include "platform/resources.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/resources.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_sheet.hpp"
 #include "platform/sdl/sdl_sprite_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
-#include "platform/sprite.hpp"
+#include "platform/render/sprite.hpp"
 #include "support/headless.hpp"
 
 namespace grim {

@@ -9,13 +9,13 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/application.hpp"
-#include "platform/audio_clip.hpp"
+#include "platform/core/application.hpp"
+#include "platform/audio/audio_clip.hpp"
 #include "support/showcase_scene.hpp"
-#include "platform/front_end.hpp"
-#include "platform/input.hpp"
-#include "platform/resources.hpp"
-#include "platform/sprite.hpp"
+#include "platform/render/front_end.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/sdl/pitch_resampler.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_context.hpp"

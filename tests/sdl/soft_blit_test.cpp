@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw_list.hpp"
+#include "platform/render/draw_list.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
-#include "platform/sprite.hpp"
+#include "platform/render/sprite.hpp"
 #include "support/headless.hpp"
 
 namespace grim {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "support/headless.hpp"
 
 namespace grim {

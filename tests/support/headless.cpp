@@ -4,10 +4,10 @@
 
 #include <atomic>
 
-#include "platform/input.hpp"
-#include "platform/log.hpp"
-#include "platform/random.hpp"
-#include "platform/system.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/system/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/system/system.hpp"
 
 namespace grim::test {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.hpp"
-#include "platform/game_object.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
 
 namespace grim::test {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "battle/damage_text.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/time.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/time.hpp"
 #include "zombie_fixture.hpp"
 
 namespace grim::test {

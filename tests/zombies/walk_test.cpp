@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "battle/battle_layers.hpp"
-#include "platform/animator.hpp"
-#include "platform/audio.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/rigidbody2d.hpp"
-#include "platform/time.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/time.hpp"
 #include "progress/data_controller.hpp"
 #include "zombie_fixture.hpp"
 

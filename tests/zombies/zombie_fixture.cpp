@@ -1,8 +1,8 @@
 #include "zombie_fixture.hpp"
 
 #include "battle/battle_layers.hpp"
-#include "platform/collider2d.hpp"
-#include "platform/rigidbody2d.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 
 namespace grim::test {
 

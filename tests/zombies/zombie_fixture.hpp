@@ -5,8 +5,8 @@
 #include <string>
 
 #include "battle/game_controller.hpp"
-#include "platform/game_object.hpp"
-#include "platform/templates.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/templates.hpp"
 #include "support/battle_fixture.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "platform/audio_clip.hpp"
-#include "platform/log.hpp"
-#include "platform/math.hpp"
+#include "platform/audio/audio_clip.hpp"
+#include "platform/system/log.hpp"
+#include "platform/core/math.hpp"
 #include "platform/sdl/pitch_resampler.hpp"
 
 namespace grim {

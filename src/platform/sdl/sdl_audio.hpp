@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio_output.hpp"
+#include "platform/audio/audio_output.hpp"
 
 struct Mix_Chunk;
 

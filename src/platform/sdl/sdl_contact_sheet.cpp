@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/log.hpp"
-#include "platform/resources.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/resources.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_sheet.hpp"
-#include "platform/sprite.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace grim {
 

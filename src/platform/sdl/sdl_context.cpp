@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "platform/log.hpp"
+#include "platform/system/log.hpp"
 
 namespace grim {
 

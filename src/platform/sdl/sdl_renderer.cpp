@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "platform/log.hpp"
+#include "platform/system/log.hpp"
 #include "platform/sdl/sdl_sprite_decoder.hpp"
-#include "platform/sprite.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace grim {
 

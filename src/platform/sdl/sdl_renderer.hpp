@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render_backend.hpp"
+#include "platform/render/render_backend.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/soft_blit.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "platform/sdl/sdl_sprite_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
-#include "platform/sprite.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace grim {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sprite.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace grim {
 

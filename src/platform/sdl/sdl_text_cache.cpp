@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/log.hpp"
-#include "platform/resources.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/resources.hpp"
 
 namespace grim {
 

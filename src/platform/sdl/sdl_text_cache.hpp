@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/draw_list.hpp"
+#include "platform/render/draw_list.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;

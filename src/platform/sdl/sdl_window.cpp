@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/application.hpp"
-#include "platform/draw_list.hpp"
-#include "platform/input.hpp"
-#include "platform/log.hpp"
+#include "platform/core/application.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/system/log.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 
 namespace grim {

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.hpp"
-#include "platform/resources.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/resources.hpp"
 #include "platform/sdl/sdl_contact_sheet.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_sheet.hpp"
-#include "platform/sprite.hpp"
+#include "platform/render/sprite.hpp"
 
 namespace {
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/audio_output.hpp"
+#include "platform/audio/audio_recorder.hpp"
+
+namespace grim {
+
+// The current audio output. Headless by default: the recorder, which tests read.
+class Audio {
+public:
+    static AudioOutput& output();
+    // Installs an output (the sound device); null returns to the recorder.
+    static void SetOutput(std::unique_ptr<AudioOutput> out);
+    // The recorder when it is the current output, else null.
+    static AudioRecorder* recorder();
+    static uint64_t NextVoiceId();
+};
+
+}  // namespace grim

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/core/math.hpp"
+
+namespace grim {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider2D;
+struct Collision2D;
+
+// The operations of a component class that can be called by name later (Invoke and
+// friends). Each class lists its own, usually adding its base class's table.
+class InvokeTable {
+public:
+    using Fn = std::function<void(void*)>;
+    InvokeTable() = default;
+
+    template <class T>
+    static InvokeTable Of(std::initializer_list<std::pair<const char*, void (T::*)()>> ops,
+                          const InvokeTable* base = nullptr) {
+        InvokeTable t;
+        if (base) t.ops_ = base->ops_;
+        for (const auto& [name, fn] : ops) {
+            auto member = fn;
+            t.ops_[name] = [member](void* self) { (static_cast<T*>(self)->*member)(); };
+        }
+        return t;
+    }
+    const Fn* Find(std::string_view name) const {
+        auto it = ops_.find(std::string(name));
+        return it == ops_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::unordered_map<std::string, Fn> ops_;
+};
+
+// Base of every behaviour. Lifecycle, in the order the engine calls it (see engine.hpp for
+// the whole frame):
+//   Awake       once, when the object and all of the template it came from exist (objects
+//               created inactive are awoken when they first become active);
+//   Start       once, before the first FixedUpdate or Update the component receives;
+//   FixedUpdate every physics step, before the physics world steps;
+//   contact and trigger enter/exit, after the physics step, in recorded order;
+//   OnMouseDown when a touch lands on one of the object's colliders;
+//   Update      every frame, after the physics steps of the frame;
+//   delayed calls that are due, after Update;
+//   LateUpdate  every frame, after Update and the delayed calls (animation, cameras);
+//   OnDestroy   when the removal takes effect (end of the step or frame).
+// FixedUpdate, Update, LateUpdate and OnMouseDown reach only enabled components of active objects;
+// contact and trigger notifications reach every component of the object.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;
+    bool enabled = true;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnMouseDown() {}
+
+    // Operations callable by name. Override in each class that has any.
+    virtual const InvokeTable& Invokables() const;
+
+    // Delayed calls in game time. Calling a name the class never registered is a
+    // programming error: it aborts in strict builds (tests, debug) and is logged otherwise.
+    void Invoke(std::string_view name, float delay);
+    void InvokeRepeating(std::string_view name, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+    // Runs a registered operation at once; false if the name is unknown.
+    bool CallByName(std::string_view name);
+
+    bool isActiveAndEnabled() const;
+    Scene& scene() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    std::weak_ptr<const void> LifeToken() const { return life_; }
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class PhysicsWorld;
+    bool CheckName(std::string_view name) const;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    bool awoken_ = false;
+    bool started_ = false;
+    bool dead_ = false;
+};
+
+}  // namespace grim

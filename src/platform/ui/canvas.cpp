@@ -1,0 +1,55 @@
+#include "platform/ui/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/draw_list.hpp"
+
+namespace grim {
+
+std::vector<Canvas*>& Canvas::All() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+
+Canvas::Canvas() {
+    static uint64_t next = 0;
+    sequence_ = next++;
+    All().push_back(this);
+}
+
+Canvas::~Canvas() { std::erase(All(), this); }
+
+float Canvas::scale() const {
+    const float rw = referenceResolution.x > 0 ? referenceResolution.x : kCanvasWidth;
+    const float rh = referenceResolution.y > 0 ? referenceResolution.y : kCanvasHeight;
+    // Blending in log space keeps the scale between the two when the aspects differ.
+    const float lw = std::log2(kCanvasWidth / rw), lh = std::log2(kCanvasHeight / rh);
+    return std::exp2(Lerp(lw, lh, Clamp(matchWidthOrHeight, 0, 1)));
+}
+
+Vec2 Canvas::size() const {
+    const float s = scale();
+    return {kCanvasWidth / s, kCanvasHeight / s};
+}
+
+Vec2 Canvas::ToScreen(Vec2 p) const {
+    const float s = scale();
+    return {p.x * s, kCanvasHeight - p.y * s};
+}
+
+Vec2 Canvas::FromScreen(Vec2 q) const {
+    const float s = scale();
+    return {q.x / s, (kCanvasHeight - q.y) / s};
+}
+
+std::vector<Canvas*> Canvas::Ordered() {
+    std::vector<Canvas*> out = All();
+    std::sort(out.begin(), out.end(), [](const Canvas* x, const Canvas* y) {
+        if (x->sortingOrder != y->sortingOrder) return x->sortingOrder < y->sortingOrder;
+        return x->sequence_ < y->sequence_;
+    });
+    return out;
+}
+
+}  // namespace grim

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
+
+namespace grim {
+
+// A screen-space canvas: the root of a UI tree. Its children are laid out in reference
+// pixels (y up, origin at the bottom-left corner) and scaled to the 1280 x 720 logical
+// canvas: matching height (1), width (0) or a blend in between. Canvases draw above the
+// world, in sortingOrder, later ones on top.
+class Canvas : public Component {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 1;
+    int sortingOrder = 0;
+
+    float scale() const;  // reference pixels to logical canvas pixels
+    Vec2 size() const;    // the canvas in reference pixels
+    Vec2 ToScreen(Vec2 p) const;
+    Vec2 FromScreen(Vec2 screen) const;
+
+    uint64_t sequence() const { return sequence_; }
+    // Every canvas, in drawing order (sortingOrder, then creation).
+    static std::vector<Canvas*> Ordered();
+
+private:
+    static std::vector<Canvas*>& All();
+    uint64_t sequence_;
+};
+
+}  // namespace grim

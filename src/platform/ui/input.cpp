@@ -1,0 +1,42 @@
+#include "platform/ui/input.hpp"
+
+#include <algorithm>
+
+namespace grim {
+
+float Input::horizontal = 0;
+std::vector<Touch> Input::touches;
+std::string Input::textTyped;
+float Input::wheel = 0;
+Vec2 Input::pointer;
+std::set<Key> Input::held_, Input::down_;
+
+void Input::Press(Key k) {
+    if (held_.insert(k).second) down_.insert(k);
+}
+
+void Input::Release(Key k) {
+    held_.erase(k);
+}
+
+void Input::EndFrame() {
+    down_.clear();
+    textTyped.clear();
+    wheel = 0;
+    touches.erase(std::remove_if(touches.begin(), touches.end(),
+                                 [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
+                  touches.end());
+    for (auto& t : touches) t.phase = Touch::Phase::Stationary;
+}
+
+void Input::Reset() {
+    horizontal = 0;
+    touches.clear();
+    textTyped.clear();
+    wheel = 0;
+    pointer = {};
+    held_.clear();
+    down_.clear();
+}
+
+}  // namespace grim

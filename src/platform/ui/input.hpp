@@ -1,0 +1,48 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.hpp"
+
+namespace grim {
+
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space, J, K, L, R, E, Q, F, Escape, Enter, P, M,
+                 Backspace, F11 };
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+    int id = 0;
+    Vec2 screen;  // canvas pixels, origin top-left
+    Phase phase = Phase::Began;
+    bool overUi = false;  // set when a UI element took the touch as it began
+};
+
+// The input of one frame as a snapshot. The window backend fills it from its events; tests
+// and the autoplay bot write it directly.
+class Input {
+public:
+    // Joystick axis from -1 to 1. The on-screen joystick and the keyboard both feed it.
+    static float horizontal;
+    static std::vector<Touch> touches;
+    // Text typed this frame, UTF-8; a backspace (also a held one repeating) arrives as '\b'.
+    static std::string textTyped;
+    // Mouse wheel steps this frame (positive: away from the user) and the pointer position
+    // in canvas pixels, for scroll views.
+    static float wheel;
+    static Vec2 pointer;
+
+    static bool GetKey(Key k) { return held_.count(k) != 0; }
+    static bool GetKeyDown(Key k) { return down_.count(k) != 0; }
+    static void Press(Key k);
+    static void Release(Key k);
+    // Called by the engine at the end of each frame: "down" lasts one frame.
+    static void EndFrame();
+    static void Reset();
+
+private:
+    static std::set<Key> held_, down_;
+};
+
+}  // namespace grim
