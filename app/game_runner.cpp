@@ -7,22 +7,22 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "game_modules.hpp"
-#include "platform/core/application.hpp"
-#include "progress/data_controller.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/render/front_end.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
+#include "platform/render/front_end.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
-#include "platform/core/time.hpp"
+#include "progress/data_controller.hpp"
 
 namespace grim {
 

@@ -6,6 +6,7 @@
 #include "defences/defence_templates.hpp"
 #include "menu/menu_scene.hpp"
 #include "player/player_templates.hpp"
+#include "services/ad_manager.hpp"
 #include "zombies/zombie_templates.hpp"
 
 namespace grim {
@@ -15,6 +16,8 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    // The video glue's object comes first among the battle scene's contributions.
+    ADManager::Register();
     BattleScreen::Register();
     RegisterMenuScenes();
     RegisterZombies();

@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "grim/settings.hpp"
 #include "catalogue/character_rig.hpp"
+#include "catalogue/player_canvas.hpp"
+#include "catalogue/sm.hpp"
+#include "grim/settings.hpp"
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
-#include "catalogue/player_canvas.hpp"
-#include "catalogue/sm.hpp"
 #include "menu/tutorial_pages.hpp"
-#include "menu/ui_builder.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -29,6 +29,7 @@
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "services/online_services.hpp"
+#include "services/video_menu.hpp"
 
 namespace grim {
 
@@ -772,6 +773,8 @@ void BuildMenuScene(Scene& s) {
 
 void RegisterMenuScenes() {
     Scene::Register("Menu", BuildMenuScene);
+    // The rewarded-video glue pays the gift timer's video and holds the music through the menu.
+    VideoMenu::Register([]() -> VideoMenu* { return MenuController::instance.get(); });
 }
 
 }  // namespace grim

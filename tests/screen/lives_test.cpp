@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/defend.hpp"
-#include "battle/battle_layers.hpp"
+#include "director/battle_layers.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "screen/battle_fixture.hpp"

@@ -1,4 +1,4 @@
-#include "battle/battle_texts.hpp"
+#include "director/battle_texts.hpp"
 
 #include "progress/data_controller.hpp"
 
