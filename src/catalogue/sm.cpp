@@ -93,11 +93,7 @@ GameObject* SM::AddToScene(Scene& scene) {
 }
 
 void SM::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
     LoadAll();
 }
 

@@ -77,7 +77,7 @@ void DefenceGallery::SetUp() {
     if (gc->tuto) {
         gc->FinishTuto();
         gc->tuto = false;
-        GameController::Show(gc->defendTextFirst, false);
+        Show(gc->defendTextFirst, false);
     }
     d->level = 3;
     d->towersB.fill(true);

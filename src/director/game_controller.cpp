@@ -30,11 +30,7 @@ const InvokeTable& GameController::Invokables() const {
 }
 
 void GameController::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
     // The progress record shows its level-up banners through the director while it lives.
     BattleHooks::Attach(
         LifeToken(), [this](int type, int type2) { SetLevelUp(type, type2); },

@@ -26,10 +26,6 @@ const InvokeTable& GameController::ScreenInvokables() {
     return t;
 }
 
-void GameController::Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
-
 void GameController::StartScreen() {
     DataController* d = DataController::instance.get();
     soundIcon = soundSprite[d && d->sound ? 1 : 0];

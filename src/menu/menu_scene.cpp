@@ -121,7 +121,8 @@ std::vector<UiImage*> Figure(
         UiImage* img = ui.Image(part.role, root, {0.5f, 0}, part.at * (100 * scale), size, "");
         img->sprite = s;
         img->preserveAspect = false;
-        img->gameObject->GetComponent<UiRect>()->pivot = CharacterRig::Pivot(folder, index);
+        // The sprite carries the art's pivot from the catalogue index (the loader reads it).
+        img->gameObject->GetComponent<UiRect>()->pivot = s ? s->pivot : Vec2{0.5f, 0.5f};
         images.push_back(img);
     }
     return images;

@@ -33,11 +33,7 @@ const InvokeTable& Player::Invokables() const {
 }
 
 void Player::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
     current = this;
 }
 

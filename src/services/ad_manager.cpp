@@ -49,11 +49,7 @@ GameObject* ADManager::AddToScene(Scene& scene) {
 }
 
 void ADManager::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
     idApp = settings::kAdAppId;
     scene().DontDestroyOnLoad(gameObject);
     // The menu reaches the videos through its door to the online services.

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/system/log.hpp"
 
 namespace grim {
 
@@ -87,5 +87,7 @@ Scene& Component::scene() const { return gameObject->scene(); }
 const std::string& Component::tag() const { return gameObject->tag; }
 
 bool Component::CompareTag(std::string_view t) const { return gameObject->tag == t; }
+
+void Component::RemoveOwnObject() { scene().Destroy(gameObject); }
 
 }  // namespace grim
