@@ -36,6 +36,11 @@
 namespace grim {
 
 namespace {
+// The defence of class T on an object, as the shop's common base.
+template <class T>
+Defence* DefenceOf(GameObject& o) {
+    return o.GetComponent<T>();
+}
 
 using Prop = AnimationClip::Property;
 
@@ -485,29 +490,13 @@ void DefenceTemplates::Register() {
             if (Tower* tw = d.GetComponent<Tower>()) tw->SetType(kind - 2);
     };
     shop.upgrade = [](GameObject& d, int kind) {
-        Defence* def = nullptr;
-        switch (kind) {
-            case 0:
-                def = d.GetComponent<Fence>();
-                break;
-            case 1:
-                def = d.GetComponent<Spikes>();
-                break;
-            case 2:
-            case 3:
-            case 4:
-            case 5:
-                def = d.GetComponent<Tower>();
-                break;
-            case 6:
-                def = d.GetComponent<Mine>();
-                break;
-            case 7:
-                def = d.GetComponent<MissileTower>();
-                break;
-            default:
-                break;
-        }
+        // Only a defence of the kind the shop names takes the upgrade.
+        Defence* def = kind == 0                ? DefenceOf<Fence>(d)
+                       : kind == 1              ? DefenceOf<Spikes>(d)
+                       : kind >= 2 && kind <= 5 ? DefenceOf<Tower>(d)
+                       : kind == 6              ? DefenceOf<Mine>(d)
+                       : kind == 7              ? DefenceOf<MissileTower>(d)
+                                                : nullptr;
         return def ? def->Upgrade() : 0;
     };
     shop.sold = [](GameObject& d) {
