@@ -137,14 +137,17 @@ TEST_F(Status, SecondPoisonKeepsTheRhythmWithTheNewDamage) {
 TEST_F(Status, SecondBurningKeepsTheFirstDamageAndRestartsTheDuration) {
     Enemy* z = Target();
     const double t0 = Time::time();
+    const int life0 = z->life;
     z->AddFire(5, 2, 0.5f);
+    EXPECT_EQ(life0 - z->life, 5);  // the first tick comes with the call, before any step
     ASSERT_TRUE(z->onFire);
     GameObject* effect = z->fireController.get();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->parent(), z->gameObject);
-    auto a = Ticks(*z, 1.2);  // at once, 0.5, 1.0
-    ASSERT_EQ(a.size(), 3u);
-    EXPECT_NEAR(a[0].first - t0, 0.0, 0.021);
+    auto a = Ticks(*z, 1.2);  // 0.5, 1.0
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_NEAR(a[0].first - t0, 0.5, 1e-6);
+    EXPECT_NEAR(a[1].first - t0, 1.0, 1e-6);
     EXPECT_EQ(a[0].second, 5);
     z->AddFire(50, 2, 0.1f);  // at 1.2 s: burns until 3.2 s, still 5 every 0.5 s
     EXPECT_EQ(z->fireController.get(), effect);
@@ -234,6 +237,7 @@ TEST_F(Status, BossesShareTheEffectsWithTheirOwnNumbers) {
     const int life = b->life;
     b->StartPosion(3, 1, 0.3f);
     b->AddFire(2, 1, 0.5f);
+    EXPECT_EQ(life - b->life, 2);  // a boss burns at once too
     Seconds(1.05);
     // Poison at 0.2, 0.5, 0.8; burning at once and at 0.5 (its end at 1 s comes first).
     EXPECT_EQ(life - b->life, 3 * 3 + 2 * 2);
