@@ -70,7 +70,15 @@ TEST_F(Status, SlowSpeedUpAndTheirMeeting) {
     Seconds(2.1);
     EXPECT_FLOAT_EQ(z->speed, v0 + 1);  // the slow ends; the speed-up stays
 
-    // Sped up and not slowed: speedPlus + slowness + 1; a second slow only postpones.
+    // Sped up and not slowed: speedPlus + slowness + 1, but never faster than before, so
+    // this kind (slower than 1.8) keeps its boosted speed and is only marked slowed.
+    z->AddSlow(0.8f, 2);
+    EXPECT_FLOAT_EQ(z->speed, v0 + 1);
+    EXPECT_TRUE(z->slowAdded);
+    Seconds(2.1);
+    // A zombie walking 3: the rule's 2.8; a second slow only postpones its end.
+    z->initialSpeed = 3;
+    z->speed = 3 + 1;
     z->AddSlow(0.8f, 2);
     EXPECT_FLOAT_EQ(z->speed, 1 + 0.8f + 1);
     Seconds(1);
@@ -79,7 +87,7 @@ TEST_F(Status, SlowSpeedUpAndTheirMeeting) {
     Seconds(1.5);
     EXPECT_TRUE(z->slowAdded);
     Seconds(0.6);
-    EXPECT_FLOAT_EQ(z->speed, v0 + 1);
+    EXPECT_FLOAT_EQ(z->speed, 3 + 1);
 }
 
 TEST_F(Status, LeavingTowerAndFastAreas) {
@@ -228,6 +236,7 @@ TEST_F(Status, BossesShareTheEffectsWithTheirOwnNumbers) {
     Boss* b = BossOf("BossHeavy", {10, 0});
     Settle(*b);
     const float v0 = b->initialSpeed;
+    b->speed = v0;
     b->AddSlow(0.8f, 2);  // an ice bullet slows a boss too
     EXPECT_FLOAT_EQ(b->speed, 0.8f);
     b->SpeedPlus(1);  // no interplay with the slow
