@@ -69,6 +69,7 @@ class Player : public BattleAvatar {
     bool collapsed() const { return collapsed_; }
 
   private:
+    static bool Paused();
     void Run(float h);
     void Flip();
     void SetLoose(bool loose);
