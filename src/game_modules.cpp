@@ -6,6 +6,7 @@
 #include "defences/defence_templates.hpp"
 #include "menu/menu_scene.hpp"
 #include "player/player_templates.hpp"
+#include "race/race_scene.hpp"
 #include "services/ad_manager.hpp"
 #include "zombies/zombie_templates.hpp"
 
@@ -20,6 +21,7 @@ void RegisterGameModules() {
     ADManager::Register();
     BattleScreen::Register();
     RegisterMenuScenes();
+    RegisterRaceScenes();
     RegisterZombies();
     PlayerTemplates::Register();
     DefenceTemplates::Register();
