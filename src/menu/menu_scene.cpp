@@ -319,7 +319,9 @@ struct Builder {
                                     En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 16, kInk);
             title->bold = true;
             titles[static_cast<size_t>(i)] = title;
-            ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26}, "UI/Icons/07_star");
+            // A race's best is a time: the stopwatch; a battle's is a wave: the star.
+            ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26},
+                     mode == 1 ? "UI/Race/00_clock" : "UI/Icons/07_star");
             UiText* t =
                 ui.Text("Best", b->gameObject, {0.5f, 0}, {22, 20}, {90, 28}, "0", 22, kInk);
             t->alignment = TextAlign::Left;

@@ -131,6 +131,9 @@ void RaceController::FixedUpdate() {
         Invoke("CountDownOff", 0.2f);
         startRace = true;
     }
+    // The hundredths roll over into the seconds as soon as they reach 100, so the timer
+    // never shows "0:100"; the overshoot is dropped.
+    mili += dt * 100;
     if (mili >= 100) {
         if (seg == 59) {
             min += 1;
@@ -140,7 +143,6 @@ void RaceController::FixedUpdate() {
         }
         mili = 0;
     }
-    mili += dt * 100;
     Write(countUpT, TimerText(min, seg, static_cast<int>(mili)));
     if (min > 9) {
         raceOver = true;
