@@ -5,6 +5,9 @@
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
 #include "menu/menu_scene.hpp"
+#include "menu/totem_screen.hpp"
+#include "menu/tower_screen.hpp"
+#include "menu/weapon_screen.hpp"
 #include "player/player_templates.hpp"
 #include "zombies/zombie_templates.hpp"
 
@@ -21,6 +24,9 @@ void RegisterGameModules() {
     PlayerTemplates::Register();
     DefenceTemplates::Register();
     ShopPanel::Register();
+    WeaponScreen::Register();
+    TowerScreen::Register();
+    TotemScreen::Register();
 }
 
 }  // namespace grim

@@ -763,10 +763,12 @@ void BuildMenuScene(Scene& s) {
     b.Modes();
     b.Chests();
     b.CornerButtons();
-    for (auto& c : Contributions()) c(s, *menu, *canvas);
     b.Settings();
     b.Tutorials();
     b.LevelUpPanel();
+    // The screens other parts bring lie above the menu's own buttons and panels, so that an
+    // open screen covers all of them; the unlock-at-level message stays on top of every one.
+    for (auto& c : Contributions()) c(s, *menu, *canvas);
     b.UnlockMessage();
 }
 

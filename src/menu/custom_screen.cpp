@@ -1,0 +1,179 @@
+#include "menu/custom_screen.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "menu/menu_controller.hpp"
+#include "menu/menu_texts.hpp"
+#include "menu/ui_builder.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_image.hpp"
+#include "platform/ui/ui_panel.hpp"
+#include "platform/ui/ui_text.hpp"
+#include "progress/data_controller.hpp"
+
+namespace grim {
+
+DataController* CustomScreen::Data() {
+    return DataController::instance.get();
+}
+
+MenuController* CustomScreen::Menu() {
+    return MenuController::instance.get();
+}
+
+void CustomScreen::PlaySound(int x) {
+    if (MenuController* m = Menu()) m->PlaySound(x);
+}
+
+void CustomScreen::Unlock(int level) {
+    if (MenuController* m = Menu()) m->Unlock(level);
+}
+
+void CustomScreen::OpenStore(int page) {
+    if (MenuController* m = Menu()) m->OpenStore(page);
+}
+
+void CustomScreen::UpdateText() {
+    if (MenuController* m = Menu()) m->UpdateText();
+}
+
+void CustomScreen::MenuAlerts() {
+    if (MenuController* m = Menu()) m->CheckAlerts();
+}
+
+void CustomScreen::Click() {
+    if (MenuController* m = Menu()) m->MenuClick();
+}
+
+int CustomScreen::Idiom() {
+    const DataController* d = Data();
+    return d ? d->idiom : MenuTexts::kEnglish;
+}
+
+bool CustomScreen::Spanish() {
+    return Idiom() == MenuTexts::kSpanish;
+}
+
+const char* CustomScreen::Pick(const char* en, const char* es) {
+    return Spanish() ? es : en;
+}
+
+const Sprite* CustomScreen::SpriteAt(std::string_view folder, int index) {
+    const std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)]
+                                                              : nullptr;
+}
+
+void CustomScreen::Show(const Weak<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->SetActive(on);
+}
+
+void CustomScreen::SetIcon(const Weak<UiImage>& img, const Sprite* s) {
+    UiImage* i = img.get();
+    if (!i) return;
+    i->sprite = s;
+    i->gameObject->SetActive(s != nullptr);
+}
+
+void CustomScreen::SetText(const Weak<UiText>& t, const std::string& s) {
+    if (UiText* w = t.get()) w->text = s;
+}
+
+void CustomScreen::ShowBadge(const Weak<GameObject>& badge, int count) {
+    GameObject* b = badge.get();
+    if (!b) return;
+    b->SetActive(count > 0);
+    if (GameObject* t = b->Find("Count"))
+        if (auto* text = t->GetComponent<UiText>()) text->text = std::to_string(count);
+}
+
+std::string CustomScreen::ItemLevelLabel(int level) {
+    return level >= DataController::kTopItemLevel ? "x" : std::to_string(level + 1);
+}
+
+float CustomScreen::ItemLevelFill(int level, int xp) {
+    const auto& t = DataController::gunLevels;
+    const int top = static_cast<int>(t.size()) - 1;
+    const int l = std::clamp(level, 0, top);
+    const int previous = l >= 1 ? t[static_cast<size_t>(l - 1)] : 0;
+    const float fill = static_cast<float>(xp - previous) / static_cast<float>(t[static_cast<size_t>(l)]);
+    return std::clamp(fill, 0.0f, 1.0f);
+}
+
+GameObject* CustomScreen::Badge(UiBuilder& ui, GameObject* parent, float size,
+                                const std::string& text) {
+    UiImage* b = ui.Image("Badge", parent, {1, 1}, {-4, -4}, {size, size}, "UI/Icons/06_badge");
+    UiText* t = ui.Text("Count", b->gameObject, {0.5f, 0.5f}, {0, 0}, {size, size}, text,
+                        size * 0.55f);
+    t->bold = true;
+    b->gameObject->SetActive(false);
+    return b->gameObject;
+}
+
+GameObject* CustomScreen::Lock(UiBuilder& ui, GameObject* parent, Vec2 size) {
+    GameObject* o = ui.Object("Lock", parent, {0.5f, 0.5f}, {0, 0}, size);
+    o->AddComponent<UiImage>(nullptr, Color{0, 0, 0, 0.55f})->raycastTarget = false;
+    const float pad = std::min(size.x, size.y) * 0.5f;
+    ui.Image("Padlock", o, {0.5f, 0.5f}, {0, 0}, {pad, pad}, "UI/Icons/05_lock");
+    o->SetActive(false);
+    return o;
+}
+
+GameObject* CustomScreen::Overlay(UiBuilder& ui, GameObject* parent, const std::string& name,
+                                  Vec2 window, GameObject** windowOut) {
+    GameObject* o = ui.Fill(name, parent);
+    o->AddComponent<UiPanel>();
+    o->AddComponent<UiImage>(nullptr, Color{0, 0, 0, 0.62f});
+    UiImage* w = ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel");
+    w->preserveAspect = false;
+    w->raycastTarget = true;
+    o->SetActive(false);
+    *windowOut = w->gameObject;
+    return o;
+}
+
+void CustomScreen::CloseButton(UiBuilder& ui, GameObject* window, std::function<void()> fn) {
+    ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
+              std::move(fn));
+}
+
+void CustomScreen::Counters(UiBuilder& ui, MenuController& m, GameObject* window) {
+    ui.Image("CoinIcon", window, {1, 1}, {-430, -50}, {44, 44}, "Items/Pickups/00_coin");
+    UiText* coins = ui.Text("Coins", window, {1, 1}, {-340, -50}, {120, 44}, "0", 30, kInk);
+    coins->alignment = TextAlign::Left;
+    coins->bold = true;
+    ui.Image("GemIcon", window, {1, 1}, {-250, -50}, {44, 44}, "Items/Pickups/01_gem");
+    UiText* gems = ui.Text("Gems", window, {1, 1}, {-165, -50}, {100, 44}, "0", 30, kInk);
+    gems->alignment = TextAlign::Left;
+    gems->bold = true;
+    m.coinsTexts.push_back(coins);
+    m.gemsTexts.push_back(gems);
+}
+
+UiImage* CustomScreen::Bar(UiBuilder& ui, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                           const char* fillSprite) {
+    UiImage* frame = ui.Image("Bar", parent, anchor, pos, size, "UI/Panels/04_bar_frame");
+    frame->preserveAspect = false;
+    GameObject* f = ui.Fill("Fill", frame->gameObject, std::min(5.0f, size.y * 0.2f));
+    auto* img = f->AddComponent<UiImage>(UiBuilder::LoadSprite(fillSprite));
+    img->type = UiImage::Type::Filled;
+    img->raycastTarget = false;
+    return img;
+}
+
+UiText* CustomScreen::Price(UiBuilder& ui, GameObject* parent, Vec2 pos, bool gems,
+                            const std::string& amount, float fontSize) {
+    GameObject* p = ui.Object("Price", parent, {0.5f, 0.5f}, pos, {110, fontSize + 8});
+    ui.Image("Icon", p, {0.5f, 0.5f}, {-24, 0}, {fontSize + 4, fontSize + 4},
+             gems ? "Items/Pickups/01_gem" : "Items/Pickups/00_coin");
+    UiText* t = ui.Text("Text", p, {0.5f, 0.5f}, {16, 0}, {64, fontSize + 8}, amount, fontSize,
+                        kCream);
+    t->alignment = TextAlign::Left;
+    t->bold = true;
+    return t;
+}
+
+}  // namespace grim
