@@ -165,6 +165,7 @@ struct Builder {
             name->bold = true;
             CS::Price(ui, o, {0, -78}, false, std::to_string(WC::kAttachmentCost), 22);
             CS::Lock(ui, o, {180, 200});
+            wc.attachmentButtons[static_cast<size_t>(k)] = b;
         }
     }
 
