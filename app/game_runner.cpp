@@ -7,22 +7,23 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
-#include "battle/game_controller.hpp"
+#include "battle/battle_state.hpp"
+#include "director/game_controller.hpp"
 #include "game_modules.hpp"
-#include "platform/core/application.hpp"
-#include "progress/data_controller.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/render/front_end.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
+#include "platform/render/front_end.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
-#include "platform/core/time.hpp"
+#include "progress/data_controller.hpp"
 
 namespace grim {
 
@@ -32,12 +33,11 @@ std::string FirstScene(const Options& opt) { return opt.scene.empty() ? "Menu" :
 
 bool IsBattle(const std::string& scene) { return scene == "Prueba" || scene == "Hard" || scene == "Race0"; }
 
-void PrintBattleSummary() {
+// A run that began in a battle scene reports the battle, also once it was left.
+void PrintBattleSummary(const std::string& first) {
     const GameController* gc = GameController::instance.get();
-    if (!gc) return;
-    const DataController* d = DataController::instance.get();
-    std::printf("map %d, mode %s, wave %d, zombies alive %d, coins %d\n", gc->currentMap,
-                gc->hardMode ? "hard" : "normal", gc->wave, gc->enemiesAlive, d ? d->coins : 0);
+    if (!gc && first != "Prueba" && first != "Hard") return;
+    std::printf("%s\n", BattleState::SummaryLine(gc, first == "Hard").c_str());
 }
 
 // A bot's battle is a battle scene (normal unless --scene Hard).
@@ -129,7 +129,7 @@ int GameRunner::Run(const Options& opt) {
         } else if (headless) {
             std::printf("scene %s, game seconds %.2f, steps %lld\n", engine.scene().name().c_str(),
                         Time::time(), static_cast<long long>(Time::stepCount()));
-            PrintBattleSummary();
+            PrintBattleSummary(first);
         }
     }
     Audio::SetOutput(nullptr);  // the sound device closes before SDL does

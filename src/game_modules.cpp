@@ -9,6 +9,7 @@
 #include "menu/tower_screen.hpp"
 #include "menu/weapon_screen.hpp"
 #include "player/player_templates.hpp"
+#include "services/ad_manager.hpp"
 #include "zombies/zombie_templates.hpp"
 
 namespace grim {
@@ -18,6 +19,8 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    // The video glue's object comes first among the battle scene's contributions.
+    ADManager::Register();
     BattleScreen::Register();
     RegisterMenuScenes();
     RegisterZombies();

@@ -3,32 +3,33 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
-#include "battle/battle_texts.hpp"
 #include "battle/continue_killer.hpp"
 #include "battle/defend.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/map_layout.hpp"
 #include "battle/pause.hpp"
-#include "platform/core/application.hpp"
+#include "catalogue/sm.hpp"
+#include "director/battle_contribution.hpp"
+#include "director/battle_layers.hpp"
+#include "director/battle_texts.hpp"
+#include "director/game_controller.hpp"
+#include "director/map_layout.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "platform/core/application.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/ui/input.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/templates.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
-#include "services/ad_manager.hpp"
 
 namespace grim {
 
@@ -66,7 +67,7 @@ UiText* Label(GameObject* o, const std::string& text, float size, Color c = kInk
 }
 
 UiImage* Picture(GameObject* o, const std::string& ref, Color c = Color::White()) {
-    auto* i = o->AddComponent<UiImage>(BattleScreen::SpriteRef(ref), c);
+    auto* i = o->AddComponent<UiImage>(SM::SpriteRef(ref), c);
     i->preserveAspect = true;
     return i;
 }
@@ -81,14 +82,6 @@ GameObject* Panel(Scene& s, GameObject* parent, const std::string& name, Vec2 si
     return box;
 }
 }  // namespace
-
-const Sprite* BattleScreen::SpriteRef(const std::string& ref) {
-    const size_t hash = ref.find('#');
-    if (hash == std::string::npos) return ref.empty() ? nullptr : Resources::LoadSprite(ref);
-    const std::vector<const Sprite*> all = Resources::LoadAllSprites(ref.substr(0, hash));
-    const int i = std::atoi(ref.c_str() + hash + 1);
-    return i >= 0 && i < static_cast<int>(all.size()) ? all[i] : nullptr;
-}
 
 void BattleScreen::Register() {
     static bool done = false;
@@ -116,7 +109,6 @@ void BattleScreen::Register() {
 }
 
 BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
-    ADManager::AddToScene(s);
     GameObject* audio = s.CreateObject("Aud", gc.gameObject);
     gc.aud = audio->AddComponent<AudioSource>();
     GameObject* audio2 = s.CreateObject("Aud2", gc.gameObject);
@@ -374,10 +366,10 @@ void BattleScreen::LateUpdate() {
     if (GameObject* slot2 = gameObject->Find("Slot2"))
         if (slot2->activeSelf() != gc->secondWeapon) slot2->SetActive(gc->secondWeapon);
 
-    if (UiImage* i = soundImage.get()) i->sprite = SpriteRef(gc->soundIcon);
+    if (UiImage* i = soundImage.get()) i->sprite = SM::SpriteRef(gc->soundIcon);
     if (UiImage* i = levelUpImage.get()) {
         i->enabled = gc->levelUpImage.enabled;
-        i->sprite = SpriteRef(gc->levelUpImage.sprite);
+        i->sprite = SM::SpriteRef(gc->levelUpImage.sprite);
         i->color = gc->levelUpImage.color;
         if (auto* r = i->gameObject->GetComponent<UiRect>())
             r->size = gc->levelUpImage.size * 2;  // the banner's icons are drawn at twice their size

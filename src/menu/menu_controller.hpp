@@ -8,6 +8,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
+#include "services/video_menu.hpp"
 
 namespace grim {
 
@@ -25,7 +26,7 @@ class UiText;
 // the record into what the player sees; its buttons start battles, open chests and links,
 // and switch sound and language. Other menu screens use its sounds, its unlock-at-level
 // message, its counters and its badges.
-class MenuController : public Component {
+class MenuController : public Component, public VideoMenu {
   public:
     static GlobalInstance<MenuController> instance;
 
@@ -144,8 +145,8 @@ class MenuController : public Component {
     void CloseLevelUpPanel();
 
     // Services of the menu used by the other screens and the online glue.
-    void BackSound(bool x);
-    void PlaySound(int x);
+    void BackSound(bool x) override;
+    void PlaySound(int x) override;
     void Unlock(int x);
     void UpdateText();
     void UpdateMenu();
@@ -155,7 +156,7 @@ class MenuController : public Component {
     void UploadScores();
     void SetShare();
     void FShare();
-    void MinusTimeGiftVideo();
+    void MinusTimeGiftVideo() override;
     void SetTuto();
     void CheckIdiom();
     std::string GetTowerName(int x) const;

@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "grim/settings.hpp"
 #include "catalogue/character_rig.hpp"
+#include "catalogue/player_canvas.hpp"
+#include "catalogue/sm.hpp"
+#include "grim/settings.hpp"
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
-#include "catalogue/player_canvas.hpp"
-#include "catalogue/sm.hpp"
 #include "menu/tutorial_pages.hpp"
-#include "menu/ui_builder.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -29,6 +29,7 @@
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "services/online_services.hpp"
+#include "services/video_menu.hpp"
 
 namespace grim {
 
@@ -120,7 +121,8 @@ std::vector<UiImage*> Figure(
         UiImage* img = ui.Image(part.role, root, {0.5f, 0}, part.at * (100 * scale), size, "");
         img->sprite = s;
         img->preserveAspect = false;
-        img->gameObject->GetComponent<UiRect>()->pivot = CharacterRig::Pivot(folder, index);
+        // The sprite carries the art's pivot from the catalogue index (the loader reads it).
+        img->gameObject->GetComponent<UiRect>()->pivot = s ? s->pivot : Vec2{0.5f, 0.5f};
         images.push_back(img);
     }
     return images;
@@ -774,6 +776,8 @@ void BuildMenuScene(Scene& s) {
 
 void RegisterMenuScenes() {
     Scene::Register("Menu", BuildMenuScene);
+    // The rewarded-video glue pays the gift timer's video and holds the music through the menu.
+    VideoMenu::Register([]() -> VideoMenu* { return MenuController::instance.get(); });
 }
 
 }  // namespace grim

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "battle/game_controller.hpp"
 #include "catalogue/sm.hpp"
+#include "director/game_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/ui/input.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/core/scene.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/input.hpp"
 #include "player/sprite_placement.hpp"
 #include "progress/data_controller.hpp"
 
@@ -33,11 +33,8 @@ const InvokeTable& Player::Invokables() const {
 }
 
 void Player::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
+    current = this;
 }
 
 void Player::Start() {
@@ -73,7 +70,7 @@ void Player::Update() {
         if (std::abs(v.x) > 0.4f && std::abs(v.y) < 0.1f) PlayRun();
     }
     lastVy_ = isGrounded ? 0 : v.y;
-    if (collapsed_) return;
+    if (collapsed_ || Paused()) return;
     // The joystick and the keyboard's arrows or A/D both feed the axis.
     Run(std::clamp(Input::horizontal, -1.0f, 1.0f));
     if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::W)) Jump();
@@ -96,8 +93,15 @@ void Player::Flip() {
         gc->bulletVelocity = -gc->bulletVelocity;
 }
 
+// While the pause menu is open the avatar takes no orders: a jump would be spent now and
+// fire on resume, a turn would flip the bullets' direction.
+bool Player::Paused() {
+    const GameController* gc = GameController::instance.get();
+    return gc && gc->pause;
+}
+
 void Player::Jump() {
-    if (!rig || collapsed_ || jumps <= 0) return;
+    if (!rig || collapsed_ || jumps <= 0 || Paused()) return;
     rig->SetVelocity({0, static_cast<float>(jumpForce)});
     jumps -= 1;
     AnimTrigger("Jump");

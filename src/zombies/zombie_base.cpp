@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/damage_text.hpp"
-#include "battle/game_controller.hpp"
+#include "director/damage_text.hpp"
+#include "director/game_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/core/random.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/fire.hpp"
 #include "zombies/zombie_look.hpp"
@@ -322,11 +322,14 @@ void ZombieBase::Vanish() {
 
 void ZombieBase::AddSlow(float slowness, float time) {
     CancelInvoke("RemoveSlow");
+    // A slow never makes a zombie faster: a weaker slow after a stronger one, or the
+    // sped-up rule (speed-up + slowness + 1) on a kind slower than slowness + 1, keep the
+    // current speed and only extend the slow.
     if (!speedAdded) {
-        speed = slowness;
+        speed = std::min(speed, slowness);
         slowAdded = true;
     } else if (!slowAdded) {
-        speed = speed - initialSpeed + slowness + 1;
+        speed = std::min(speed, speed - initialSpeed + slowness + 1);
         slowAdded = true;
     }
     Invoke("RemoveSlow", time);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 
 namespace grim {
@@ -17,6 +18,14 @@ class Transform;
 class Scene;
 class Collider2D;
 struct Collision2D;
+
+// Whether an unknown delayed-call name stops the program (debug and test builds) or is only
+// logged (Release). Every build logs it and skips the call.
+#if defined(GRIM_STRICT) || !defined(NDEBUG)
+inline constexpr bool kStrictInvokes = true;
+#else
+inline constexpr bool kStrictInvokes = false;
+#endif
 
 // The operations of a component class that can be called by name later (Invoke and
 // friends). Each class lists its own, usually adding its base class's table.
@@ -86,7 +95,8 @@ public:
     virtual const InvokeTable& Invokables() const;
 
     // Delayed calls in game time. Calling a name the class never registered is a
-    // programming error: it aborts in strict builds (tests, debug) and is logged otherwise.
+    // programming error: one log line names the component and the name, nothing is
+    // scheduled, and strict builds (kStrictInvokes) abort after the line.
     void Invoke(std::string_view name, float delay);
     void InvokeRepeating(std::string_view name, float delay, float rate);
     void CancelInvoke();
@@ -102,6 +112,20 @@ public:
     bool CompareTag(std::string_view t) const;
 
     std::weak_ptr<const void> LifeToken() const { return life_; }
+
+    // The start-up of a component kept as one global instance (its class's `instance`, set
+    // in Awake): the first takes the slot and answers true; a second one removes its own
+    // object and answers false, and its Awake stops there.
+    template <class T>
+    bool ClaimInstance(GlobalInstance<T>& slot) {
+        T* self = static_cast<T*>(this);
+        if (slot && slot.get() != self) {
+            RemoveOwnObject();
+            return false;
+        }
+        slot = self;
+        return true;
+    }
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
@@ -110,6 +134,7 @@ private:
     friend class Scene;
     friend class PhysicsWorld;
     bool CheckName(std::string_view name) const;
+    void RemoveOwnObject();
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool awoken_ = false;
     bool started_ = false;

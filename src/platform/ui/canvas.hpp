@@ -1,3 +1,4 @@
+// Room ui: the canvas and its widgets, their builder, touches, the on-screen joystick and the keys.
 #pragma once
 
 #include <cstdint>

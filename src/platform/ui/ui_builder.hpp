@@ -15,7 +15,7 @@ class UiButton;
 class UiImage;
 class UiText;
 
-// Builds the widgets of the menu screens: each call makes one object under a parent,
+// Builds the widgets of the game's screens: each call makes one object under a parent,
 // anchored at a point of the parent (0..1, y up) with its pivot at `pos` from there.
 class UiBuilder {
   public:

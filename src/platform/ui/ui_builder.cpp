@@ -1,8 +1,8 @@
-#include "menu/ui_builder.hpp"
+#include "platform/ui/ui_builder.hpp"
 
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/system/resources.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
