@@ -5,7 +5,7 @@
 
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
-#include "menu/ui_builder.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/system/resources.hpp"
 #include "platform/ui/ui_button.hpp"

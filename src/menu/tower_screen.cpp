@@ -6,7 +6,7 @@
 #include "menu/menu_controller.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/tower_custom.hpp"
-#include "menu/ui_builder.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/ui_button.hpp"

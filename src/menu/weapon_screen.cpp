@@ -6,7 +6,7 @@
 #include "menu/custom_screen.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_scene.hpp"
-#include "menu/ui_builder.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "menu/weapon_custom.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/game_object.hpp"

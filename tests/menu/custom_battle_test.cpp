@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/defend.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/shopping.hpp"
+#include "director/game_controller.hpp"
+#include "director/shopping.hpp"
 #include "catalogue/sm.hpp"
 #include "custom_fixture.hpp"
 #include "defences/fence.hpp"
