@@ -19,6 +19,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/system/resources.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/key_cursor.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
@@ -772,6 +773,8 @@ void BuildMenuScene(Scene& s) {
     // open screen covers all of them; the unlock-at-level message stays on top of every one.
     for (auto& c : Contributions()) c(s, *menu, *canvas);
     b.UnlockMessage();
+    // Keyboard play: the arrows move between the buttons a tap could reach.
+    canvas->AddComponent<KeyCursor>();
 }
 
 void RegisterMenuScenes() {
