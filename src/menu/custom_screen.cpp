@@ -113,8 +113,8 @@ GameObject* CustomScreen::Badge(UiBuilder& ui, GameObject* parent, float size,
     return b->gameObject;
 }
 
-GameObject* CustomScreen::Lock(UiBuilder& ui, GameObject* parent, Vec2 size) {
-    GameObject* o = ui.Object("Lock", parent, {0.5f, 0.5f}, {0, 0}, size);
+GameObject* CustomScreen::Lock(UiBuilder& ui, GameObject* parent, Vec2 size, Vec2 pos) {
+    GameObject* o = ui.Object("Lock", parent, {0.5f, 0.5f}, pos, size);
     o->AddComponent<UiImage>(nullptr, Color{0, 0, 0, 0.55f})->raycastTarget = false;
     const float pad = std::min(size.x, size.y) * 0.5f;
     ui.Image("Padlock", o, {0.5f, 0.5f}, {0, 0}, {pad, pad}, "UI/Icons/05_lock");

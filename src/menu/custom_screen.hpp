@@ -72,8 +72,8 @@ class CustomScreen {
     // Widgets. A badge in the top-right corner (hidden) with a child text "Count".
     static GameObject* Badge(UiBuilder& ui, GameObject* parent, float size = 36,
                              const std::string& text = "0");
-    // A shade with a padlock over `parent` (hidden).
-    static GameObject* Lock(UiBuilder& ui, GameObject* parent, Vec2 size);
+    // A shade with a padlock over `parent`, or over a part of it at `pos` (hidden).
+    static GameObject* Lock(UiBuilder& ui, GameObject* parent, Vec2 size, Vec2 pos = {0, 0});
     // A full-screen dimmed layer (hidden) holding a window; `windowOut` gets the window.
     static GameObject* Overlay(UiBuilder& ui, GameObject* parent, const std::string& name,
                                Vec2 window, GameObject** windowOut);

@@ -107,7 +107,7 @@ struct Builder {
             name->bold = true;
             UiText* price = CS::Price(ui, o, {0, -82}, false, std::to_string(TC::attCost[static_cast<size_t>(k)]), 22);
             price->color = CS::kInk;
-            CS::Lock(ui, o, {180, 200});
+            CS::Lock(ui, o, {104, 104}, {0, 30});  // over the icon: the name and price stay readable
             tc.attachmentButtons[static_cast<size_t>(k)] = b;
         }
     }

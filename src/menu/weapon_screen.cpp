@@ -163,8 +163,8 @@ struct Builder {
             wc.attachmentIcons[static_cast<size_t>(k)] = icon->sprite;
             UiText* name = ui.Text("Name", o, {0.5f, 0.5f}, {0, -42}, {176, 36}, "", 20, CS::kInk);
             name->bold = true;
-            CS::Price(ui, o, {0, -78}, false, std::to_string(WC::kAttachmentCost), 22);
-            CS::Lock(ui, o, {180, 200});
+            CS::Price(ui, o, {0, -78}, false, std::to_string(WC::kAttachmentCost), 22)->color = CS::kInk;
+            CS::Lock(ui, o, {104, 104}, {0, 30});  // over the icon: the name and price stay readable
             wc.attachmentButtons[static_cast<size_t>(k)] = b;
         }
     }
