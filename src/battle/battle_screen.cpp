@@ -247,14 +247,14 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Label(Ui(s, x3, "Text", {0.5f, 0.5f}, {0, 0}, {190, 70}), "x3", 40, {0.25f, 0.15f, 0.05f, 1});
     gc.x3coinsB = x3;
 
-    gc.gameOverPanel->GetComponent<UiPanel>()->defaultButton = restartB->GetComponent<UiButton>();
+    gc.gameOverPanel->GetComponent<UiPanel>()->defaultButtons = {restartB->GetComponent<UiButton>()};
 
     // The pause menu.
     GameObject* pauseBox = Panel(s, canvas, "PauseMenu", {420, 360});
     pauseBox->parent()->AddComponent<Pause>();
     gc.pauseMenu = pauseBox->parent();
     GameObject* resumeB = button(Ui(s, pauseBox, "ResumeB", {0.5f, 0.5f}, {0, 90}, {300, 76}), "ResumeB");
-    gc.pauseMenu->GetComponent<UiPanel>()->defaultButton = resumeB->GetComponent<UiButton>();
+    gc.pauseMenu->GetComponent<UiPanel>()->defaultButtons = {resumeB->GetComponent<UiButton>()};
     Picture(resumeB, "UI/Buttons#0")->preserveAspect = false;
     text("resume", Ui(s, resumeB, "Text", {0.5f, 0.5f}, {0, 0}, {290, 70}), 34);
     GameObject* restartP = button(Ui(s, pauseBox, "RestartB", {0.5f, 0.5f}, {0, -2}, {300, 76}), "RestartB");
@@ -273,7 +273,7 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     text("tutoText", Ui(s, tuto, "Text", {0.5f, 0.5f}, {-30, 0}, {470, 140}), 24);
     GameObject* next = button(Ui(s, tuto, "NextB", {1, 0.5f}, {-38, 0}, {60, 60}), "TutoNextB");
     Picture(next, "UI/Controls#13");
-    tutoPanel->defaultButton = next->GetComponent<UiButton>();
+    tutoPanel->defaultButtons = {next->GetComponent<UiButton>()};
     gc.tutoP = tuto;
     GameObject* good = Panel(s, canvas, "GoodP", {480, 300});
     gc.goodP = good->parent();
@@ -281,7 +281,7 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Picture(button(Ui(s, good, "RestartB", {0.5f, 0}, {-70, 70}, {88, 88}), "RestartB"), "UI/Controls#11");
     GameObject* goodMenu = button(Ui(s, good, "MenuB", {0.5f, 0}, {70, 70}, {88, 88}), "MenuB");
     Picture(goodMenu, "UI/Controls#10");
-    gc.goodP->GetComponent<UiPanel>()->defaultButton = goodMenu->GetComponent<UiButton>();
+    gc.goodP->GetComponent<UiPanel>()->defaultButtons = {goodMenu->GetComponent<UiButton>()};
 
     for (int k = 0; k < 8; ++k) gc.towersS[k] = BattleTexts::TowerIcon(k);
     gc.continueKiller = Templates::Get("ContinueKiller");

@@ -29,12 +29,18 @@ bool Reachable(UiButton* b) {
     return UiEvents::HandlerAt(c) == b;
 }
 
+UiButton* DefaultOf(const UiPanel& p) {
+    for (const auto& w : p.defaultButtons)
+        if (UiButton* d = w.get(); d && Reachable(d)) return d;
+    return nullptr;
+}
+
 // The buttons of a subtree in drawing order; `all`: every one, else only those inside
 // panels that take keys. `fallback` becomes the default button of the last such panel.
 void Collect(GameObject* o, bool all, std::vector<UiButton*>& out, UiButton*& fallback) {
     if (auto* p = o->GetComponent<UiPanel>(); p && p->enabled && p->keys) {
         all = true;
-        if (UiButton* d = p->defaultButton.get(); d && Reachable(d)) fallback = d;
+        if (UiButton* d = DefaultOf(*p)) fallback = d;
     }
     if (all)
         if (auto* b = o->GetComponent<UiButton>(); b && Reachable(b)) out.push_back(b);
@@ -57,7 +63,7 @@ UiKeyboard::Scope UiKeyboard::Gather() {
     s.modal = UiEvents::TopModal();
     if (s.modal) {
         Collect(s.modal->gameObject, true, s.buttons, s.fallback);
-        if (UiButton* d = s.modal->defaultButton.get(); d && Contains(s.buttons, d)) s.fallback = d;
+        s.fallback = DefaultOf(*s.modal);
         s.arrows = true;
         return s;
     }

@@ -20,7 +20,7 @@ class UiPanel;
 // Tab moves the highlight to the next of them in drawing order; the arrows move it to the
 // nearest one in their direction, but only in a modal panel or on a keyboard canvas (in
 // battle they steer the avatar). Enter presses the highlighted button, or with none the
-// default button of the panel (UiPanel::defaultButton): a whole tap, so held buttons act
+// default button of the panel (UiPanel::defaultButtons): a whole tap, so held buttons act
 // too. A newly shown modal panel starts from its default button. While a text field has
 // the focus the keys are the field's. The highlight is drawn as a frame once a key was
 // pressed, until the next touch.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/handle.hpp"
 #include "platform/ui/ui_element.hpp"
 
@@ -17,14 +19,15 @@ class UiButton;
 //
 // The keyboard works the buttons of the topmost modal panel, or else of the shown panels
 // that take keys (`keys`): Tab and, in a modal panel, the arrows move the highlight, Enter
-// presses the highlighted button or, with none, the panel's default button (UiKeyboard).
+// presses the highlighted button or, with none, the panel's default button: the first of
+// `defaultButtons` that is on screen (UiKeyboard).
 class UiPanel : public UiElement {
 public:
     UiPanel() { raycastTarget = true; }
 
     bool modal = false;
     bool keys = false;
-    Weak<UiButton> defaultButton;
+    std::vector<Weak<UiButton>> defaultButtons;
 
     void Show();
     void Hide();
