@@ -8,6 +8,7 @@
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_events.hpp"
 #include "platform/ui/ui_panel.hpp"
+#include "platform/ui/ui_scroll_view.hpp"
 
 namespace grim {
 
@@ -29,6 +30,42 @@ bool Reachable(UiButton* b) {
     return UiEvents::HandlerAt(c) == b;
 }
 
+// The clipping scroll view a button lies in, or null.
+UiScrollView* ScrollOf(const UiButton* b) {
+    for (GameObject* o = b->gameObject->parent(); o; o = o->parent()) {
+        if (auto* sv = o->GetComponent<UiScrollView>(); sv && sv->isActiveAndEnabled() && sv->clip) return sv;
+        if (o->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+// A button scrolled out of its list's view, in a list a touch reaches: the keyboard
+// scrolls it into view when it takes the highlight.
+bool Scrolled(UiButton* b) {
+    if (!b->isActiveAndEnabled() || !b->interactable || b->gameObject->destroyed()) return false;
+    UiScrollView* sv = ScrollOf(b);
+    Vec2 c;
+    if (!sv || !UiEvents::CentreOf(sv->gameObject, c)) return false;
+    const UiElement* h = UiEvents::HandlerAt(c);
+    return h && UiEvents::Within(h->gameObject, sv->gameObject);
+}
+
+// Scrolls the list a button lies in until the button is wholly in view.
+void Reveal(UiButton* b) {
+    UiScrollView* sv = ScrollOf(b);
+    UiFrame vf, bf;
+    if (!sv || !UiEvents::FrameOf(sv->gameObject, vf) || !UiEvents::FrameOf(b->gameObject, bf)) return;
+    Vec2 vlo, vhi, blo, bhi;
+    vf.Bounds(vlo, vhi);
+    bf.Bounds(blo, bhi);
+    Vec2 d{0, 0};
+    if (bhi.y > vhi.y) d.y = vhi.y - bhi.y;
+    else if (blo.y < vlo.y) d.y = vlo.y - blo.y;
+    if (bhi.x > vhi.x) d.x = vhi.x - bhi.x;
+    else if (blo.x < vlo.x) d.x = vlo.x - blo.x;
+    if (d.x != 0 || d.y != 0) sv->ScrollBy(d);
+}
+
 UiButton* DefaultOf(const UiPanel& p) {
     for (const auto& w : p.defaultButtons)
         if (UiButton* d = w.get(); d && Reachable(d)) return d;
@@ -43,7 +80,7 @@ void Collect(GameObject* o, bool all, std::vector<UiButton*>& out, UiButton*& fa
         if (UiButton* d = DefaultOf(*p)) fallback = d;
     }
     if (all)
-        if (auto* b = o->GetComponent<UiButton>(); b && Reachable(b)) out.push_back(b);
+        if (auto* b = o->GetComponent<UiButton>(); b && (Reachable(b) || Scrolled(b))) out.push_back(b);
     for (const Transform* ch : o->transform.children()) {
         GameObject* child = ch->gameObject();
         if (Visible(child)) Collect(child, all, out, fallback);
@@ -139,6 +176,7 @@ void UiKeyboard::Process() {
             if (dy != 0) focus = Step(s, focus, 0, dy);
         }
         focus_ = focus;
+        Reveal(focus);
     }
     if (enter) {
         UiButton* target = focus ? focus : s.fallback;

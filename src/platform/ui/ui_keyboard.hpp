@@ -15,7 +15,8 @@ class UiPanel;
 // Which buttons it reaches: those of the topmost modal panel while one is shown; otherwise
 // those of the shown panels that take keys (UiPanel::keys) and of the canvases that do
 // (Canvas::keys). Only buttons a touch at their centre would reach count, so the keyboard
-// never presses what a finger could not.
+// never presses what a finger could not; a button scrolled out of a list's view counts
+// too, and the list scrolls to show it when it takes the highlight.
 //
 // Tab moves the highlight to the next of them in drawing order; the arrows move it to the
 // nearest one in their direction, but only in a modal panel or on a keyboard canvas (in
