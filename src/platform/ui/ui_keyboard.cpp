@@ -165,8 +165,10 @@ void UiKeyboard::Process() {
     if (focus && !Contains(s.buttons, focus)) focus = nullptr;
     if (s.buttons.empty()) return;
     if (tab || (s.arrows && (dx != 0 || dy != 0))) {
+        // The highlight moves on from the default button, where it was shown.
+        if (!focus) focus = s.fallback;
         if (!focus) {
-            focus = s.fallback ? s.fallback : s.buttons.front();
+            focus = s.buttons.front();
         } else if (tab) {
             size_t i = 0;
             while (s.buttons[i] != focus) ++i;
