@@ -212,9 +212,11 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     GameObject* banner = Ui(s, canvas, "LevelUpP", {0.5f, 0.5f}, {0, -70}, {440, 170}, false);
     Picture(banner, "UI/Panels#2")->preserveAspect = false;
     text("levelUpTitle", Ui(s, banner, "Title", {0.5f, 1}, {0, -52}, {420, 44}), 34, Color::White());
-    // The director places the icon around the holder's centre, below the title, in the
-    // units of its icon table; the holder draws them at twice that, sizes and offsets alike.
-    GameObject* holder = Ui(s, banner, "Icon", {0.5f, 0.5f}, {0, -18}, {0, 0});
+    // The director places the icon around the holder's centre, in the units of its icon
+    // table; the holder draws them at twice that, sizes and offsets alike. It sits at the
+    // ribbon's lower edge, so that the tallest icons (spikes, raised by their offset) stay
+    // clear of the title.
+    GameObject* holder = Ui(s, banner, "Icon", {0.5f, 0.5f}, {0, -60}, {0, 0});
     holder->transform.localScale = {kLevelUpIconScale, kLevelUpIconScale, 1};
     GameObject* item = Ui(s, holder, "LevelUpI", {0.5f, 0.5f}, {0, -2.2f}, {45, 30});
     screen->levelUpImage = item->AddComponent<UiImage>();
