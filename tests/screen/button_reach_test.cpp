@@ -252,23 +252,28 @@ TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
     }
 }
 
-// The menu's windows, each shown on its own at level 5: whatever screen adds a window to
-// the menu joins this sweep without a row of its own.
+// The menu's windows, each shown on its own at levels 0 and 5: whatever screen adds a window
+// to the menu joins this sweep without a row of its own.
 TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) {
-    MenuController::SetLinks({"https://a.example/one", "https://b.example/two",
-                              "https://c.example/three", "https://d.example/four",
-                              "https://e.example/five"});
-    Menu(5);
-    std::vector<Weak<GameObject>> windows;
-    for (const auto& o : scene().objects())
-        if (auto* p = o->GetComponent<UiPanel>(); p && p->modal) windows.emplace_back(o.get());
-    ASSERT_GE(windows.size(), 6u);
-    for (const auto& w : windows) {
-        SCOPED_TRACE(w->name);
-        OnlyWindow(w.get());
-        int checked = 0;
-        EXPECT_EQ(Faults(&checked), std::vector<std::string>{});
-        EXPECT_GT(checked, 0);
+    for (int level : {0, 5}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        TearDown();
+        SetUp();
+        MenuController::SetLinks({"https://a.example/one", "https://b.example/two",
+                                  "https://c.example/three", "https://d.example/four",
+                                  "https://e.example/five"});
+        Menu(level);
+        std::vector<Weak<GameObject>> windows;
+        for (const auto& o : scene().objects())
+            if (auto* p = o->GetComponent<UiPanel>(); p && p->modal) windows.emplace_back(o.get());
+        ASSERT_GE(windows.size(), 6u);
+        for (const auto& w : windows) {
+            SCOPED_TRACE(w->name);
+            OnlyWindow(w.get());
+            int checked = 0;
+            EXPECT_EQ(Faults(&checked), std::vector<std::string>{});
+            EXPECT_GT(checked, 0);
+        }
     }
 }
 
