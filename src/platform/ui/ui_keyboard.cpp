@@ -87,6 +87,16 @@ void Collect(GameObject* o, bool all, std::vector<UiButton*>& out, UiButton*& fa
     }
 }
 
+// The default button of the last shown panel that takes keys, in drawing order.
+void FindDefault(const GameObject* o, UiButton*& fallback) {
+    if (auto* p = o->GetComponent<UiPanel>(); p && p->enabled && p->keys)
+        if (UiButton* d = DefaultOf(*p)) fallback = d;
+    for (const Transform* ch : o->transform.children()) {
+        const GameObject* child = ch->gameObject();
+        if (Visible(child)) FindDefault(child, fallback);
+    }
+}
+
 bool Contains(const std::vector<UiButton*>& list, const UiButton* b) {
     for (const UiButton* x : list)
         if (x == b) return true;
@@ -110,6 +120,14 @@ UiKeyboard::Scope UiKeyboard::Gather() {
         Collect(c->gameObject, c->keys, s.buttons, s.fallback);
     }
     return s;
+}
+
+UiButton* UiKeyboard::Fallback() {
+    if (UiPanel* modal = UiEvents::TopModal()) return DefaultOf(*modal);
+    UiButton* fallback = nullptr;
+    for (Canvas* c : Canvas::Ordered())
+        if (c->isActiveAndEnabled() && !c->gameObject->destroyed()) FindDefault(c->gameObject, fallback);
+    return fallback;
 }
 
 std::vector<UiButton*> UiKeyboard::Buttons() { return Gather().buttons; }
@@ -156,7 +174,7 @@ void UiKeyboard::Process() {
     const int dy = (Input::GetKeyDown(Key::Down) ? 1 : 0) - (Input::GetKeyDown(Key::Up) ? 1 : 0);
     if (Input::AnyKeyDown()) shown_ = true;
     if (!tab && !enter && dx == 0 && dy == 0) {
-        if (shown_ && !focus_) fallback_ = Gather().fallback;  // for the frame drawn
+        if (shown_ && !focus_) fallback_ = Fallback();  // for the frame drawn
         return;
     }
     const Scope s = Gather();

@@ -45,6 +45,7 @@ private:
         bool arrows = false;
     };
     static Scope Gather();
+    static UiButton* Fallback();
     static UiButton* Step(const Scope& s, UiButton* from, int dx, int dy);
 
     static Weak<UiButton> focus_;
