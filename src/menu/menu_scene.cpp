@@ -365,13 +365,16 @@ struct Builder {
                                          {3, "UI/Buttons/03_yellow", online}}};
         int shown = 0;
         for (const Mode& md : modes) shown += md.built ? 1 : 0;
-        float x = 250 - (static_cast<float>(shown) - 1) * 105;
+        // The row is centred over the map panels and, with all four, ends at the screen's
+        // right edge.
+        constexpr float kModeW = 186, kModeStep = 196;
+        float x = 250 - (static_cast<float>(shown) - 1) * kModeStep / 2;
         for (const Mode& md : modes) {
             if (!md.built) continue;
             UiButton* b =
                 ui.Button("Mode" + std::to_string(md.index), canvas, {0.5f, 1}, {x, -150},
-                          {200, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
-                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 24);
+                          {kModeW, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
+                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 22);
             m.modesText[static_cast<size_t>(md.index)] = UiBuilder::Label(b);
             if (md.index > 0) {
                 GameObject* lock = ui.Image("Lock", b->gameObject, {1, 1}, {-12, -12}, {48, 48},
@@ -380,7 +383,7 @@ struct Builder {
                 lock->SetActive(false);
                 m.btnLocks[static_cast<size_t>(md.index - 1)] = lock;
             }
-            x += 210;
+            x += kModeStep;
         }
         const std::array<Weak<GameObject>*, 3> panels{&m.normalP, &m.raceP, &m.hardP};
         for (int mode = 0; mode < 3; ++mode) {

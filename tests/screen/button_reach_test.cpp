@@ -36,8 +36,8 @@ protected:
             UiEvents::CentreOf(o.get(), at);
             const bool covered = modal && !UiEvents::Within(o.get(), modal->gameObject);
             const UiElement* reached = UiEvents::HandlerAt(at);
-            if (at.x < 0 || at.y < 0 || at.x > kCanvasWidth || at.y > kCanvasHeight) {
-                out.push_back(PathOf(o.get()) + ": its centre lies off the screen");
+            if (!WhollyOnScreen(o.get())) {
+                out.push_back(PathOf(o.get()) + ": sticks out of the screen");
             } else if (covered && reached == b) {
                 out.push_back(PathOf(o.get()) + ": pressable under the window " +
                               PathOf(modal->gameObject));
@@ -71,6 +71,18 @@ protected:
         wf.Bounds(wlo, whi);
         return blo.x >= wlo.x - kSlack && blo.y >= wlo.y - kSlack && bhi.x <= whi.x + kSlack &&
                bhi.y <= whi.y + kSlack;
+    }
+
+    // Whether the object's rectangle lies on the screen, give or take a few pixels.
+    static bool WhollyOnScreen(const GameObject* o) {
+        constexpr float kSlack = 4;
+        UiFrame f;
+        Canvas* canvas = nullptr;
+        if (!UiEvents::FrameOf(o, f, &canvas)) return false;
+        Vec2 lo, hi;
+        f.Bounds(lo, hi);
+        const Vec2 size = canvas->size();
+        return lo.x >= -kSlack && lo.y >= -kSlack && hi.x <= size.x + kSlack && hi.y <= size.y + kSlack;
     }
 
     // Whether any of the object's rectangle is drawn: on a live canvas, overlapping the
