@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "battle/shopping.hpp"
+#include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/ui_keyboard.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
