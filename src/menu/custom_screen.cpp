@@ -125,7 +125,8 @@ GameObject* CustomScreen::Lock(UiBuilder& ui, GameObject* parent, Vec2 size, Vec
 GameObject* CustomScreen::Overlay(UiBuilder& ui, GameObject* parent, const std::string& name,
                                   Vec2 window, GameObject** windowOut) {
     GameObject* o = ui.Fill(name, parent);
-    o->AddComponent<UiPanel>();
+    // Modal: the menu beneath takes no touch and the keyboard works the window's buttons.
+    o->AddComponent<UiPanel>()->modal = true;
     o->AddComponent<UiImage>(nullptr, Color{0, 0, 0, 0.62f});
     UiImage* w = ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel");
     w->preserveAspect = false;

@@ -83,6 +83,11 @@ class MenuController : public Component, public VideoMenu {
 
     // External links: social page, micro-blog, video channel, two credited asset sites.
     std::array<std::string, 5> web;
+    // The five link addresses: the build's settings unless replaced (tests, other builds);
+    // ResetLinks() brings the settings back.
+    static const std::array<std::string, 5>& Links();
+    static void SetLinks(const std::array<std::string, 5>& links);
+    static void ResetLinks();
 
     // A battle start is under way: a second one is ignored.
     bool load = false;

@@ -118,6 +118,8 @@ void TotemCustom::Open() {
 
 void TotemCustom::Close() {
     CS::Show(screen, false);
+    CS::Show(upgradePanel, false);
+    CS::Show(askPanel, false);
 }
 
 void TotemCustom::ScreenStart() {

@@ -145,8 +145,8 @@ void TotemScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas) 
     b.Totems(window);
     b.Stage(window);
     b.Mounts(window);
-    b.UpgradePanel(root);
-    b.AskPanel(root);
+    b.UpgradePanel(&canvas);
+    b.AskPanel(&canvas);
 }
 
 }  // namespace grim

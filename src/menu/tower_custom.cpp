@@ -65,6 +65,7 @@ void TowerCustom::Open() {
 
 void TowerCustom::Close() {
     CS::Show(screen, false);
+    CS::Show(attachmentPanel, false);
 }
 
 void TowerCustom::ScreenStart() {

@@ -134,7 +134,7 @@ void TowerScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas) 
     CS::Counters(b.ui, menu, window);
     b.Kinds(window);
     b.Detail(window);
-    b.AttachmentPanel(root);
+    b.AttachmentPanel(&canvas);
 }
 
 }  // namespace grim

@@ -95,6 +95,8 @@ void WeaponCustom::Open() {
 
 void WeaponCustom::Close() {
     CS::Show(screen, false);
+    CS::Show(attachmentPanel, false);
+    CS::Show(cammoPanel, false);
 }
 
 void WeaponCustom::ScreenStart() {

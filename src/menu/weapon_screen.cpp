@@ -219,8 +219,9 @@ void WeaponScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas)
     b.Weapons(window);
     b.Detail(window);
     b.Stats(window);
-    b.AttachmentPanel(root);
-    b.CammoPanel(root);
+    // The panels are windows of their own above the screen.
+    b.AttachmentPanel(&canvas);
+    b.CammoPanel(&canvas);
 }
 
 }  // namespace grim
