@@ -152,6 +152,10 @@ int main(int argc, char** argv) {
             TotemCustom::instance->UpgradeSelect(1);
             TotemCustom::instance->AskPanel(1);
         });
+        run("weapon_unlock_message_" + lang + ".png", 1, idiom, [] {
+            WeaponCustom::instance->Open();
+            WeaponCustom::instance->ChangeW(9);
+        });
         run("weapon_bazooka_" + lang + ".png", 5, idiom, [] {
             WeaponCustom::instance->Open();
             WeaponCustom::instance->ChangeW(7);
