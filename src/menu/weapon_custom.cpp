@@ -251,7 +251,7 @@ void WeaponCustom::UpdatePanel() {
     }
     if (UiImage* s = cammoSwatch.get()) s->sprite = CS::SpriteAt("Guns/Cammos", worn);
     for (int c = 0; c < kCammos; ++c)
-        Tint(cammoButtons[static_cast<size_t>(c)], c == worn ? kCammoOn : kCammoOff, true);
+        Tint(cammoButtons[static_cast<size_t>(c)], c == worn ? kCammoOn : kCammoOff, c != worn);
     const int idiom = CS::Idiom();
     for (int k = 0; k < kAttachments; ++k)
         if (UiText* t = ChildOf<UiText>(attachmentButtons[static_cast<size_t>(k)], "Name"))
