@@ -7,6 +7,7 @@
 #include "menu/menu_texts.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/system/resources.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
@@ -82,6 +83,35 @@ void CustomScreen::SetText(const Weak<UiText>& t, const std::string& s) {
     if (UiText* w = t.get()) w->text = s;
 }
 
+GameObject* CustomScreen::Child(const Weak<UiButton>& b, const char* path) {
+    UiButton* button = b.get();
+    return button ? button->gameObject->Find(path) : nullptr;
+}
+
+void CustomScreen::ShowChild(const Weak<UiButton>& b, const char* path, bool on) {
+    if (GameObject* o = Child(b, path)) o->SetActive(on);
+}
+
+void CustomScreen::Tint(const Weak<UiButton>& b, Color c, bool interactable) {
+    UiButton* button = b.get();
+    if (!button) return;
+    button->interactable = interactable;
+    if (auto* img = button->gameObject->GetComponent<UiImage>()) img->color = c;
+}
+
+bool CustomScreen::EscapeCloses(const Weak<GameObject>& screen,
+                                std::initializer_list<const Weak<GameObject>*> panels) {
+    if (!Input::GetKeyDown(Key::Escape)) return false;
+    GameObject* s = screen.get();
+    if (!s || !s->activeInHierarchy()) return false;
+    for (const Weak<GameObject>* p : panels)
+        if (GameObject* o = p->get(); o && o->activeSelf()) {
+            o->SetActive(false);
+            return false;
+        }
+    return true;
+}
+
 void CustomScreen::ShowBadge(const Weak<GameObject>& badge, int count) {
     GameObject* b = badge.get();
     if (!b) return;
@@ -152,6 +182,18 @@ void CustomScreen::Counters(UiBuilder& ui, MenuController& m, GameObject* window
     gems->bold = true;
     m.coinsTexts.push_back(coins);
     m.gemsTexts.push_back(gems);
+}
+
+UiButton* CustomScreen::Tile(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 pos,
+                             Vec2 size, const char* sprite, Color color, std::function<void()> fn) {
+    GameObject* o = ui.Object(name, parent, {0.5f, 0.5f}, pos, size);
+    auto* img = o->AddComponent<UiImage>(UiBuilder::LoadSprite(sprite ? sprite : ""), color);
+    img->raycastTarget = true;
+    img->preserveAspect = false;
+    auto* b = o->AddComponent<UiButton>();
+    b->disabledColor = Color::White();  // the chosen or fitted one keeps its own tint
+    b->AddListener(std::move(fn));
+    return b;
 }
 
 UiImage* CustomScreen::Bar(UiBuilder& ui, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,

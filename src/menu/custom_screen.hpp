@@ -1,19 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 
 namespace grim {
 
 class DataController;
-class GameObject;
 class MenuController;
 class Sprite;
 class UiBuilder;
+class UiButton;
 class UiImage;
 class UiText;
 
@@ -42,6 +44,20 @@ class CustomScreen {
     // A picture that is hidden while it has none (an empty mount).
     static void SetIcon(const Weak<UiImage>& img, const Sprite* s);
     static void SetText(const Weak<UiText>& t, const std::string& s);
+    // A button's child by path, and one of its components; null when missing.
+    static GameObject* Child(const Weak<UiButton>& b, const char* path);
+    template <class T>
+    static T* ChildOf(const Weak<UiButton>& b, const char* path) {
+        GameObject* o = Child(b, path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    static void ShowChild(const Weak<UiButton>& b, const char* path, bool on);
+    // A tile's look: its own image's tint, and whether it takes presses.
+    static void Tint(const Weak<UiButton>& b, Color c, bool interactable);
+    // Escape on the open screen closes its topmost open panel; true when none was open, so
+    // that the screen itself closes.
+    static bool EscapeCloses(const Weak<GameObject>& screen,
+                             std::initializer_list<const Weak<GameObject>*> panels);
     // A badge shows its count, hidden at 0 or less.
     static void ShowBadge(const Weak<GameObject>& badge, int count);
 
@@ -80,6 +96,9 @@ class CustomScreen {
     static void CloseButton(UiBuilder& ui, GameObject* window, std::function<void()> fn);
     // The coin and gem counters of a window, refreshed by the menu's UpdateText.
     static void Counters(UiBuilder& ui, MenuController& m, GameObject* window);
+    // A tile whose own image (tinted by the screen) is its highlight, with a button.
+    static UiButton* Tile(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 pos,
+                          Vec2 size, const char* sprite, Color color, std::function<void()> fn);
     // A bar frame with a fill of one of the bar sprites; returns the fill.
     static UiImage* Bar(UiBuilder& ui, GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
                         const char* fillSprite = kGreenBar);

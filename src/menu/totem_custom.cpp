@@ -7,7 +7,6 @@
 #include "menu/menu_texts.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
@@ -22,16 +21,6 @@ using CS = CustomScreen;
 
 constexpr Color kEquipped{0.5f, 1, 0, 1};
 
-template <class Child>
-Child* ChildOf(const Weak<UiButton>& b, const char* path) {
-    UiButton* button = b.get();
-    GameObject* o = button ? button->gameObject->Find(path) : nullptr;
-    return o ? o->GetComponent<Child>() : nullptr;
-}
-void ShowChild(const Weak<UiButton>& b, const char* path, bool on) {
-    UiButton* button = b.get();
-    if (GameObject* o = button ? button->gameObject->Find(path) : nullptr) o->SetActive(on);
-}
 const Sprite* At(const std::vector<const Sprite*>& set, int i) {
     return i >= 0 && i < static_cast<int>(set.size()) ? set[static_cast<size_t>(i)] : nullptr;
 }
@@ -98,15 +87,8 @@ void TotemCustom::OnDestroy() {
 }
 
 void TotemCustom::Update() {
-    if (!Input::GetKeyDown(Key::Escape)) return;
-    GameObject* s = screen.get();
-    if (!s || !s->activeInHierarchy()) return;
-    for (const Weak<GameObject>* p : {&askPanel, &upgradePanel})
-        if (GameObject* o = p->get(); o && o->activeSelf()) {
-            o->SetActive(false);
-            return;
-        }
-    Close();
+    // Escape closes the topmost of the screen's panels, then the screen.
+    if (CS::EscapeCloses(screen, {&askPanel, &upgradePanel})) Close();
 }
 
 void TotemCustom::Open() {
@@ -134,8 +116,8 @@ void TotemCustom::ScreenStart() {
         CS::Show(mountBadges[static_cast<size_t>(m)], d->totemAlert[static_cast<size_t>(m)]);
     }
     for (int n = 0; n < kTotems; ++n) {
-        ShowChild(totemButtons[static_cast<size_t>(n)], "Price", !d->totemsB[static_cast<size_t>(n)]);
-        if (UiText* t = ChildOf<UiText>(totemButtons[static_cast<size_t>(n)], "Name")) t->text = TotemName(n);
+        CS::ShowChild(totemButtons[static_cast<size_t>(n)], "Price", !d->totemsB[static_cast<size_t>(n)]);
+        if (UiText* t = CS::ChildOf<UiText>(totemButtons[static_cast<size_t>(n)], "Name")) t->text = TotemName(n);
     }
     CS::UpdateText();
 }
@@ -152,12 +134,8 @@ void TotemCustom::ShowTotem(int x) {
     if (MenuController* m = CS::Menu())
         if (UiImage* i = m->totemI.get()) i->sprite = At(totems, x);
     CS::SetText(totemName, TotemName(x));
-    for (int n = 0; n < kTotems; ++n) {
-        UiButton* b = totemButtons[static_cast<size_t>(n)].get();
-        if (!b) continue;
-        b->interactable = n != x;
-        if (auto* img = b->gameObject->GetComponent<UiImage>()) img->color = n == x ? CS::kTileOn : CS::kTileOff;
-    }
+    for (int n = 0; n < kTotems; ++n)
+        CS::Tint(totemButtons[static_cast<size_t>(n)], n == x ? CS::kTileOn : CS::kTileOff, n != x);
 }
 
 void TotemCustom::SetUpgradesB() {
@@ -194,10 +172,7 @@ void TotemCustom::ShowMount(int mount, int k) {
 }
 
 void TotemCustom::MarkEquipped(int k, bool equipped) {
-    UiButton* b = upgradeButtons[static_cast<size_t>(k)].get();
-    if (!b) return;
-    b->interactable = !equipped;
-    if (auto* img = b->gameObject->GetComponent<UiImage>()) img->color = equipped ? kEquipped : CS::kInvisible;
+    CS::Tint(upgradeButtons[static_cast<size_t>(k)], equipped ? kEquipped : CS::kInvisible, !equipped);
 }
 
 void TotemCustom::ChangeTotem(int x) {
@@ -215,7 +190,7 @@ void TotemCustom::ChangeTotem(int x) {
         d->SaveData();
         CS::PlaySound(0);
         CS::UpdateText();
-        if (n < totemButtons.size()) ShowChild(totemButtons[n], "Price", false);
+        if (n < totemButtons.size()) CS::ShowChild(totemButtons[n], "Price", false);
     }
     d->ctotem = x;
     d->SaveData();
@@ -243,11 +218,11 @@ void TotemCustom::UpgradeSelect(int x) {
         const auto u = static_cast<size_t>(i);
         const int level = d->totemUpgrades[u];
         const bool owned = level > 0;
-        if (UiImage* pic = ChildOf<UiImage>(upgradeButtons[u], "Text"))
+        if (UiImage* pic = CS::ChildOf<UiImage>(upgradeButtons[u], "Text"))
             pic->sprite = At(upgradeSprite, owned ? i + 1 : 0);
-        if (UiText* t = ChildOf<UiText>(upgradeButtons[u], "Text/Level")) t->text = owned ? std::to_string(level) : "";
-        ShowChild(upgradeButtons[u], "Text/AskButton", owned);
-        if (UiText* t = ChildOf<UiText>(upgradeButtons[u], "Name")) t->text = owned ? Title(i, d->idiom) : "?";
+        if (UiText* t = CS::ChildOf<UiText>(upgradeButtons[u], "Text/Level")) t->text = owned ? std::to_string(level) : "";
+        CS::ShowChild(upgradeButtons[u], "Text/AskButton", owned);
+        if (UiText* t = CS::ChildOf<UiText>(upgradeButtons[u], "Name")) t->text = owned ? Title(i, d->idiom) : "?";
     }
 }
 

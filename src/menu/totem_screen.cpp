@@ -27,25 +27,13 @@ struct Builder {
     UiBuilder ui;
     TC& tc;
 
-    UiButton* Tile(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const char* sprite,
-                   Color color, std::function<void()> fn) {
-        GameObject* o = ui.Object(name, parent, {0.5f, 0.5f}, pos, size);
-        auto* img = o->AddComponent<UiImage>(UiBuilder::LoadSprite(sprite ? sprite : ""), color);
-        img->raycastTarget = true;
-        img->preserveAspect = false;
-        auto* b = o->AddComponent<UiButton>();
-        b->disabledColor = Color::White();  // the chosen or equipped one keeps its own tint
-        b->AddListener(std::move(fn));
-        return b;
-    }
-
     void Totems(GameObject* window) {
         UiImage* frame = ui.Image("Totems", window, {0, 0.5f}, {190, -20}, {340, 560},
                                   "UI/Panels/01_panel_dark");
         frame->preserveAspect = false;
         for (int n = 0; n < TC::kTotems; ++n) {
             const Vec2 pos{n % 2 == 0 ? -80.0f : 80.0f, 130.0f - static_cast<float>(n / 2) * 265};
-            UiButton* b = Tile(frame->gameObject, "Totem" + std::to_string(n), pos, kTotemTile, nullptr,
+            UiButton* b = CS::Tile(ui, frame->gameObject, "Totem" + std::to_string(n), pos, kTotemTile, nullptr,
                                CS::kTileOff, CS::Call(&tc, &TC::ChangeTotem, n));
             GameObject* o = b->gameObject;
             ui.Image("Picture", o, {0.5f, 0.5f}, {0, 25}, {110, 160}, "")->sprite =
@@ -95,7 +83,7 @@ struct Builder {
         tc.quitarT = UiBuilder::Label(remove);
         for (int k = 0; k < TC::kUpgrades; ++k) {
             const Vec2 pos{-300.0f + static_cast<float>(k % 4) * 200, 60.0f - static_cast<float>(k / 4) * 215};
-            UiButton* b = Tile(window, "Upgrade" + std::to_string(k), pos, {180, 200}, "UI/Panels/03_slot",
+            UiButton* b = CS::Tile(ui, window, "Upgrade" + std::to_string(k), pos, {180, 200}, "UI/Panels/03_slot",
                                CS::kInvisible, CS::Call(&tc, &TC::SetUpgrade, k));
             GameObject* o = b->gameObject;
             // The picture is "Text", holding its level and its question mark.

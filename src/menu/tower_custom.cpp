@@ -7,7 +7,6 @@
 #include "menu/menu_texts.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
@@ -23,16 +22,6 @@ using CS = CustomScreen;
 
 constexpr Color kMineTint{0.25f, 0.5f, 0.25f, 1};
 
-void ShowChild(const Weak<UiButton>& b, const char* path, bool on) {
-    UiButton* button = b.get();
-    if (GameObject* o = button ? button->gameObject->Find(path) : nullptr) o->SetActive(on);
-}
-template <class Child>
-Child* ChildOf(const Weak<UiButton>& b, const char* path) {
-    UiButton* button = b.get();
-    GameObject* o = button ? button->gameObject->Find(path) : nullptr;
-    return o ? o->GetComponent<Child>() : nullptr;
-}
 bool Valid(int t) {
     return t >= 0 && t < TowerCustom::kKinds;
 }
@@ -47,14 +36,8 @@ void TowerCustom::OnDestroy() {
 }
 
 void TowerCustom::Update() {
-    if (!Input::GetKeyDown(Key::Escape)) return;
-    GameObject* s = screen.get();
-    if (!s || !s->activeInHierarchy()) return;
-    if (GameObject* p = attachmentPanel.get(); p && p->activeSelf()) {
-        p->SetActive(false);
-        return;
-    }
-    Close();
+    // Escape closes the topmost of the screen's panels, then the screen.
+    if (CS::EscapeCloses(screen, {&attachmentPanel})) Close();
 }
 
 void TowerCustom::Open() {
@@ -74,9 +57,9 @@ void TowerCustom::ScreenStart() {
     for (int t = 0; t < kKinds; ++t) {
         const auto i = static_cast<size_t>(t);
         const bool locked = d->level < levelsLock[i];
-        ShowChild(kindButtons[i], "Lock", locked);
-        ShowChild(kindButtons[i], "Price", !locked && !d->towersB[i]);
-        if (UiText* n = ChildOf<UiText>(kindButtons[i], "Name")) n->text = MenuTexts::TowerName(t, d->idiom);
+        CS::ShowChild(kindButtons[i], "Lock", locked);
+        CS::ShowChild(kindButtons[i], "Price", !locked && !d->towersB[i]);
+        if (UiText* n = CS::ChildOf<UiText>(kindButtons[i], "Name")) n->text = MenuTexts::TowerName(t, d->idiom);
     }
     WriteTexts();
     currentB = 0;
@@ -97,7 +80,7 @@ void TowerCustom::WriteTexts() {
     CS::SetText(hintT, CS::Pick("Choose a defence to unlock it", "Elige una defensa para desbloquearla"));
     const int idiom = CS::Idiom();
     for (int k = 0; k < kAttachments; ++k)
-        if (UiText* t = ChildOf<UiText>(attachmentButtons[static_cast<size_t>(k)], "Name"))
+        if (UiText* t = CS::ChildOf<UiText>(attachmentButtons[static_cast<size_t>(k)], "Name"))
             t->text = AttachmentName(k, idiom);
 }
 
@@ -117,7 +100,7 @@ void TowerCustom::ChangeImage(int x) {
             return;
         }
         d->coins -= towerCost[t];
-        ShowChild(kindButtons[t], "Price", false);
+        CS::ShowChild(kindButtons[t], "Price", false);
         CS::UpdateText();
         d->towersB[t] = true;
         CS::PlaySound(0);
@@ -137,12 +120,8 @@ void TowerCustom::ChangeImage(int x) {
     for (int m = 0; m < kMounts; ++m) CS::Show(mountLocks[static_cast<size_t>(m)], m >= level);
     if (UiImage* bar = levelBar.get()) bar->fillAmount = CS::ItemLevelFill(level, d->towerxp[t]);
     CS::SetText(nameT, MenuTexts::TowerName(x, d->idiom));
-    for (int k = 0; k < kKinds; ++k) {
-        UiButton* b = kindButtons[static_cast<size_t>(k)].get();
-        if (!b) continue;
-        b->interactable = k != x;
-        if (auto* img = b->gameObject->GetComponent<UiImage>()) img->color = k == x ? CS::kTileOn : CS::kTileOff;
-    }
+    for (int k = 0; k < kKinds; ++k)
+        CS::Tint(kindButtons[static_cast<size_t>(k)], k == x ? CS::kTileOn : CS::kTileOff, k != x);
 }
 
 void TowerCustom::ShowKind(int x) {
@@ -196,10 +175,7 @@ void TowerCustom::Fit(int mount, int k) {
 }
 
 void TowerCustom::MarkFitted(int k, bool fitted) {
-    UiButton* b = attachmentButtons[static_cast<size_t>(k)].get();
-    if (!b) return;
-    b->interactable = !fitted;
-    if (auto* img = b->gameObject->GetComponent<UiImage>()) img->color = fitted ? CS::kFitted : CS::kInvisible;
+    CS::Tint(attachmentButtons[static_cast<size_t>(k)], fitted ? CS::kFitted : CS::kInvisible, !fitted);
 }
 
 bool TowerCustom::Offered(int t, int k) {
@@ -236,8 +212,8 @@ void TowerCustom::SetattachmentsPanel(int x) {
         if (!offered) continue;
         const bool owned = d->towerPlusB[t][i];
         const bool open = d->towerLevel[t] >= attLock[i] || owned;
-        ShowChild(attachmentButtons[i], "Lock", !open);
-        ShowChild(attachmentButtons[i], "Price", open && !owned);
+        CS::ShowChild(attachmentButtons[i], "Lock", !open);
+        CS::ShowChild(attachmentButtons[i], "Price", open && !owned);
         if (auto* r = b->gameObject->GetComponent<UiRect>())
             r->SetAnchoredPosition({-300.0f + static_cast<float>(slot % 4) * 200,
                                     60.0f - static_cast<float>(slot / 4) * 215});
@@ -265,7 +241,7 @@ void TowerCustom::AddAtachment(int x) {
         }
         d->coins -= attCost[k];
         d->towerPlusB[t][k] = true;
-        ShowChild(attachmentButtons[k], "Price", false);
+        CS::ShowChild(attachmentButtons[k], "Price", false);
         d->SaveData();
         CS::PlaySound(0);
         CS::UpdateText();

@@ -26,25 +26,13 @@ struct Builder {
     UiBuilder ui;
     TC& tc;
 
-    UiButton* Tile(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const char* sprite,
-                   Color color, std::function<void()> fn) {
-        GameObject* o = ui.Object(name, parent, {0.5f, 0.5f}, pos, size);
-        auto* img = o->AddComponent<UiImage>(UiBuilder::LoadSprite(sprite ? sprite : ""), color);
-        img->raycastTarget = true;
-        img->preserveAspect = false;
-        auto* b = o->AddComponent<UiButton>();
-        b->disabledColor = Color::White();  // the chosen or fitted one keeps its own tint
-        b->AddListener(std::move(fn));
-        return b;
-    }
-
     void Kinds(GameObject* window) {
         UiImage* frame = ui.Image("Kinds", window, {0, 0.5f}, {190, -20}, {340, 560},
                                   "UI/Panels/01_panel_dark");
         frame->preserveAspect = false;
         for (int t = 0; t < TC::kKinds; ++t) {
             const Vec2 pos{t % 2 == 0 ? -80.0f : 80.0f, 200.0f - static_cast<float>(t / 2) * 133};
-            UiButton* b = Tile(frame->gameObject, "Kind" + std::to_string(t), pos, kKindTile, nullptr,
+            UiButton* b = CS::Tile(ui, frame->gameObject, "Kind" + std::to_string(t), pos, kKindTile, nullptr,
                                CS::kTileOff, CS::Call(&tc, &TC::ChangeImage, t));
             GameObject* o = b->gameObject;
             UiImage* icon = ui.Image("Icon", o, {0.5f, 0.5f}, {0, 16}, {76, 76}, "");
@@ -98,7 +86,7 @@ struct Builder {
         tc.quitarT = UiBuilder::Label(remove);
         for (int k = 0; k < TC::kAttachments; ++k) {
             const Vec2 pos{-300.0f + static_cast<float>(k % 4) * 200, 60.0f - static_cast<float>(k / 4) * 215};
-            UiButton* b = Tile(window, "Attachment" + std::to_string(k), pos, {180, 200}, "UI/Panels/03_slot",
+            UiButton* b = CS::Tile(ui, window, "Attachment" + std::to_string(k), pos, {180, 200}, "UI/Panels/03_slot",
                                CS::kInvisible, CS::Call(&tc, &TC::AddAtachment, k));
             GameObject* o = b->gameObject;
             ui.Image("Icon", o, {0.5f, 0.5f}, {0, 30}, {100, 100}, "")->sprite =

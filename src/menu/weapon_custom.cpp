@@ -9,7 +9,6 @@
 #include "platform/animation/animator.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
@@ -44,22 +43,6 @@ constexpr Color kCammoOn{0.3f, 1, 0.25f, 0.8f};
 constexpr float kLifeBarScale = 0.25f;
 constexpr int kMountAlerts = 3;  // weapon-screen flags 0..2 are the mounts
 
-template <class Child>
-Child* ChildOf(const Weak<UiButton>& b, const char* path) {
-    UiButton* button = b.get();
-    GameObject* o = button ? button->gameObject->Find(path) : nullptr;
-    return o ? o->GetComponent<Child>() : nullptr;
-}
-void ShowChild(const Weak<UiButton>& b, const char* path, bool on) {
-    UiButton* button = b.get();
-    if (GameObject* o = button ? button->gameObject->Find(path) : nullptr) o->SetActive(on);
-}
-void Tint(const Weak<UiButton>& b, Color c, bool interactable) {
-    UiButton* button = b.get();
-    if (!button) return;
-    button->interactable = interactable;
-    if (auto* img = button->gameObject->GetComponent<UiImage>()) img->color = c;
-}
 bool Valid(int w) {
     return w >= 0 && w < WeaponCustom::kWeapons;
 }
@@ -75,15 +58,7 @@ void WeaponCustom::OnDestroy() {
 
 void WeaponCustom::Update() {
     // Escape closes the topmost of the screen's panels, then the screen.
-    if (!Input::GetKeyDown(Key::Escape)) return;
-    GameObject* s = screen.get();
-    if (!s || !s->activeInHierarchy()) return;
-    for (const Weak<GameObject>* p : {&attachmentPanel, &cammoPanel})
-        if (GameObject* o = p->get(); o && o->activeSelf()) {
-            o->SetActive(false);
-            return;
-        }
-    Close();
+    if (CS::EscapeCloses(screen, {&attachmentPanel, &cammoPanel})) Close();
 }
 
 void WeaponCustom::Open() {
@@ -127,8 +102,8 @@ void WeaponCustom::ShowWeaponButtons() {
     for (int w = 1; w < kWeapons; ++w) {
         const auto i = static_cast<size_t>(w);
         const bool locked = d->level < weaponUnlock[i];
-        ShowChild(weaponButtons[i], "Lock", locked);
-        ShowChild(weaponButtons[i], "Price", !locked && !d->gunsB[i]);
+        CS::ShowChild(weaponButtons[i], "Lock", locked);
+        CS::ShowChild(weaponButtons[i], "Price", !locked && !d->gunsB[i]);
     }
 }
 
@@ -150,7 +125,7 @@ void WeaponCustom::ChangeW(int x) {
             ChangeW(x);
             CS::UpdateText();
             CS::PlaySound(0);
-            ShowChild(weaponButtons[w], "Price", false);
+            CS::ShowChild(weaponButtons[w], "Price", false);
             return;
         }
         if (Random::Range(0, 1) == 1) CS::OpenStore(kStorePage);
@@ -172,7 +147,7 @@ void WeaponCustom::ChangeW(int x) {
     CheckAlerts();
 
     for (int i = 0; i < kWeapons; ++i)
-        Tint(weaponButtons[static_cast<size_t>(i)], i == x ? CS::kTileOn : CS::kTileOff, i != x);
+        CS::Tint(weaponButtons[static_cast<size_t>(i)], i == x ? CS::kTileOn : CS::kTileOff, i != x);
     UpdatePanel();
     if (Animator* a = anim.get()) a->SetTrigger("Change");
 
@@ -212,7 +187,7 @@ void WeaponCustom::Fit(int mount, int k) {
 }
 
 void WeaponCustom::MarkFitted(int k, bool fitted) {
-    Tint(attachmentButtons[static_cast<size_t>(k)], fitted ? CS::kFitted : CS::kInvisible, !fitted);
+    CS::Tint(attachmentButtons[static_cast<size_t>(k)], fitted ? CS::kFitted : CS::kInvisible, !fitted);
 }
 
 void WeaponCustom::TakeOff(int mount) {
@@ -242,7 +217,7 @@ void WeaponCustom::UpdatePanel() {
     if (!d) return;
     const auto w = static_cast<size_t>(currentW);
     for (int i = 0; i < kWeapons; ++i)
-        if (UiImage* g = ChildOf<UiImage>(weaponButtons[static_cast<size_t>(i)], "Gun"))
+        if (UiImage* g = CS::ChildOf<UiImage>(weaponButtons[static_cast<size_t>(i)], "Gun"))
             g->sprite = WeaponSprite(i, d->gunCammo[static_cast<size_t>(i)]);
     const int worn = std::clamp(d->gunCammo[w], 0, kCammos - 1);
     if (UiImage* big = bigPicture.get()) {
@@ -251,10 +226,10 @@ void WeaponCustom::UpdatePanel() {
     }
     if (UiImage* s = cammoSwatch.get()) s->sprite = CS::SpriteAt("Guns/Cammos", worn);
     for (int c = 0; c < kCammos; ++c)
-        Tint(cammoButtons[static_cast<size_t>(c)], c == worn ? kCammoOn : kCammoOff, c != worn);
+        CS::Tint(cammoButtons[static_cast<size_t>(c)], c == worn ? kCammoOn : kCammoOff, c != worn);
     const int idiom = CS::Idiom();
     for (int k = 0; k < kAttachments; ++k)
-        if (UiText* t = ChildOf<UiText>(attachmentButtons[static_cast<size_t>(k)], "Name"))
+        if (UiText* t = CS::ChildOf<UiText>(attachmentButtons[static_cast<size_t>(k)], "Name"))
             t->text = AttachmentName(currentW, k, idiom);
     CS::SetText(nameT, rows[w].title);
     for (int i = 0; i < kStats; ++i) {
@@ -295,9 +270,9 @@ void WeaponCustom::ShowCammoLocks() {
     for (int c = 0; c < kCammos; ++c) {
         const auto i = static_cast<size_t>(c);
         const bool owned = d->cammosB[w][i];
-        ShowChild(cammoButtons[i], "Lock", !owned);
-        ShowChild(cammoButtons[i], "Price", !owned && cammosCost[i] != kNotForSale);
-        ShowChild(cammoButtons[i], "Level", !owned && cammosCost[i] == kNotForSale);
+        CS::ShowChild(cammoButtons[i], "Lock", !owned);
+        CS::ShowChild(cammoButtons[i], "Price", !owned && cammosCost[i] != kNotForSale);
+        CS::ShowChild(cammoButtons[i], "Level", !owned && cammosCost[i] == kNotForSale);
     }
 }
 
@@ -340,8 +315,8 @@ void WeaponCustom::ChangeCammo(int x) {
         d->SaveData();
         CS::UpdateText();
         CS::PlaySound(0);
-        ShowChild(cammoButtons[c], "Lock", false);
-        ShowChild(cammoButtons[c], "Price", false);
+        CS::ShowChild(cammoButtons[c], "Lock", false);
+        CS::ShowChild(cammoButtons[c], "Price", false);
     }
     const int flag = CammoAlert(x);
     if (flag >= 0) ClearAlert(flag);
@@ -388,8 +363,8 @@ void WeaponCustom::ShowAttachmentLocks() {
     const auto w = static_cast<size_t>(currentW);
     for (int k = 0; k < kAttachments; ++k) {
         const bool owned = d->gunPlusB[w][static_cast<size_t>(k)];
-        ShowChild(attachmentButtons[static_cast<size_t>(k)], "Lock", !owned);
-        ShowChild(attachmentButtons[static_cast<size_t>(k)], "Price", !owned);
+        CS::ShowChild(attachmentButtons[static_cast<size_t>(k)], "Lock", !owned);
+        CS::ShowChild(attachmentButtons[static_cast<size_t>(k)], "Price", !owned);
     }
 }
 
@@ -411,8 +386,8 @@ void WeaponCustom::AddAtachment(int x) {
         d->gunPlusB[w][k] = true;
         d->SaveData();
         CS::UpdateText();
-        ShowChild(attachmentButtons[k], "Lock", false);
-        ShowChild(attachmentButtons[k], "Price", false);
+        CS::ShowChild(attachmentButtons[k], "Lock", false);
+        CS::ShowChild(attachmentButtons[k], "Price", false);
     }
     TakeOff(currentAttachment);
     d->SetGunPlus(currentW, x, true);
@@ -457,11 +432,11 @@ void WeaponCustom::CheckAlerts() {
     }
     const auto& flags = d->weaponAlert[static_cast<size_t>(currentW)];
     int cammos = 0;
-    for (int c = 0; c < kCammos; ++c) ShowChild(cammoButtons[static_cast<size_t>(c)], "Badge", false);
+    for (int c = 0; c < kCammos; ++c) CS::ShowChild(cammoButtons[static_cast<size_t>(c)], "Badge", false);
     for (size_t f = 0; f < kFlagCammo.size(); ++f) {
         const bool on = flags[f + kMountAlerts];
         cammos += on ? 1 : 0;
-        if (on) ShowChild(cammoButtons[static_cast<size_t>(kFlagCammo[f])], "Badge", true);
+        if (on) CS::ShowChild(cammoButtons[static_cast<size_t>(kFlagCammo[f])], "Badge", true);
     }
     CS::ShowBadge(cammoBadge, cammos);
     for (int m = 0; m < kMounts; ++m) CS::Show(mountBadges[static_cast<size_t>(m)], flags[static_cast<size_t>(m)]);

@@ -40,18 +40,6 @@ std::shared_ptr<AnimatorController> ChangeController() {
     return c;
 }
 
-// A tile whose own image is its highlight (tinted by the screen), with a button.
-UiButton* Tile(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
-               const char* sprite, std::function<void()> fn) {
-    GameObject* o = ui.Object(name, parent, {0.5f, 0.5f}, pos, size);
-    auto* img = o->AddComponent<UiImage>(UiBuilder::LoadSprite(sprite ? sprite : ""), CS::kTileOff);
-    img->raycastTarget = true;
-    img->preserveAspect = false;
-    auto* b = o->AddComponent<UiButton>();
-    b->disabledColor = Color::White();  // the chosen one keeps its own tint
-    b->AddListener(std::move(fn));
-    return b;
-}
 
 struct Builder {
     UiBuilder ui;
@@ -64,8 +52,8 @@ struct Builder {
         frame->preserveAspect = false;
         for (int w = 0; w < WC::kWeapons; ++w) {
             const Vec2 pos{w % 2 == 0 ? -80.0f : 80.0f, 216.0f - static_cast<float>(w / 2) * 108};
-            UiButton* b = Tile(ui, frame->gameObject, "Weapon" + std::to_string(w), pos, kWeaponTile,
-                               nullptr, CS::Call(&wc, &WC::ChangeW, w));
+            UiButton* b = CS::Tile(ui, frame->gameObject, "Weapon" + std::to_string(w), pos, kWeaponTile,
+                                   nullptr, CS::kTileOff, CS::Call(&wc, &WC::ChangeW, w));
             GameObject* o = b->gameObject;
             ui.Image("Gun", o, {0.5f, 0.5f}, {0, 10}, {128, 62}, "");
             if (w > 0)
@@ -154,9 +142,8 @@ struct Builder {
         wc.quitarT = UiBuilder::Label(remove);
         for (int k = 0; k < WC::kAttachments; ++k) {
             const Vec2 pos{-300.0f + static_cast<float>(k % 4) * 200, 60.0f - static_cast<float>(k / 4) * 215};
-            UiButton* b = Tile(ui, window, "Attachment" + std::to_string(k), pos, {180, 200},
-                               "UI/Panels/03_slot", CS::Call(&wc, &WC::AddAtachment, k));
-            b->gameObject->GetComponent<UiImage>()->color = CS::kInvisible;
+            UiButton* b = CS::Tile(ui, window, "Attachment" + std::to_string(k), pos, {180, 200},
+                                   "UI/Panels/03_slot", CS::kInvisible, CS::Call(&wc, &WC::AddAtachment, k));
             GameObject* o = b->gameObject;
             UiImage* icon = ui.Image("Icon", o, {0.5f, 0.5f}, {0, 30}, {100, 100}, "");
             icon->sprite = CS::SpriteAt("Icons/WeaponAttachments", k);
@@ -179,8 +166,8 @@ struct Builder {
         for (int c = 0; c < WC::kCammos; ++c) {
             const auto i = static_cast<size_t>(c);
             const Vec2 pos{-385.0f + static_cast<float>(c % 8) * 110, 140.0f - static_cast<float>(c / 8) * 150};
-            UiButton* b = Tile(ui, window, "Cammo" + std::to_string(c), pos, {104, 104}, "UI/Panels/03_slot",
-                               CS::Call(&wc, &WC::ChangeCammo, c));
+            UiButton* b = CS::Tile(ui, window, "Cammo" + std::to_string(c), pos, {104, 104}, "UI/Panels/03_slot",
+                                   CS::kTileOff, CS::Call(&wc, &WC::ChangeCammo, c));
             GameObject* o = b->gameObject;
             ui.Image("Swatch", o, {0.5f, 0.5f}, {0, 0}, {84, 84}, "")->sprite = CS::SpriteAt("Guns/Cammos", c);
             const int price = WC::cammosCost[i];
