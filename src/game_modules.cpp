@@ -5,6 +5,7 @@
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
 #include "menu/menu_scene.hpp"
+#include "menu/player_screen.hpp"
 #include "player/player_templates.hpp"
 #include "zombies/zombie_templates.hpp"
 
@@ -21,6 +22,7 @@ void RegisterGameModules() {
     PlayerTemplates::Register();
     DefenceTemplates::Register();
     ShopPanel::Register();
+    PlayerScreen::Register();
 }
 
 }  // namespace grim
