@@ -149,6 +149,16 @@ struct Builder {
             if (n == PlayerCustom::kGoldCharacter) pc.unlockAlerts[12] = Badge(tile, "!", 30);
             pc.playerButtons.push_back(b);
         }
+        // A row up or down, for those without a wheel or a drag.
+        Weak<UiScrollView> sw(scroll);
+        for (int dir : {1, -1}) {
+            ui.Button(dir > 0 ? "Up" : "Down", window, {0.5f, 0.5f},
+                      {212, dir > 0 ? 180.0f : -150.0f}, {64, 64},
+                      dir > 0 ? "UI/Icons/02_arrow_up" : "UI/Icons/03_arrow_down", [sw, dir] {
+                          if (MenuController* m = MenuController::instance.get()) m->MenuClick();
+                          if (UiScrollView* v = sw.get()) v->ScrollBy({0, -dir * kTileStep});
+                      });
+        }
         UiButton* pkg = ui.Button("Package", window, {0.5f, 0}, {-60, 58}, {300, 64},
                                   "UI/Buttons/03_yellow", Call(&pc, &PlayerCustom::BuyPackage));
         pc.packageText = ui.Text("Text", pkg->gameObject, {0.5f, 0.5f}, {-50, 0}, {160, 56},
