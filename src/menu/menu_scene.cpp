@@ -222,15 +222,15 @@ struct Builder {
         GameObject* zombie = ui.Object("Zombie", stage, {0.5f, 0}, {95, 105}, {10, 10});
         zombie->transform.localScale = Vec3{-1, 1, 1};  // faces the player
         ui.Figure(zombie, "zombie",
-               {{"arm_back", {"Zombies/Zombies1-1", 3}},
-                {"leg_back", {"Zombies/Zombies1-1", 7}},
-                {"torso", {"Zombies/Zombies1-1", 0}},
-                {"leg_front", {"Zombies/Zombies1-1", 8}},
-                {"head", {"Zombies/ZombieHeads", 0}},
-                {"eyes", {"Zombies/ZombieEyes", 0}},
-                {"mouth", {"Zombies/ZombieMouths", 0}},
-                {"arm_front", {"Zombies/Zombies1-1", 4}}},
-               1.45f);
+                  {{"arm_back", {"Zombies/Zombies1-1", 3}},
+                   {"leg_back", {"Zombies/Zombies1-1", 7}},
+                   {"torso", {"Zombies/Zombies1-1", 0}},
+                   {"leg_front", {"Zombies/Zombies1-1", 8}},
+                   {"head", {"Zombies/ZombieHeads", 0}},
+                   {"eyes", {"Zombies/ZombieEyes", 0}},
+                   {"mouth", {"Zombies/ZombieMouths", 0}},
+                   {"arm_front", {"Zombies/Zombies1-1", 4}}},
+                  1.45f);
         m.enemyAnim = zombie->AddComponent<Animator>(ZombieController());
     }
 

@@ -138,13 +138,15 @@ void PlayerCustom::ScreenStart() {
     Show(abilityLock, d->level < abilityLevels[0]);
     for (int i = 0; i < kSlots; ++i) Show(locks[static_cast<size_t>(i)], i >= d->level - 1);
     for (int i = 0; i < kAbilities; ++i)
-        Show(abilityLocks[static_cast<size_t>(i)], d->level < abilityLevels[static_cast<size_t>(i)]);
+        Show(abilityLocks[static_cast<size_t>(i)],
+             d->level < abilityLevels[static_cast<size_t>(i)]);
     // 5. Texts.
     WriteTexts();
     // 6. Badges; the squad package only while one of its characters is missing.
     CheckAlerts();
     bool squad = true;
-    for (int n = kFirstSquad; n < kCharacters; ++n) squad = squad && d->playersB[static_cast<size_t>(n)];
+    for (int n = kFirstSquad; n < kCharacters; ++n)
+        squad = squad && d->playersB[static_cast<size_t>(n)];
     Show(packageButton, !squad);
     if (MenuController* m = Menu()) m->UpdateText();
 }
@@ -282,7 +284,8 @@ void PlayerCustom::SetUpgradePanel() {
             icon->sprite = At(upgradeSprite, owned ? Catalogue::Icon(kind) : 0);
         if (UiText* title = ChildOf<UiText>(b, "Text"))
             title->text = owned ? Catalogue::Title(kind, idiom) : "";
-        if (UiText* t = ChildOf<UiText>(b, "Text/Level")) t->text = owned ? std::to_string(level) : "";
+        if (UiText* t = ChildOf<UiText>(b, "Text/Level"))
+            t->text = owned ? std::to_string(level) : "";
         if (GameObject* ask = ChildObject(b, "Text/AskButton")) ask->SetActive(owned);
         UiImage* gun = ChildOf<UiImage>(b, "Text/WeaponImage");
         if (owned)
@@ -472,7 +475,8 @@ void PlayerCustom::CheckAlerts() {
     }
     badge(4, abilities > 0);
     if (GameObject* b = unlockAlerts[4].get())
-        if (UiText* t = b->GetComponentInChildren<UiText>(true)) t->text = std::to_string(abilities);
+        if (UiText* t = b->GetComponentInChildren<UiText>(true))
+            t->text = std::to_string(abilities);
     for (size_t s = 0; s < kSlots; ++s) badge(s, pa[LevelUpRewards::kUpgradeSlotAlert + s]);
     badge(12, pa[LevelUpRewards::kCharacter22Alert]);
     if (MenuController* m = Menu()) m->CheckAlerts();

@@ -44,10 +44,9 @@ class PlayerCustom : public Component {
     // Player level each ability needs.
     std::array<int, kAbilities> abilityLevels{2, 3, 3, 4, 4, 5, 5};
     // Prices: characters 0..17 in coins, 18..31 in gems; 22 is not for sale.
-    std::array<int, kCharacters> playerCost{0,   75,  75,  100, 100, 100, 125, 125,
-                                            125, 150, 150, 150, 175, 175, 175, 200,
-                                            200, 200, 1,   1,   1,   3,   0,   5,
-                                            1,   1,   1,   1,   1,   1,   1,   1};
+    std::array<int, kCharacters> playerCost{0,   75,  75,  100, 100, 100, 125, 125, 125, 150, 150,
+                                            150, 175, 175, 175, 200, 200, 200, 1,   1,   1,   3,
+                                            0,   5,   1,   1,   1,   1,   1,   1,   1,   1};
 
     // The screen itself and its previews (this screen's and the one on the menu's button).
     Weak<GameObject> screen;

@@ -59,8 +59,8 @@ struct Builder {
     // A badge in the top-right corner of `parent` (hidden), with a text when `text` is set.
     GameObject* Badge(GameObject* parent, const std::string& text, float size = 36) {
         UiImage* b = ui.Image("Badge", parent, {1, 1}, {-4, -4}, {size, size}, "UI/Icons/06_badge");
-        UiText* t = ui.Text("Count", b->gameObject, {0.5f, 0.5f}, {0, 0}, {size, size}, text,
-                            size * 0.55f);
+        UiText* t =
+            ui.Text("Count", b->gameObject, {0.5f, 0.5f}, {0, 0}, {size, size}, text, size * 0.55f);
         t->bold = true;
         b->gameObject->SetActive(false);
         return b->gameObject;
@@ -95,11 +95,11 @@ struct Builder {
     }
 
     void Preview(GameObject* window) {
-        UiImage* stage = ui.Image("Stage", window, {0, 0.5f}, {175, -12}, {300, 540},
-                                  "UI/Panels/01_panel_dark");
+        UiImage* stage =
+            ui.Image("Stage", window, {0, 0.5f}, {175, -12}, {300, 540}, "UI/Panels/01_panel_dark");
         stage->preserveAspect = false;
-        pc.player1 = ui.PlayerFigure("Preview", stage->gameObject, {0.5f, 0}, {0, 120}, 1.3f,
-                                     "Players/Joe");
+        pc.player1 =
+            ui.PlayerFigure("Preview", stage->gameObject, {0.5f, 0}, {0, 120}, 1.3f, "Players/Joe");
         pc.playerName =
             ui.Text("Name", stage->gameObject, {0.5f, 0}, {0, 60}, {280, 50}, "", 34, kCream);
         pc.playerName->bold = true;
@@ -178,9 +178,9 @@ struct Builder {
         for (int i = 0; i < PlayerCustom::kSlots; ++i) {
             const Vec2 pos{-280.0f + static_cast<float>(i % 2) * 130,
                            125.0f - static_cast<float>(i / 2) * 130};
-            UiButton* b = ui.Button("Slot" + std::to_string(i), window, {1, 0.5f}, pos,
-                                    {kSlot, kSlot}, "UI/Panels/03_slot",
-                                    Call(&pc, &PlayerCustom::UpgradeSelect, i));
+            UiButton* b =
+                ui.Button("Slot" + std::to_string(i), window, {1, 0.5f}, pos, {kSlot, kSlot},
+                          "UI/Panels/03_slot", Call(&pc, &PlayerCustom::UpgradeSelect, i));
             b->gameObject->GetComponent<UiImage>()->preserveAspect = false;
             GameObject* o = b->gameObject;
             const auto s = static_cast<size_t>(i);
@@ -216,9 +216,9 @@ struct Builder {
                                 PlayerCustom::kUpgradesEn, 34, kInk);
         title->bold = true;
         pc.upgradeListT = title;
-        UiButton* remove = ui.Button("Remove", window, {0, 1}, {140, -62}, {200, 72},
-                                     "UI/Buttons/02_red", Call(&pc, &PlayerCustom::RemoveUpgrade),
-                                     PlayerCustom::kRemoveEn, 22);
+        UiButton* remove =
+            ui.Button("Remove", window, {0, 1}, {140, -62}, {200, 72}, "UI/Buttons/02_red",
+                      Call(&pc, &PlayerCustom::RemoveUpgrade), PlayerCustom::kRemoveEn, 22);
         pc.quitarT = UiBuilder::Label(remove);
         pc.upgradeButtons.clear();
         for (int k = 0; k < Catalogue::kKinds; ++k) {
@@ -261,16 +261,14 @@ struct Builder {
         panel->SetActive(false);
         pc.askingPanel = panel;
         CloseButton(window, Call(&pc, &PlayerCustom::CloseAskingPanel));
-        UiImage* back = ui.Image("Back", window, {0, 0.5f}, {140, 10}, {190, 250},
-                                 "UI/Panels/01_panel_dark");
+        UiImage* back =
+            ui.Image("Back", window, {0, 0.5f}, {140, 10}, {190, 250}, "UI/Panels/01_panel_dark");
         back->preserveAspect = false;
         pc.askI1 = ui.Image("Icon", back->gameObject, {0.5f, 0.5f}, {0, 40}, {130, 130}, "");
         pc.askI2 = ui.Image("Weapon", back->gameObject, {0.5f, 0.5f}, {0, -75}, {110, 50}, "");
-        pc.upgradeTitle =
-            ui.Text("Title", window, {0.5f, 1}, {95, -70}, {430, 50}, "", 32, kInk);
+        pc.upgradeTitle = ui.Text("Title", window, {0.5f, 1}, {95, -70}, {430, 50}, "", 32, kInk);
         pc.upgradeTitle->bold = true;
-        pc.askingLevel =
-            ui.Text("Level", window, {0.5f, 1}, {95, -120}, {430, 40}, "", 26, kInk);
+        pc.askingLevel = ui.Text("Level", window, {0.5f, 1}, {95, -120}, {430, 40}, "", 26, kInk);
         pc.askingText = ui.Text("Text", window, {0.5f, 0.5f}, {95, -50}, {430, 180}, "", 24, kInk);
     }
 
@@ -289,18 +287,18 @@ struct Builder {
             const bool none = a == PlayerCustom::kAbilities;
             const Vec2 pos{-300.0f + static_cast<float>(a % 4) * 200,
                            70.0f - static_cast<float>(a / 4) * 190};
-            UiButton* b = ui.Button("Ability" + std::to_string(a), window, {0.5f, 0.5f}, pos,
-                                    {112, 112}, "UI/Panels/03_slot",
-                                    Call(&pc, &PlayerCustom::SetAbility,
-                                         none ? PlayerCustom::kNoAbility : a));
+            UiButton* b = ui.Button(
+                "Ability" + std::to_string(a), window, {0.5f, 0.5f}, pos, {112, 112},
+                "UI/Panels/03_slot",
+                Call(&pc, &PlayerCustom::SetAbility, none ? PlayerCustom::kNoAbility : a));
             b->gameObject->GetComponent<UiImage>()->preserveAspect = false;
             UiImage* icon = ui.Image("Icon", b->gameObject, {0.5f, 0.5f}, {0, 0}, {94, 94}, "");
             icon->sprite = UiBuilder::SpriteAt(Catalogue::kAbilityFolder,
                                                none ? Catalogue::kNoAbilityIcon : a);
-            UiText* name = ui.Text("Name", window, {0.5f, 0.5f}, pos + Vec2{0, -78}, {196, 40},
-                                   none ? PlayerCustom::kNoAbilityEn
-                                        : MenuTexts::abilities[static_cast<size_t>(a)][0],
-                                   20, kInk);
+            UiText* name = ui.Text(
+                "Name", window, {0.5f, 0.5f}, pos + Vec2{0, -78}, {196, 40},
+                none ? PlayerCustom::kNoAbilityEn : MenuTexts::abilities[static_cast<size_t>(a)][0],
+                20, kInk);
             name->bold = true;
             if (none) {
                 pc.noAbilityT = name;
@@ -329,8 +327,8 @@ void PlayerScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas)
     GameObject* root = b.ui.Overlay(&canvas, "PlayerScreen", {1240, 680}, &window);
     root->SetActive(false);
     pc->screen = root;
-    pc->titleT = b.ui.Text("Title", window, {0, 1}, {175, -50}, {300, 50},
-                           MenuTexts::buttons[0][0], 36, kInk);
+    pc->titleT = b.ui.Text("Title", window, {0, 1}, {175, -50}, {300, 50}, MenuTexts::buttons[0][0],
+                           36, kInk);
     pc->titleT->bold = true;
     b.CloseButton(window, Call(pc, &PlayerCustom::Close));
     b.Counters(window);

@@ -30,9 +30,7 @@ class PlayerUpgradeCatalogue {
     static constexpr int kNoAbilityIcon = 7;
 
     static bool IsStartWeapon(int k) { return k >= kFirstStartWeapon && k <= kLastStartWeapon; }
-    static bool IsSecondWeapon(int k) {
-        return k >= kFirstSecondWeapon && k <= kLastSecondWeapon;
-    }
+    static bool IsSecondWeapon(int k) { return k >= kFirstSecondWeapon && k <= kLastSecondWeapon; }
     static bool IsWeaponKind(int k) { return IsStartWeapon(k) || IsSecondWeapon(k); }
     // The weapon a weapon kind shows (Clock 0 .. Nailgun 9); -1 for the other kinds.
     static int Weapon(int k);

@@ -2,7 +2,6 @@
 
 #include "catalogue/character_rig.hpp"
 #include "catalogue/player_canvas.hpp"
-
 #include "platform/core/game_object.hpp"
 #include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
@@ -150,8 +149,8 @@ GameObject* UiBuilder::Portrait(GameObject* parent, Vec2 pos, float scale,
         head = p.at * 100 + Vec2{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
     }
     // The root's children stand on its bottom edge, half its height below its centre.
-    GameObject* root = Object("Portrait", parent, {0.5f, 0.5f}, pos - head * scale + Vec2{0, 5},
-                              {10, 10});
+    GameObject* root =
+        Object("Portrait", parent, {0.5f, 0.5f}, pos - head * scale + Vec2{0, 5}, {10, 10});
     Figure(root, "player", set, scale);
     return root;
 }
