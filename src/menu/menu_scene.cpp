@@ -258,7 +258,7 @@ struct Builder {
                     SpriteAt(folder, index);
             }
             UiText* label = ui.Text("Text", o, {0.5f, 0}, {0, 20}, {kScreenButton.x, 30},
-                                    En(MenuTexts::buttons[static_cast<size_t>(i)][0]), 20, kCream);
+                                    En(MenuTexts::buttons[static_cast<size_t>(i)][0]), 18, kCream);
             label->bold = true;
             m.buttonsText[static_cast<size_t>(i)] = label;
             UiImage* badge = ui.Image("Badge", o, {1, 1}, {-6, -6}, {40, 40}, "UI/Icons/06_badge");

@@ -279,7 +279,7 @@ struct Builder {
         pc.anilityPanel = panel;
         pc.abliltyPI = window->GetComponent<UiImage>();
         CloseButton(window, Call(&pc, &PlayerCustom::CloseAbilityPanel));
-        pc.abilityListT = ui.Text("Title", window, {0.5f, 1}, {0, -50}, {400, 50},
+        pc.abilityListT = ui.Text("Title", window, {0.5f, 1}, {0, -66}, {400, 50},
                                   PlayerCustom::kAbilitiesEn, 34, kInk);
         pc.abilityListT->bold = true;
         // Abilities 0..6, then the choice of none.

@@ -1,7 +1,8 @@
 // Renders the menu and its player screen off-screen into PNG files:
 //   menu_screenshots OUTDIR
 // menu_<lang>_l<level>.png, player_<lang>_l<level>.png for levels 0, 2 and 5 in English and
-// Spanish, and at level 5 the upgrade list, the upgrade info and the ability list.
+// Spanish, and in both languages the upgrade list and info (level 5), the end of the character
+// list (level 6) and the ability list (level 3).
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "menu/menu_controller.hpp"
 #include "menu/player_custom.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/front_end.hpp"
@@ -18,6 +20,8 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_scroll_view.hpp"
 #include "progress/data_controller.hpp"
 
 namespace fs = std::filesystem;
@@ -116,6 +120,13 @@ int main(int argc, char** argv) {
             MenuController::instance->OpenScreen(0);
             pc->UpgradeSelect(1);
             pc->AskUpgrade(24);
+        });
+        // The end of the character list: the gem characters, the gold one and the squad.
+        run("characters_" + lang + ".png", 6, idiom, [](Engine& e, PlayerCustom* pc) {
+            MenuController::instance->OpenScreen(0);
+            e.RunFrames(1);
+            if (auto* v = pc->playerButtons[0]->gameObject->GetComponentInParent<UiScrollView>())
+                v->ScrollBy({0, 1000});
         });
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
