@@ -90,10 +90,6 @@ void PlayerCustom::Awake() {
     if (!instance) instance = this;
 }
 
-void PlayerCustom::OnDestroy() {
-    if (instance.get() == this) instance = nullptr;
-}
-
 void PlayerCustom::Update() {
     // Escape closes the topmost of the screen's panels.
     if (!Input::GetKeyDown(Key::Escape)) return;

@@ -90,7 +90,6 @@ class PlayerCustom : public Component {
     Weak<UiText> titleT, upgradeListT, abilityListT;
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // Opens the screen (its set-up runs from the record each time) and closes it.
