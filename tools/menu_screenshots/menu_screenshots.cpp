@@ -121,6 +121,12 @@ int main(int argc, char** argv) {
             pc->UpgradeSelect(1);
             pc->AskUpgrade(24);
         });
+        // A locked slot's message over the screen.
+        run("unlock_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom* pc) {
+            MenuController::instance->OpenScreen(0);
+            pc->UpgradeSelect(2);
+            e.RunFrames(12);
+        });
         // The end of the character list: the gem characters, the gold one and the squad.
         run("characters_" + lang + ".png", 6, idiom, [](Engine& e, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
