@@ -7,10 +7,10 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
+#include "battle/battle_state.hpp"
 #include "battle/game_controller.hpp"
 #include "game_modules.hpp"
 #include "platform/core/application.hpp"
-#include "progress/data_controller.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/front_end.hpp"
@@ -32,12 +32,11 @@ std::string FirstScene(const Options& opt) { return opt.scene.empty() ? "Menu" :
 
 bool IsBattle(const std::string& scene) { return scene == "Prueba" || scene == "Hard" || scene == "Race0"; }
 
-void PrintBattleSummary() {
+// A run that began in a battle scene reports the battle, also once it was left.
+void PrintBattleSummary(const std::string& first) {
     const GameController* gc = GameController::instance.get();
-    if (!gc) return;
-    const DataController* d = DataController::instance.get();
-    std::printf("map %d, mode %s, wave %d, zombies alive %d, coins %d\n", gc->currentMap,
-                gc->hardMode ? "hard" : "normal", gc->wave, gc->enemiesAlive, d ? d->coins : 0);
+    if (!gc && first != "Prueba" && first != "Hard") return;
+    std::printf("%s\n", BattleState::SummaryLine(gc, first == "Hard").c_str());
 }
 
 // A bot's battle is a battle scene (normal unless --scene Hard).
@@ -129,7 +128,7 @@ int GameRunner::Run(const Options& opt) {
         } else if (headless) {
             std::printf("scene %s, game seconds %.2f, steps %lld\n", engine.scene().name().c_str(),
                         Time::time(), static_cast<long long>(Time::stepCount()));
-            PrintBattleSummary();
+            PrintBattleSummary(first);
         }
     }
     Audio::SetOutput(nullptr);  // the sound device closes before SDL does

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/battle_layers.hpp"
+#include "battle/battle_state.hpp"
 #include "battle/buy_ammo.hpp"
 #include "battle/game_controller.hpp"
 #include "defences/worn_defence.hpp"
@@ -73,7 +74,10 @@ void AutoplayBot::Frame() {
     }
     GameController* gc = GameController::instance.get();
     if (!gc || (started_ && gc_.get() != gc)) {
-        if (started_) Finish(Outcome::LeftBattle);
+        if (started_ && !finished()) {
+            summary_.state = BattleState::Name(BattleState::Of(gc));  // "menu", or a restart's
+            Finish(Outcome::LeftBattle);
+        }
         return;
     }
     // The director sets the battle up before its first frame.
@@ -156,6 +160,8 @@ void AutoplayBot::Observe(GameController& gc) {
     summary_.hearts = gc.life;
     summary_.totemLife = gc.defendLife;
     summary_.wave = gc.wave;
+    const BattleState::Kind state = BattleState::Of(&gc);
+    summary_.state = BattleState::Name(state);
     summary_.steps = Time::stepCount() - stepStart_;
     summary_.gameSeconds = Time::time() - timeStart_;
     summary_.wallSeconds =
@@ -170,8 +176,8 @@ void AutoplayBot::Observe(GameController& gc) {
             return;
         }
     }
-    if (gc.gameOver) {
-        Finish(gc.tuto ? Outcome::TutorialOver : Outcome::Lost);
+    if (state == BattleState::Kind::Lost || state == BattleState::Kind::TutorialOver) {
+        Finish(state == BattleState::Kind::Lost ? Outcome::Lost : Outcome::TutorialOver);
         return;
     }
     const int64_t signature =

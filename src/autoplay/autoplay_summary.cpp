@@ -2,14 +2,16 @@
 
 #include <cstdio>
 
+#include "battle/battle_state.hpp"
+
 namespace grim {
 
 const char* AutoplaySummary::OutcomeName(Outcome o) {
     switch (o) {
-        case Outcome::Playing: return "playing";
+        case Outcome::Playing: return BattleState::Name(BattleState::Kind::Playing);
         case Outcome::WavesDone: return "waves done";
-        case Outcome::Lost: return "lost";
-        case Outcome::TutorialOver: return "tutorial over";
+        case Outcome::Lost: return BattleState::Name(BattleState::Kind::Lost);
+        case Outcome::TutorialOver: return BattleState::Name(BattleState::Kind::TutorialOver);
         case Outcome::Stalled: return "stalled";
         case Outcome::TimeUp: return "time up";
         case Outcome::LeftBattle: return "left the battle";
@@ -21,14 +23,15 @@ std::string AutoplaySummary::Json(bool withWall) const {
     char buf[1024];
     int n = std::snprintf(
         buf, sizeof buf,
-        "{\"map\": %d, \"mode\": \"%s\", \"seed\": %llu, \"outcome\": \"%s\", \"wave\": %d, "
+        "{\"map\": %d, \"mode\": \"%s\", \"seed\": %llu, \"outcome\": \"%s\", \"state\": \"%s\", "
+        "\"wave\": %d, "
         "\"waves_cleared\": %d, \"points_earned\": %lld, \"points_spent\": %lld, \"points_left\": %d, "
         "\"defences_bought\": %d, \"defence_upgrades\": %d, \"repairs\": %d, "
         "\"weapons_bought\": %d, \"weapon_upgrades\": %d, \"ammo_bought\": %d, \"coins\": %d, "
         "\"zombies_killed\": %d, \"hearts\": %d, \"totem_life\": %d, \"steps\": %lld, "
         "\"game_seconds\": %.2f",
         map, hard ? "hard" : "normal", static_cast<unsigned long long>(seed), OutcomeName(outcome),
-        wave, wavesCleared, static_cast<long long>(pointsEarned),
+        state.c_str(), wave, wavesCleared, static_cast<long long>(pointsEarned),
         static_cast<long long>(pointsSpent), points, defencesBought, defenceUpgrades, repairs,
         weaponsBought, weaponUpgrades, ammoBought, coins, zombiesKilled, hearts, totemLife,
         static_cast<long long>(steps), gameSeconds);

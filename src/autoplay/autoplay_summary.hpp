@@ -33,7 +33,12 @@ struct AutoplaySummary {
     double gameSeconds = 0;
     double wallSeconds = 0;
     Outcome outcome = Outcome::Playing;
+    // Where the battle stood when the report was made, in the headless summary line's words
+    // (BattleState): "countdown", "playing", "lost", "tutorial over" or "menu".
+    std::string state = "countdown";
 
+    // The outcomes that are battle states (playing, lost, tutorial over) carry the state's
+    // own word.
     static const char* OutcomeName(Outcome o);
     // The one-line JSON object; `withWall` false leaves the wall seconds out (comparisons).
     std::string Json(bool withWall = true) const;

@@ -1,5 +1,6 @@
 #include "battle/continue_killer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/game_object.hpp"
@@ -29,7 +30,8 @@ void ContinueKiller::Sweep() {
             const Vec2 p = o->transform.position().xy();
             if (std::fabs(p.x - at.x) > radius || std::fabs(p.y - at.y) > radius) continue;
             done_.insert(o->id());
-            if (ZombieBase* z = o->GetComponent<ZombieBase>()) z->Damage(damage, force);
+            ZombieBase* z = o->GetComponent<ZombieBase>();
+            if (z && !z->alreadyDead) z->Damage(std::max(z->life, 1), force);
         }
 }
 

@@ -10,12 +10,13 @@ class GameObject;
 
 // Made twice by a continue, at the avatar and at the totem: for a moment it deals a killing
 // blow to every zombie and boss around its spot, so that the player gets up with room to
-// breathe. The kills bring no points (the director ignores them right after a continue).
+// breathe. The blow is each target's remaining life, so it kills on every map and wave, and
+// the kill takes the normal death path (drop, the director's count). The kills bring no
+// points (the director ignores them right after a continue).
 class ContinueKiller : public Component {
 public:
     float radius = 9;       // horizontal reach, world units
     float lifetime = 0.5f;  // game seconds it keeps clearing newcomers
-    int damage = 2000;
     int force = 8;
 
     void Start() override;

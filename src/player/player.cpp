@@ -73,7 +73,7 @@ void Player::Update() {
         if (std::abs(v.x) > 0.4f && std::abs(v.y) < 0.1f) PlayRun();
     }
     lastVy_ = isGrounded ? 0 : v.y;
-    if (collapsed_) return;
+    if (collapsed_ || Paused()) return;
     // The joystick and the keyboard's arrows or A/D both feed the axis.
     Run(std::clamp(Input::horizontal, -1.0f, 1.0f));
     if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::W)) Jump();
@@ -96,8 +96,15 @@ void Player::Flip() {
         gc->bulletVelocity = -gc->bulletVelocity;
 }
 
+// While the pause menu is open the avatar takes no orders: a jump would be spent now and
+// fire on resume, a turn would flip the bullets' direction.
+bool Player::Paused() {
+    const GameController* gc = GameController::instance.get();
+    return gc && gc->pause;
+}
+
 void Player::Jump() {
-    if (!rig || collapsed_ || jumps <= 0) return;
+    if (!rig || collapsed_ || jumps <= 0 || Paused()) return;
     rig->SetVelocity({0, static_cast<float>(jumpForce)});
     jumps -= 1;
     AnimTrigger("Jump");

@@ -68,6 +68,7 @@ class Player : public Component {
     bool collapsed() const { return collapsed_; }
 
   private:
+    static bool Paused();
     void Run(float h);
     void Flip();
     void SetLoose(bool loose);

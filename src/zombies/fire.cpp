@@ -24,7 +24,9 @@ void Fire::Create(float timeBtwAttacks, int attackDamage, float timeD) {
     damage = attackDamage;
     timeToStop = timeD;
     Invoke("Destroy", timeD);
-    InvokeRepeating("FireAttack", 0, timeBtwAttacks);
+    // The first tick hurts right away, not at the next round of delayed calls.
+    FireAttack();
+    InvokeRepeating("FireAttack", timeBtwAttacks, timeBtwAttacks);
 }
 
 void Fire::StartOver() {

@@ -322,11 +322,14 @@ void ZombieBase::Vanish() {
 
 void ZombieBase::AddSlow(float slowness, float time) {
     CancelInvoke("RemoveSlow");
+    // A slow never makes a zombie faster: a weaker slow after a stronger one, or the
+    // sped-up rule (speed-up + slowness + 1) on a kind slower than slowness + 1, keep the
+    // current speed and only extend the slow.
     if (!speedAdded) {
-        speed = slowness;
+        speed = std::min(speed, slowness);
         slowAdded = true;
     } else if (!slowAdded) {
-        speed = speed - initialSpeed + slowness + 1;
+        speed = std::min(speed, speed - initialSpeed + slowness + 1);
         slowAdded = true;
     }
     Invoke("RemoveSlow", time);

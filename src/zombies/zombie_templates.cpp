@@ -46,23 +46,25 @@ struct Figure {
     float partScale;  // size of the loose parts relative to the ordinary figure
 };
 
-// Speeds: slow enough that a wave builds up in front of the totem, and a slow to 0.8 (ice)
-// or a speed-up area (+1 .. +2) is clearly felt. Masses and gravity: a bullet (force 8)
+// Speeds: slow enough that a wave builds up in front of the totem, and fast enough that
+// every slow (a walking speed of 0.85 down to 0.6: ice, spikes, ice turrets) takes a fifth
+// or more off every kind, bosses included; a speed-up area (+1 .. +2) is clearly felt. Masses and gravity: a bullet (force 8)
 // lifts an ordinary zombie about 0.45 units, a jump area (600 up) about 1 unit, a rocket
 // (18) about 2.3 units; heavier kinds lift less.
 constexpr Figure kOrdinary{0.8f,   1.3f,           2.0f,          1.8f, {0.9f, 2.2f},
                            {6, 3}, {-0.55f, 1.3f}, {0.9f, 0.45f}, 1};
 constexpr Figure kSmall{0.75f,  1.8f,           2.0f,           1.8f, {0.9f, 2.1f},
                         {6, 3}, {-0.5f, 1.25f}, {0.85f, 0.45f}, 1};
-constexpr Figure kBig{1.3f,          0.9f, 3.5f, 1.8f, {1.0f, 2.3f}, {5, 3}, {-0.55f, 1.35f},
+constexpr Figure kBig{1.3f,          1.15f, 3.5f, 1.8f, {1.0f, 2.3f}, {5, 3}, {-0.55f, 1.35f},
                       {0.95f, 0.5f}, 1};
 // Bosses: the heavy one bashes with its shield (reach 3.6) until it breaks; the jumping one
-// is lighter and falls slower so its jumps carry; the spawning one is slow and stout.
-constexpr Figure kHeavy{1.7f,   0.7f,           6.0f,         1.8f, {1.0f, 2.3f},
+// is lighter and falls slower so its jumps carry; the spawning one is stout. Both heavy kinds
+// walk a little slower than the big zombie.
+constexpr Figure kHeavy{1.7f,   1.1f,           6.0f,         1.8f, {1.0f, 2.3f},
                         {7, 3}, {-0.8f, 1.25f}, {2.6f, 1.6f}, 1};
 constexpr Figure kJumping{1.0f,      1.2f,          3.0f,          1.4f, {1.2f, 2.8f},
                           {8, 3.4f}, {-0.7f, 1.6f}, {0.9f, 0.55f}, 1.25f};
-constexpr Figure kSpawning{1.7f,   0.6f,          5.0f,         1.8f, {1.1f, 2.3f},
+constexpr Figure kSpawning{1.7f,   1.1f,          5.0f,         1.8f, {1.1f, 2.3f},
                            {6, 3}, {-0.6f, 1.3f}, {0.9f, 0.5f}, 1};
 
 // Effects drawn over the zombies (whose orders follow the wave's zombie count), under the

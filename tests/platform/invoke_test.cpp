@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <vector>
 
 #include "platform/core/time.hpp"
+#include "platform/system/log.hpp"
 #include "support/headless.hpp"
 
 namespace grim {
@@ -112,9 +114,29 @@ TEST_F(Invokes, SameDueTimeRunsInSchedulingOrder) {
 
 using InvokesDeathTest = Invokes;
 
+// An unknown name is one error line naming the class and the name, and no call, in every
+// build; strict builds stop right after the line.
 TEST_F(InvokesDeathTest, UnregisteredNameFailsLoudly) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(timer()->Invoke("Nope", 1), "");
+    const char* line = "Error: invoke of unregistered operation \"Nope\" on .*Timer of \"timer\"";
+    if constexpr (kStrictInvokes) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        Log::SetEcho(true);  // the line must reach stderr before the abort
+        EXPECT_DEATH(timer()->Invoke("Nope", 1), line);
+        EXPECT_DEATH(timer()->InvokeRepeating("Nope", 0, 1), line);
+    } else {
+        timer()->Invoke("Nope", 1);
+        timer()->InvokeRepeating("Nope", 0, 1);
+        ASSERT_EQ(Log::Lines().size(), 2u);
+        for (const auto& l : Log::Lines()) EXPECT_TRUE(std::regex_search(l, std::regex(line))) << l;
+        EXPECT_FALSE(timer()->IsInvoking());
+        Seconds(2);
+        EXPECT_TRUE(timer()->fired.empty());
+        EXPECT_TRUE(timer()->ticks.empty());
+    }
+    // The registered names still work after the refusal.
+    timer()->Invoke("Ping", 0.1f);
+    Seconds(0.2);
+    EXPECT_EQ(timer()->fired.size(), 1u);
 }
 
 TEST_F(Invokes, StepsFollowTheStepLengthUnderSlowMotion) {

@@ -142,6 +142,48 @@ TEST_F(Avatar, RunsTurnsAndFlipsTheBulletDirection) {
     EXPECT_NEAR(player->rig->velocity().x, -25, 1e-3);
 }
 
+// While the pause menu is open no key, axis or jump button reaches the avatar or its weapon,
+// and nothing of it comes through on resume.
+TEST_F(Avatar, TheControlsDoNothingWhileThePauseMenuIsOpen) {
+    StartBattle();
+    Settle();
+    const int jumps = player->jumps;
+    const float y = player->transform->position().y;
+    const int clip = gc->ammoClip;
+    const int bullets = CountTagged("Bullet");
+    gc->Pause();
+    for (Key k : {Key::Up, Key::W, Key::Space, Key::J, Key::K, Key::R}) {
+        SCOPED_TRACE(static_cast<int>(k));
+        Input::Press(k);
+        Frames(2);
+        Input::Release(k);
+        Frames(1);
+    }
+    player->Jump();  // the on-screen jump button
+    for (float axis : {1.0f, -1.0f, 1.0f}) {
+        Input::horizontal = axis;
+        Frames(2);
+    }
+    Input::horizontal = 0;
+    EXPECT_EQ(player->jumps, jumps);
+    EXPECT_FALSE(player->isFacingRight);
+    EXPECT_EQ(gc->bulletVelocity, -65);
+    EXPECT_EQ(gc->ammoClip, clip);
+    gc->Resume();
+    Frames(20);
+    EXPECT_EQ(player->jumps, jumps);
+    EXPECT_NEAR(player->transform->position().y, y, 0.05f);
+    EXPECT_FALSE(player->isFacingRight);
+    EXPECT_EQ(gc->bulletVelocity, -65);
+    EXPECT_EQ(gc->ammoClip, clip);
+    EXPECT_EQ(CountTagged("Bullet"), bullets);
+    // Resumed, the same keys work again.
+    Input::Press(Key::Up);
+    Frames(1);
+    Input::Release(Key::Up);
+    EXPECT_EQ(player->jumps, jumps - 1);
+}
+
 TEST_F(Avatar, RecoilPushesBackHarderFacingRightAndNotWithAnEmptyClip) {
     StartBattle();
     Settle();

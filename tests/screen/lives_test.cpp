@@ -266,6 +266,54 @@ TEST_F(Battle, TheContinueClearsTheZombiesAroundTheAvatarAndTheTotemWithoutPoint
     EXPECT_NEAR(Time::fixedDeltaTime(), 0.02f, 1e-6);
 }
 
+// The clearing blow kills every kind on every map and wave, life bounded at the top and the
+// damage upgrade included, and each kill is counted once by the director.
+TEST_F(Battle, TheContinuesBlowKillsEveryKindOnEveryMapAndWave) {
+    struct Case {
+        int map, wave;
+        bool hard;
+        int extraDamage;
+    };
+    const Case cases[] = {{1, 5, false, 0},  {6, 12, false, 0}, {7, 12, false, 0},
+                          {8, 11, false, 0}, {8, 11, true, 0},  {8, 20, true, 0},
+                          {8, 60, true, 0},  {8, 60, true, 3},  {3, 100, false, 0}};
+    const char* kinds[] = {"Zombie",    "ZombieSmall", "ZombieBig",
+                           "BossHeavy", "BossJumping", "BossSpawning"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "map " << c.map << " wave " << c.wave
+                                        << (c.hard ? " hard" : "") << " extra " << c.extraDamage);
+        TearDown();
+        SetUp();
+        GameController& gc = Start({.map = c.map, .level = 1, .hard = c.hard});
+        gc.wave = c.wave;
+        gc.waveOver = false;
+        gc.extraDamage = c.extraDamage;
+        gc.player->transform.SetPosition(Vec2{-20, 1});
+        std::vector<ZombieBase*> near;
+        float x = -23;
+        for (const char* k : kinds) {
+            near.push_back(scene().Instantiate(Templates::Get(k), Vec2{x, 1})->GetComponent<ZombieBase>());
+            x += 1.2f;
+        }
+        ZombieBase* far = scene().Instantiate(Templates::Get("Zombie"), Vec2{30, 1})->GetComponent<ZombieBase>();
+        gc.enemiesAlive = static_cast<int>(near.size()) + 1;
+        gc.enemiesCount = 0;
+        LoseByHearts(gc);
+        Steps(2);  // the zombies' set-up: their life for this map and wave
+        for (ZombieBase* z : near) ASSERT_GT(z->life, 0);
+        const int points = gc.points;
+        gc.SetContinue();
+        Steps(2);
+        for (size_t i = 0; i < near.size(); ++i) EXPECT_TRUE(near[i]->alreadyDead) << kinds[i];
+        EXPECT_FALSE(far->alreadyDead);
+        EXPECT_EQ(gc.enemiesAlive, 1);
+        EXPECT_FALSE(gc.waveOver);
+        EXPECT_EQ(gc.points, points);
+        Seconds(0.6);  // the blow is over; nothing is counted twice
+        EXPECT_EQ(gc.enemiesAlive, 1);
+    }
+}
+
 TEST_F(Battle, RestartReloadsTheBattleAndTheMenuButtonLeaves) {
     GameController& gc = Start({.map = 2, .level = 1});
     gc.wave = 9;

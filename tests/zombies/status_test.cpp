@@ -70,7 +70,15 @@ TEST_F(Status, SlowSpeedUpAndTheirMeeting) {
     Seconds(2.1);
     EXPECT_FLOAT_EQ(z->speed, v0 + 1);  // the slow ends; the speed-up stays
 
-    // Sped up and not slowed: speedPlus + slowness + 1; a second slow only postpones.
+    // Sped up and not slowed: speedPlus + slowness + 1, but never faster than before, so
+    // this kind (slower than 1.8) keeps its boosted speed and is only marked slowed.
+    z->AddSlow(0.8f, 2);
+    EXPECT_FLOAT_EQ(z->speed, v0 + 1);
+    EXPECT_TRUE(z->slowAdded);
+    Seconds(2.1);
+    // A zombie walking 3: the rule's 2.8; a second slow only postpones its end.
+    z->initialSpeed = 3;
+    z->speed = 3 + 1;
     z->AddSlow(0.8f, 2);
     EXPECT_FLOAT_EQ(z->speed, 1 + 0.8f + 1);
     Seconds(1);
@@ -79,7 +87,7 @@ TEST_F(Status, SlowSpeedUpAndTheirMeeting) {
     Seconds(1.5);
     EXPECT_TRUE(z->slowAdded);
     Seconds(0.6);
-    EXPECT_FLOAT_EQ(z->speed, v0 + 1);
+    EXPECT_FLOAT_EQ(z->speed, 3 + 1);
 }
 
 TEST_F(Status, LeavingTowerAndFastAreas) {
@@ -137,14 +145,17 @@ TEST_F(Status, SecondPoisonKeepsTheRhythmWithTheNewDamage) {
 TEST_F(Status, SecondBurningKeepsTheFirstDamageAndRestartsTheDuration) {
     Enemy* z = Target();
     const double t0 = Time::time();
+    const int life0 = z->life;
     z->AddFire(5, 2, 0.5f);
+    EXPECT_EQ(life0 - z->life, 5);  // the first tick comes with the call, before any step
     ASSERT_TRUE(z->onFire);
     GameObject* effect = z->fireController.get();
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->parent(), z->gameObject);
-    auto a = Ticks(*z, 1.2);  // at once, 0.5, 1.0
-    ASSERT_EQ(a.size(), 3u);
-    EXPECT_NEAR(a[0].first - t0, 0.0, 0.021);
+    auto a = Ticks(*z, 1.2);  // 0.5, 1.0
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_NEAR(a[0].first - t0, 0.5, 1e-6);
+    EXPECT_NEAR(a[1].first - t0, 1.0, 1e-6);
     EXPECT_EQ(a[0].second, 5);
     z->AddFire(50, 2, 0.1f);  // at 1.2 s: burns until 3.2 s, still 5 every 0.5 s
     EXPECT_EQ(z->fireController.get(), effect);
@@ -225,6 +236,7 @@ TEST_F(Status, BossesShareTheEffectsWithTheirOwnNumbers) {
     Boss* b = BossOf("BossHeavy", {10, 0});
     Settle(*b);
     const float v0 = b->initialSpeed;
+    b->speed = v0;
     b->AddSlow(0.8f, 2);  // an ice bullet slows a boss too
     EXPECT_FLOAT_EQ(b->speed, 0.8f);
     b->SpeedPlus(1);  // no interplay with the slow
@@ -234,6 +246,7 @@ TEST_F(Status, BossesShareTheEffectsWithTheirOwnNumbers) {
     const int life = b->life;
     b->StartPosion(3, 1, 0.3f);
     b->AddFire(2, 1, 0.5f);
+    EXPECT_EQ(life - b->life, 2);  // a boss burns at once too
     Seconds(1.05);
     // Poison at 0.2, 0.5, 0.8; burning at once and at 0.5 (its end at 1 s comes first).
     EXPECT_EQ(life - b->life, 3 * 3 + 2 * 2);

@@ -2,18 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 
 #include "platform/core/game_object.hpp"
 #include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
 
 namespace grim {
-
-#if defined(GRIM_STRICT) || !defined(NDEBUG)
-static constexpr bool kStrictInvoke = true;
-#else
-static constexpr bool kStrictInvoke = false;
-#endif
 
 Component::~Component() = default;
 
@@ -22,11 +19,22 @@ const InvokeTable& Component::Invokables() const {
     return empty;
 }
 
+// The class name as written in the source ("grim::Enemy" -> "Enemy"), for log lines.
+static std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && readable ? readable.get() : type.name();
+    if (name.rfind("grim::", 0) == 0) name.erase(0, 6);
+    return name;
+}
+
 bool Component::CheckName(std::string_view name) const {
     if (Invokables().Find(name)) return true;
-    Log::Write("Invoke of unregistered operation \"" + std::string(name) + "\" on " +
-               (gameObject ? gameObject->name : std::string("?")));
-    if (kStrictInvoke) std::abort();
+    Log::Write("Error: invoke of unregistered operation \"" + std::string(name) + "\" on " +
+               ClassName(typeid(*this)) + " of \"" +
+               (gameObject ? gameObject->name : std::string("?")) + "\"");
+    if (kStrictInvokes) std::abort();
     return false;
 }
 

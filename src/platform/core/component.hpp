@@ -18,6 +18,14 @@ class Scene;
 class Collider2D;
 struct Collision2D;
 
+// Whether an unknown delayed-call name stops the program (debug and test builds) or is only
+// logged (Release). Every build logs it and skips the call.
+#if defined(GRIM_STRICT) || !defined(NDEBUG)
+inline constexpr bool kStrictInvokes = true;
+#else
+inline constexpr bool kStrictInvokes = false;
+#endif
+
 // The operations of a component class that can be called by name later (Invoke and
 // friends). Each class lists its own, usually adding its base class's table.
 class InvokeTable {
@@ -86,7 +94,8 @@ public:
     virtual const InvokeTable& Invokables() const;
 
     // Delayed calls in game time. Calling a name the class never registered is a
-    // programming error: it aborts in strict builds (tests, debug) and is logged otherwise.
+    // programming error: one log line names the component and the name, nothing is
+    // scheduled, and strict builds (kStrictInvokes) abort after the line.
     void Invoke(std::string_view name, float delay);
     void InvokeRepeating(std::string_view name, float delay, float rate);
     void CancelInvoke();
