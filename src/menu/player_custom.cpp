@@ -424,6 +424,9 @@ void PlayerCustom::SetAbilityPanel() {
         return;
     }
     Show(anilityPanel, true);
+    const bool none = d->cAbility < 0 || d->cAbility >= kAbilities;
+    for (size_t a = 0; a < abilityChosen.size(); ++a)
+        Show(abilityChosen[a], none ? a == kAbilities : static_cast<int>(a) == d->cAbility);
     for (size_t a = 0; a < abilityT.size(); ++a)
         if (const char* name = MenuTexts::Get(MenuTexts::abilities, a, Spanish() ? 1 : 0))
             SetText(abilityT[a], name);

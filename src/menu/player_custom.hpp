@@ -77,6 +77,8 @@ class PlayerCustom : public Component {
     Weak<UiImage> abliltyPI;
     std::array<Weak<UiText>, kAbilities> abilityT;
     Weak<UiText> noAbilityT;
+    // The mark on the chosen entry of the list: abilities 0..6, then none.
+    std::array<Weak<GameObject>, kAbilities + 1> abilityChosen;
     Weak<GameObject> abilityLock;
     std::array<Weak<GameObject>, kAbilities> abilityLocks;
     Weak<UiImage> abiltyI;

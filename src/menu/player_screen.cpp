@@ -300,6 +300,11 @@ struct Builder {
                 none ? PlayerCustom::kNoAbilityEn : MenuTexts::abilities[static_cast<size_t>(a)][0],
                 20, kInk);
             name->bold = true;
+            GameObject* chosen =
+                ui.Image("Chosen", b->gameObject, {0, 1}, {8, -8}, {40, 40}, "UI/Icons/11_check")
+                    ->gameObject;
+            chosen->SetActive(false);
+            pc.abilityChosen[static_cast<size_t>(a)] = chosen;
             if (none) {
                 pc.noAbilityT = name;
                 continue;

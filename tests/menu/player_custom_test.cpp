@@ -490,9 +490,13 @@ TEST_F(PlayerScreenTest, MoreEquippedKindsThanSlotsComeOffAtTheStart) {
 TEST_F(PlayerScreenTest, AbilitiesOpenWithTheirLevels) {
     const std::array<int, 7> needs{2, 3, 3, 4, 4, 5, 5};
     for (int level = 2; level <= 5; ++level) {
-        PlayerCustom& pc = Screen([&](DataController& d) { d.level = level; });
+        PlayerCustom& pc = Screen([&](DataController& d) {
+            d.level = level;
+            d.cAbility = PlayerCustom::kNoAbility;
+        });
         pc.SetAbilityPanel();
         ASSERT_TRUE(Shown(pc.anilityPanel));
+        EXPECT_TRUE(Shown(pc.abilityChosen[PlayerCustom::kAbilities])) << "none, marked";
         for (int a = 0; a < PlayerCustom::kAbilities; ++a) {
             const bool open = level >= needs[static_cast<size_t>(a)];
             EXPECT_EQ(Shown(pc.abilityLocks[static_cast<size_t>(a)]), !open) << level << "/" << a;
@@ -504,6 +508,8 @@ TEST_F(PlayerScreenTest, AbilitiesOpenWithTheirLevels) {
                 EXPECT_EQ(pc.abiltyI->sprite, pc.abilitySprite[static_cast<size_t>(a)]);
                 EXPECT_FALSE(Shown(pc.anilityPanel));
                 pc.SetAbilityPanel();
+                for (int k = 0; k <= PlayerCustom::kAbilities; ++k)
+                    EXPECT_EQ(Shown(pc.abilityChosen[static_cast<size_t>(k)]), k == a);
             } else {
                 EXPECT_EQ(data().cAbility, before);
                 EXPECT_EQ(Message(),
