@@ -7,6 +7,7 @@
 #include "menu/menu_scene.hpp"
 #include "menu/player_screen.hpp"
 #include "player/player_templates.hpp"
+#include "services/ad_manager.hpp"
 #include "zombies/zombie_templates.hpp"
 
 namespace grim {
@@ -16,6 +17,8 @@ void RegisterGameModules() {
     if (done) return;
     done = true;
     RegisterBattleScenes();
+    // The video glue's object comes first among the battle scene's contributions.
+    ADManager::Register();
     BattleScreen::Register();
     RegisterMenuScenes();
     RegisterZombies();

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/battle_layers.hpp"
 #include "battle/battle_state.hpp"
-#include "battle/buy_ammo.hpp"
-#include "battle/game_controller.hpp"
 #include "defences/worn_defence.hpp"
-#include "platform/render/camera.hpp"
+#include "director/battle_layers.hpp"
+#include "director/buy_ammo.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "player/player.hpp"
 #include "player/shooting.hpp"

@@ -1,32 +1,23 @@
 #include "battle/battle_scene.hpp"
 
-#include <vector>
-
-#include "battle/battle_layers.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/cm_camera.hpp"
-#include "battle/map_layout.hpp"
 #include "battle/map_look.hpp"
 #include "battle/pickup_templates.hpp"
+#include "catalogue/sm.hpp"
+#include "director/battle_contribution.hpp"
+#include "director/battle_layers.hpp"
+#include "director/cm_camera.hpp"
+#include "director/game_controller.hpp"
+#include "director/map_layout.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/templates.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/camera_noise.hpp"
 #include "platform/render/follow_camera.hpp"
-#include "platform/physics/physics_world.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/core/templates.hpp"
-#include "catalogue/sm.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
 
-namespace {
-std::vector<BattleContribution>& Contributions() {
-    static std::vector<BattleContribution> c;
-    return c;
-}
-}  // namespace
-
-void AddBattleContribution(BattleContribution fn) { Contributions().push_back(std::move(fn)); }
 
 void BuildBattleScene(Scene& s, bool hardMode) {
     layers::SetUpBattleMatrix(s.physics());
@@ -64,7 +55,7 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     vcam->AddComponent<CameraNoise>();
     vcam->AddComponent<CMCamera>()->vc = follow;
 
-    for (auto& c : Contributions()) c(s, *gc);
+    RunBattleContributions(s, *gc);
     // The view keeps to the avatar (within the map's ends) from the first frame on.
     follow->Follow(s.FindWithTag("Player"));
 }

@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/map_layout.hpp"
 #include "battle/parallax.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/map_layout.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/system/resources.hpp"
 
 namespace grim {
 

@@ -53,18 +53,4 @@ std::vector<CharacterRig::Part> CharacterRig::Parts(std::string_view name) {
     return out;
 }
 
-Vec2 CharacterRig::Pivot(std::string_view folder, int index) {
-    const nlohmann::json& c = Catalogue();
-    const auto folders = c.find("folders");
-    if (folders == c.end()) return {0.5f, 0.5f};
-    const auto f = folders->find(std::string(folder));
-    if (f == folders->end() || !f->is_array() || index < 0 || index >= static_cast<int>(f->size()))
-        return {0.5f, 0.5f};
-    const nlohmann::json& s = (*f)[static_cast<size_t>(index)];
-    const float w = s.value("width", 0.0f), h = s.value("height", 0.0f);
-    const Vec2 p = ReadVec(s.value("pivot", nlohmann::json()));
-    if (w <= 0 || h <= 0) return {0.5f, 0.5f};
-    return {p.x / w, 1 - p.y / h};
-}
-
 }  // namespace grim

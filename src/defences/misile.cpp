@@ -1,8 +1,8 @@
 #include "defences/misile.hpp"
 
-#include "battle/cm_camera.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/cm_camera.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "player/explosion.hpp"
 
 namespace grim {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "grim/settings.hpp"
-#include "menu/menu_texts.hpp"
 #include "catalogue/player_canvas.hpp"
 #include "catalogue/sm.hpp"
+#include "grim/settings.hpp"
+#include "menu/menu_texts.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/system/system.hpp"
 #include "platform/core/time.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/system.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
@@ -38,10 +38,6 @@ DataController* Data() {
 
 void SetText(const Weak<UiText>& t, const std::string& s) {
     if (UiText* w = t.get()) w->text = s;
-}
-
-void Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
 }
 
 template <class Set>
@@ -116,8 +112,7 @@ void MenuController::Start() {
     ShowBests();
 
     // 8. Links, then the rewards of the levels reached since the last visit.
-    web = {settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
-           settings::kLinkAssetSite1, settings::kLinkAssetSite2};
+    web = Links();
     BuildLevelUpList();
     if (levelUpCount > 0) SetLevelUpPanel();
 
@@ -477,6 +472,21 @@ void MenuController::MinusTimeGiftVideo() {
     UpdateText();
     d->SaveData();
 }
+
+namespace {
+std::array<std::string, 5> BuildLinks() {
+    return {settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
+            settings::kLinkAssetSite1, settings::kLinkAssetSite2};
+}
+std::array<std::string, 5>& LinkTable() {
+    static std::array<std::string, 5> links = BuildLinks();
+    return links;
+}
+}  // namespace
+
+const std::array<std::string, 5>& MenuController::Links() { return LinkTable(); }
+void MenuController::SetLinks(const std::array<std::string, 5>& links) { LinkTable() = links; }
+void MenuController::ResetLinks() { LinkTable() = BuildLinks(); }
 
 void MenuController::SetTuto() {
     Show(tutoP, true);

@@ -1,24 +1,26 @@
 #include "menu/menu_scene.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "catalogue/player_canvas.hpp"
+#include "catalogue/sm.hpp"
 #include "grim/settings.hpp"
+#include "menu/figure_builder.hpp"
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
-#include "catalogue/player_canvas.hpp"
-#include "catalogue/sm.hpp"
 #include "menu/tutorial_pages.hpp"
-#include "menu/ui_builder.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -28,6 +30,7 @@
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "services/online_services.hpp"
+#include "services/video_menu.hpp"
 
 namespace grim {
 
@@ -37,6 +40,7 @@ using P = AnimationClip::Property;
 constexpr Color kInk{0.16f, 0.13f, 0.1f, 1};
 constexpr Color kCream{1, 0.96f, 0.86f, 1};
 constexpr Color kGold{1, 0.84f, 0.3f, 1};
+constexpr Color kDim{0, 0, 0, 0.62f};
 constexpr const char* kEn = "English";
 constexpr Vec2 kScreenButton{116, 116};
 constexpr const char* kEs = "Español";
@@ -84,10 +88,27 @@ std::function<void()> Toggle(GameObject* target, bool on, MenuController* m) {
     };
 }
 
-// A full-screen dimmed panel (hidden) holding a window of the given size.
+// One window in place of another (a settings page opening one of its own, and back): the
+// windows never lie over one another.
+std::function<void()> Swap(GameObject* hide, GameObject* show, MenuController* m) {
+    Weak<GameObject> h(hide), sh(show);
+    Weak<MenuController> w(m);
+    return [h, sh, w] {
+        if (MenuController* c = w.get()) c->MenuClick();
+        if (GameObject* g = h.get()) g->SetActive(false);
+        if (GameObject* g = sh.get()) g->SetActive(true);
+    };
+}
+
 GameObject* Overlay(UiBuilder& ui, GameObject* canvas, const std::string& name, Vec2 window,
                     GameObject** windowOut) {
-    return ui.Overlay(canvas, name, window, windowOut);
+    return MenuOverlay(ui, canvas, name, window, windowOut);
+}
+
+// The buttons Enter presses in a window when the keyboard has highlighted none.
+void Defaults(GameObject* overlay, std::initializer_list<UiButton*> buttons) {
+    auto* p = overlay->GetComponent<UiPanel>();
+    for (UiButton* b : buttons) p->defaultButtons.emplace_back(b);
 }
 
 // The same keys on both scale axes: the pop of a window or banner.
@@ -212,8 +233,8 @@ struct Builder {
         m.totemI = ui.Image("Totem", stage, {0.5f, 0}, {445, 235}, {120, 170}, "");
         m.totemI->sprite = SpriteAt("Totem", 0);
 
-        PlayerCanvas* pc =
-            ui.PlayerFigure("Player", stage, {0.5f, 0}, {300, 105}, 1.45f, "Players/Joe");
+        PlayerCanvas* pc = FigureBuilder::PlayerFigure(ui, "Player", stage, {0.5f, 0}, {300, 105},
+                                                       1.45f, "Players/Joe");
         GameObject* fig = pc->gameObject;
         m.player = pc;
         m.playerCgun = ui.Image("Gun", fig, {0.5f, 0}, {-95, 150}, {262 * 0.6f, 82 * 0.6f}, "");
@@ -221,16 +242,16 @@ struct Builder {
 
         GameObject* zombie = ui.Object("Zombie", stage, {0.5f, 0}, {95, 105}, {10, 10});
         zombie->transform.localScale = Vec3{-1, 1, 1};  // faces the player
-        ui.Figure(zombie, "zombie",
-                  {{"arm_back", {"Zombies/Zombies1-1", 3}},
-                   {"leg_back", {"Zombies/Zombies1-1", 7}},
-                   {"torso", {"Zombies/Zombies1-1", 0}},
-                   {"leg_front", {"Zombies/Zombies1-1", 8}},
-                   {"head", {"Zombies/ZombieHeads", 0}},
-                   {"eyes", {"Zombies/ZombieEyes", 0}},
-                   {"mouth", {"Zombies/ZombieMouths", 0}},
-                   {"arm_front", {"Zombies/Zombies1-1", 4}}},
-                  1.45f);
+        FigureBuilder::Figure(ui, zombie, "zombie",
+                              {{"arm_back", {"Zombies/Zombies1-1", 3}},
+                               {"leg_back", {"Zombies/Zombies1-1", 7}},
+                               {"torso", {"Zombies/Zombies1-1", 0}},
+                               {"leg_front", {"Zombies/Zombies1-1", 8}},
+                               {"head", {"Zombies/ZombieHeads", 0}},
+                               {"eyes", {"Zombies/ZombieEyes", 0}},
+                               {"mouth", {"Zombies/ZombieMouths", 0}},
+                               {"arm_front", {"Zombies/Zombies1-1", 4}}},
+                              1.45f);
         m.enemyAnim = zombie->AddComponent<Animator>(ZombieController());
     }
 
@@ -244,8 +265,8 @@ struct Builder {
             b->gameObject->GetComponent<UiImage>()->preserveAspect = false;
             GameObject* o = b->gameObject;
             if (i == 0) {
-                PlayerCanvas* pc =
-                    ui.PlayerFigure("Player", o, {0.5f, 0}, {8, 38}, 0.36f, "Players/Joe");
+                PlayerCanvas* pc = FigureBuilder::PlayerFigure(ui, "Player", o, {0.5f, 0}, {8, 38},
+                                                               0.36f, "Players/Joe");
                 m.player2 = pc;
                 m.playerPanelGun = ui.Image("Gun", pc->gameObject, {0.5f, 0}, {-26, 42},
                                             {160 * 0.36f, 50 * 0.36f}, "");
@@ -340,13 +361,16 @@ struct Builder {
                                          {3, "UI/Buttons/03_yellow", online}}};
         int shown = 0;
         for (const Mode& md : modes) shown += md.built ? 1 : 0;
-        float x = 250 - (static_cast<float>(shown) - 1) * 105;
+        // The row is centred over the map panels and, with all four, ends at the screen's
+        // right edge.
+        constexpr float kModeW = 186, kModeStep = 196;
+        float x = 250 - (static_cast<float>(shown) - 1) * kModeStep / 2;
         for (const Mode& md : modes) {
             if (!md.built) continue;
             UiButton* b =
                 ui.Button("Mode" + std::to_string(md.index), canvas, {0.5f, 1}, {x, -150},
-                          {200, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
-                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 24);
+                          {kModeW, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
+                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 22);
             m.modesText[static_cast<size_t>(md.index)] = UiBuilder::Label(b);
             if (md.index > 0) {
                 GameObject* lock = ui.Image("Lock", b->gameObject, {1, 1}, {-12, -12}, {48, 48},
@@ -355,7 +379,7 @@ struct Builder {
                 lock->SetActive(false);
                 m.btnLocks[static_cast<size_t>(md.index - 1)] = lock;
             }
-            x += 210;
+            x += kModeStep;
         }
         const std::array<Weak<GameObject>*, 3> panels{&m.normalP, &m.raceP, &m.hardP};
         for (int mode = 0; mode < 3; ++mode) {
@@ -407,9 +431,9 @@ struct Builder {
         m.tutChes = hint;
 
         // The level-1 guide stands by the chest row.
-        GameObject* lucas =
-            ui.PlayerFigure("Lucas", canvas, {0.5f, 0}, {-170, 40}, 0.8f, "Players/Lucas")
-                ->gameObject;
+        GameObject* lucas = FigureBuilder::PlayerFigure(ui, "Lucas", canvas, {0.5f, 0}, {-170, 40},
+                                                        0.8f, "Players/Lucas")
+                                ->gameObject;
         lucas->SetActive(false);
         m.levelLucas = lucas;
     }
@@ -443,11 +467,24 @@ struct Builder {
         }
     }
 
-    void Links(GameObject* parent) {
-        const std::array<const char*, 5> links{
-            settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
-            settings::kLinkAssetSite1, settings::kLinkAssetSite2};
-        float y = 40;
+    // The credits window's rows: one per configured link, under the title.
+    static constexpr float kLinkRow = 64, kLinkStep = 76, kCreditsTop = 120, kCreditsBottom = 44;
+    static int LinkCount() {
+        int n = 0;
+        for (const std::string& url : MenuController::Links()) n += url.empty() ? 0 : 1;
+        return n;
+    }
+    // Tall enough for every link row, never less than the usual window.
+    static float CreditsHeight() {
+        const int n = LinkCount();
+        const float rows = n > 0 ? kLinkRow + kLinkStep * static_cast<float>(n - 1) : 0;
+        return std::max(480.0f, kCreditsTop + rows + kCreditsBottom);
+    }
+
+    void Links(GameObject* parent, float height) {
+        const std::array<std::string, 5>& links = MenuController::Links();
+        // The first row's centre, from the window's centre.
+        float y = height / 2 - kCreditsTop - kLinkRow / 2;
         for (int x = 0; x < 5; ++x) {
             const std::string url = links[static_cast<size_t>(x)];
             if (url.empty()) continue;
@@ -471,7 +508,7 @@ struct Builder {
             ui.Image("Coin", badge->gameObject, {0, 0.5f}, {14, 0}, {30, 30},
                      "Items/Pickups/00_coin");
             m.plusCoinsUrl[static_cast<size_t>(x)] = badge->gameObject;
-            y -= 76;
+            y -= kLinkStep;
         }
     }
 
@@ -480,8 +517,8 @@ struct Builder {
         GameObject* panel = Overlay(ui, canvas, "Settings", {660, 500}, &window);
         ui.Button("Open", canvas, {1, 1}, {-60, -56}, {84, 84}, "UI/Controls/15_settings",
                   Toggle(panel, true, &m));
-        ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-                  Toggle(panel, false, &m));
+        Defaults(panel, {ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64},
+                                   "UI/Controls/12_close", Toggle(panel, false, &m))});
         m.settingsText[0] = ui.Text("Sound", window, {0.5f, 1}, {-60, -90}, {220, 50},
                                     En(MenuTexts::settings[0][0]), 32, kInk);
         m.settingsText[0]->bold = true;
@@ -492,22 +529,24 @@ struct Builder {
         m.soundSprite = {SpriteAt("UI/Sound", 0), SpriteAt("UI/Sound", 1)};
         LanguageChoice(window, {0, 60}, m.idiomCheck, &m.settingsText[1]);
 
+        // Credits and controls take the settings window's place and give it back on closing.
         GameObject* credits = nullptr;
-        GameObject* creditsPanel = Overlay(ui, canvas, "Credits", {640, 480}, &credits);
+        const float creditsHeight = CreditsHeight();
+        GameObject* creditsPanel = Overlay(ui, canvas, "Credits", {640, creditsHeight}, &credits);
         ui.Text("Title", credits, {0.5f, 1}, {0, -60}, {560, 60}, "Grimstake", 40, kInk)->bold =
             true;
-        ui.Button("Close", credits, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-                  Toggle(creditsPanel, false, &m));
-        Links(credits);
+        Defaults(creditsPanel, {ui.Button("Close", credits, {1, 1}, {-24, -24}, {64, 64},
+                                          "UI/Controls/12_close", Swap(creditsPanel, panel, &m))});
+        Links(credits, creditsHeight);
         UiButton* cb = ui.Button("CreditsButton", window, {0.5f, 0}, {-130, 90}, {230, 76},
-                                 "UI/Buttons/00_green", Toggle(creditsPanel, true, &m),
+                                 "UI/Buttons/00_green", Swap(panel, creditsPanel, &m),
                                  En(MenuTexts::settings[3][0]), 28);
         m.settingsText[3] = UiBuilder::Label(cb);
 
         GameObject* controls = nullptr;
         GameObject* controlsPanel = Overlay(ui, canvas, "Controls", {640, 480}, &controls);
-        ui.Button("Close", controls, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-                  Toggle(controlsPanel, false, &m));
+        Defaults(controlsPanel, {ui.Button("Close", controls, {1, 1}, {-24, -24}, {64, 64},
+                                           "UI/Controls/12_close", Swap(controlsPanel, panel, &m))});
         // Pictures and keys only: the same in every language.
         const std::array<std::pair<const char*, const char*>, 4> keys{
             {{"UI/Controls/00_joystick_base", "A  D   /   \u2190  \u2192"},
@@ -521,7 +560,7 @@ struct Builder {
                 ->bold = true;
         }
         UiButton* kb = ui.Button("ControlsButton", window, {0.5f, 0}, {130, 90}, {230, 76},
-                                 "UI/Buttons/00_green", Toggle(controlsPanel, true, &m),
+                                 "UI/Buttons/00_green", Swap(panel, controlsPanel, &m),
                                  En(MenuTexts::settings[4][0]), 28);
         m.settingsText[4] = UiBuilder::Label(kb);
     }
@@ -668,6 +707,7 @@ struct Builder {
                          Call(&m, &MenuController::CloseLevelUpPanel))
                    ->gameObject;
         m.xb->SetActive(false);
+        Defaults(panel, {m.rightB->GetComponent<UiButton>(), m.xb->GetComponent<UiButton>()});
     }
 
     // A tutorial panel showing texts first..last one page at a time.
@@ -686,10 +726,11 @@ struct Builder {
         }
         Weak<TutorialPages> w(pages);
         Weak<MenuController> mw(&m);
-        ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80}, "UI/Icons/01_arrow_right", [w, mw] {
-            if (MenuController* c = mw.get()) c->MenuClick();
-            if (TutorialPages* p = w.get()) p->Next();
-        });
+        Defaults(panel, {ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80},
+                                   "UI/Icons/01_arrow_right", [w, mw] {
+                                       if (MenuController* c = mw.get()) c->MenuClick();
+                                       if (TutorialPages* p = w.get()) p->Next();
+                                   })});
         return panel;
     }
 
@@ -707,6 +748,7 @@ struct Builder {
             ui.Button("Go", window, {0.5f, 0}, {0, 70}, {280, 84}, "UI/Buttons/00_green",
                       Call(&m, &MenuController::LoadGame, 0), En(MenuTexts::tutorial[17][0]), 32);
         m.tutoText[17] = UiBuilder::Label(go);
+        Defaults(first, {go});
         m.tutoP = first;
 
         UiText* hint = ui.Text("Hint", canvas, {0.5f, 0}, {0, 40}, {640, 60},
@@ -718,6 +760,21 @@ struct Builder {
     }
 };
 }  // namespace
+
+GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 window,
+                        GameObject** windowOut) {
+    GameObject* o = ui.Fill(name, parent);
+    auto* panel = o->AddComponent<UiPanel>();
+    panel->modal = true;
+    o->AddComponent<UiImage>(nullptr, kDim);
+    GameObject* w =
+        ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel")->gameObject;
+    w->GetComponent<UiImage>()->preserveAspect = false;
+    w->GetComponent<UiImage>()->raycastTarget = true;
+    panel->Hide();
+    *windowOut = w;
+    return o;
+}
 
 void AddMenuContribution(MenuContribution fn) {
     Contributions().push_back(std::move(fn));
@@ -749,7 +806,8 @@ void BuildMenuScene(Scene& s) {
     menu->levelUpClip = Resources::LoadClip("Sounds/levelUpClip");
 
     GameObject* canvas = s.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
+    // Nothing on the menu is steered by the arrows: they move the keyboard's highlight.
+    canvas->AddComponent<Canvas>()->keys = true;
     Builder b{s, UiBuilder(s), *menu, canvas};
     b.Background();
     b.TopBar();
@@ -758,10 +816,9 @@ void BuildMenuScene(Scene& s) {
     b.Chests();
     b.CornerButtons();
     b.ScreenButtons();
-    b.Settings();
-    // The screens cover every button of the menu (settings included) while they are open.
     for (auto& c : Contributions()) c(s, *menu, *canvas);
     b.PlaceScreenButtons();
+    b.Settings();
     b.Tutorials();
     b.LevelUpPanel();
     b.UnlockMessage();
@@ -769,6 +826,8 @@ void BuildMenuScene(Scene& s) {
 
 void RegisterMenuScenes() {
     Scene::Register("Menu", BuildMenuScene);
+    // The rewarded-video glue pays the gift timer's video and holds the music through the menu.
+    VideoMenu::Register([]() -> VideoMenu* { return MenuController::instance.get(); });
 }
 
 }  // namespace grim

@@ -39,9 +39,6 @@ MenuController* Menu() {
     return MenuController::instance.get();
 }
 
-void Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
 void SetText(const Weak<UiText>& t, const std::string& s) {
     if (UiText* w = t.get()) w->text = s;
 }

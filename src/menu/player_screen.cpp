@@ -4,15 +4,16 @@
 
 #include "catalogue/player_canvas.hpp"
 #include "catalogue/sm.hpp"
+#include "menu/figure_builder.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/menu_texts.hpp"
 #include "menu/player_custom.hpp"
 #include "menu/player_upgrade_catalogue.hpp"
-#include "menu/ui_builder.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/system/resources.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
@@ -98,8 +99,8 @@ struct Builder {
         UiImage* stage =
             ui.Image("Stage", window, {0, 0.5f}, {175, -12}, {300, 540}, "UI/Panels/01_panel_dark");
         stage->preserveAspect = false;
-        pc.player1 =
-            ui.PlayerFigure("Preview", stage->gameObject, {0.5f, 0}, {0, 120}, 1.3f, "Players/Joe");
+        pc.player1 = FigureBuilder::PlayerFigure(ui, "Preview", stage->gameObject, {0.5f, 0},
+                                                 {0, 120}, 1.3f, "Players/Joe");
         pc.playerName =
             ui.Text("Name", stage->gameObject, {0.5f, 0}, {0, 60}, {280, 50}, "", 34, kCream);
         pc.playerName->bold = true;
@@ -144,7 +145,7 @@ struct Builder {
             auto* b = tile->AddComponent<UiButton>();
             b->disabledColor = Color::White();  // the chosen one keeps its own tint
             b->AddListener(Call(&pc, &PlayerCustom::ChangePlayer, n));
-            ui.Portrait(tile, {0, 12}, 0.46f, "Players/" + SM::CharacterFolder(n));
+            FigureBuilder::Portrait(ui, tile, {0, 12}, 0.46f, "Players/" + SM::CharacterFolder(n));
             if (n > 0) Price(tile, n);
             if (n == PlayerCustom::kGoldCharacter) pc.unlockAlerts[12] = Badge(tile, "!", 30);
             pc.playerButtons.push_back(b);
@@ -207,7 +208,7 @@ struct Builder {
 
     void UpgradeList(GameObject* screenRoot) {
         GameObject* window = nullptr;
-        GameObject* panel = ui.Overlay(screenRoot, "UpgradeList", {1040, 680}, &window);
+        GameObject* panel = MenuOverlay(ui, screenRoot, "UpgradeList", {1040, 680}, &window);
         panel->SetActive(false);
         pc.upgradePanel = panel;
         pc.upgradePanelI = window->GetComponent<UiImage>();
@@ -257,7 +258,7 @@ struct Builder {
 
     void InfoPanel(GameObject* screenRoot) {
         GameObject* window = nullptr;
-        GameObject* panel = ui.Overlay(screenRoot, "UpgradeInfo", {680, 420}, &window);
+        GameObject* panel = MenuOverlay(ui, screenRoot, "UpgradeInfo", {680, 420}, &window);
         panel->SetActive(false);
         pc.askingPanel = panel;
         CloseButton(window, Call(&pc, &PlayerCustom::CloseAskingPanel));
@@ -274,7 +275,7 @@ struct Builder {
 
     void AbilityPanel(GameObject* screenRoot) {
         GameObject* window = nullptr;
-        GameObject* panel = ui.Overlay(screenRoot, "Abilities", {880, 540}, &window);
+        GameObject* panel = MenuOverlay(ui, screenRoot, "Abilities", {880, 540}, &window);
         panel->SetActive(false);
         pc.anilityPanel = panel;
         pc.abliltyPI = window->GetComponent<UiImage>();
@@ -329,7 +330,7 @@ void PlayerScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas)
     Builder b{UiBuilder(scene), menu, *pc};
 
     GameObject* window = nullptr;
-    GameObject* root = b.ui.Overlay(&canvas, "PlayerScreen", {1240, 680}, &window);
+    GameObject* root = MenuOverlay(b.ui, &canvas, "PlayerScreen", {1240, 680}, &window);
     root->SetActive(false);
     pc->screen = root;
     pc->titleT = b.ui.Text("Title", window, {0, 1}, {175, -50}, {300, 50}, MenuTexts::buttons[0][0],

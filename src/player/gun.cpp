@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/game_controller.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "battle/game_controller.hpp"
 #include "catalogue/sm.hpp"
+#include "director/game_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/ui/input.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/core/scene.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/input.hpp"
 #include "player/sprite_placement.hpp"
 #include "progress/data_controller.hpp"
 
@@ -33,11 +33,8 @@ const InvokeTable& Player::Invokables() const {
 }
 
 void Player::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
+    current = this;
 }
 
 void Player::Start() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "director/battle_avatar.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
@@ -20,7 +21,7 @@ class SpriteRenderer;
 // (three times with the upgrade), is thrown back and briefly immune when a zombie's hand
 // hits it, recoils when the weapon fires, falls apart on game over and gets up again on a
 // continue.
-class Player : public Component {
+class Player : public BattleAvatar {
   public:
     static GlobalInstance<Player> instance;
 
@@ -58,9 +59,9 @@ class Player : public Component {
     void Jump();
     void Hit(Vec3 t);
     void OnShoot();
-    void Dead();
-    void Again();
-    Vec3 GetPos() const;
+    void Dead() override;
+    void Again() override;
+    Vec3 GetPos() const override;
     void SetEyesColor(int x);
     void ChangePlayer();
     void DesInmune();

@@ -1,6 +1,6 @@
 #include "player/player_controls.hpp"
 
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/input.hpp"
 #include "player/player.hpp"

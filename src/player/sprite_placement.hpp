@@ -13,8 +13,6 @@ class SpriteRenderer;
 class SpritePlacement {
   public:
     static void Show(SpriteRenderer* r, const Sprite* s);
-    // The pivot of a sprite, 0..1 from the bottom-left corner.
-    static Vec2 PivotOf(const Sprite* s);
 };
 
 }  // namespace grim

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/game_controller.hpp"
 #include "catalogue/player_canvas.hpp"
 #include "catalogue/sm.hpp"
+#include "director/game_controller.hpp"
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/player_upgrade_catalogue.hpp"
@@ -20,6 +20,7 @@
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_events.hpp"
 #include "platform/ui/ui_image.hpp"
+#include "platform/ui/ui_keyboard.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "platform/ui/ui_text.hpp"
 
@@ -664,6 +665,49 @@ TEST_F(PlayerScreenTest, PlayedWithTheMouseAlone) {
     Tap(window->Find("Close"));
     EXPECT_FALSE(Shown(pc.screen));
     EXPECT_TRUE(Active(MenuController::instance->screenButtons[0]));
+}
+
+TEST_F(PlayerScreenTest, PlayedWithTheKeyboardAlone) {
+    MenuController& m = Open([](DataController& d) {
+        d.tutC = d.tutC2 = true;
+        Armoury(d);
+        d.coins = 100;
+    });
+    const auto key = [&](Key k) {
+        Input::Press(k);
+        Frames(1);
+        Input::Release(k);
+        Frames(1);
+    };
+    // Tab goes round the buttons on screen until `b` is the one Enter presses.
+    const auto tabTo = [&](UiButton* b) {
+        for (int i = 0; i < 80 && UiKeyboard::Target() != b; ++i) key(Key::Tab);
+        ASSERT_EQ(UiKeyboard::Target(), b) << b->gameObject->name;
+    };
+    tabTo(m.screenButtons[0]->GetComponent<UiButton>());
+    key(Key::Enter);
+    PlayerCustom& pc = *PlayerCustom::instance;
+    ASSERT_TRUE(Shown(pc.screen));
+    tabTo(pc.playerButtons[3].get());
+    key(Key::Enter);
+    EXPECT_EQ(data().cplayer, 3);
+    EXPECT_EQ(data().coins, 0);
+    tabTo(pc.imagesUp[0]->gameObject->parent()->GetComponent<UiButton>());
+    key(Key::Enter);
+    ASSERT_TRUE(Shown(pc.upgradePanel));
+    tabTo(pc.upgradeButtons[7].get());
+    key(Key::Enter);
+    EXPECT_TRUE(data().playerUp[7]);
+    EXPECT_FALSE(Shown(pc.upgradePanel));
+    tabTo(pc.abiltyI->gameObject->parent()->GetComponent<UiButton>());
+    key(Key::Enter);
+    ASSERT_TRUE(Shown(pc.anilityPanel));
+    tabTo(pc.anilityPanel->Find("Window/Ability0")->GetComponent<UiButton>());
+    key(Key::Enter);
+    EXPECT_EQ(data().cAbility, 0);
+    key(Key::Escape);
+    EXPECT_FALSE(Shown(pc.screen));
+    EXPECT_EQ(Saved().cplayer, 3);
 }
 
 TEST_F(PlayerScreenTest, EscapeClosesTheTopmostPanel) {

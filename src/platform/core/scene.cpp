@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/system/log.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/system/log.hpp"
 
 namespace grim {
 
@@ -150,6 +150,15 @@ void Scene::Register(const std::string& name, Builder builder) {
 }
 
 bool Scene::IsRegistered(const std::string& name) { return Registry().count(name) != 0; }
+
+bool Scene::BuildFrom(const std::string& name) {
+    auto it = Registry().find(name);
+    if (it == Registry().end()) return false;
+    BeginBuild();
+    it->second(*this);
+    EndBuild();
+    return true;
+}
 
 void Scene::LoadScene(const std::string& name) {
     if (!IsRegistered(name)) {

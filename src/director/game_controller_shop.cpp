@@ -1,15 +1,11 @@
 // The director's shop side: buying, upgrading and selling defences on the shop spots, and
 // the weapon loadout with its two slots and the ammunition.
-#include "battle/battle_screen.hpp"
-#include "battle/battle_texts.hpp"
-#include "battle/buy_ammo.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/shopping.hpp"
-#include "defences/fence.hpp"
-#include "defences/mine.hpp"
-#include "defences/missile_tower.hpp"
-#include "defences/spikes.hpp"
-#include "defences/tower.hpp"
+#include "catalogue/sm.hpp"
+#include "director/battle_texts.hpp"
+#include "director/buy_ammo.hpp"
+#include "director/defence_shop.hpp"
+#include "director/game_controller.hpp"
+#include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
@@ -46,8 +42,8 @@ void GameController::ShowWeaponIcon(UiImage* icon, int w, bool slotSize) const {
     if (!icon || w < 0 || w >= 10) return;  // 10 and more change no icon
     const DataController* d = DataController::instance.get();
     const int camo = d ? d->gunCammo[static_cast<size_t>(w)] : 0;
-    const Sprite* s = BattleScreen::SpriteRef(BattleTexts::WeaponSprite(w, camo));
-    if (!s) s = BattleScreen::SpriteRef(BattleTexts::WeaponSprite(w, 0));
+    const Sprite* s = SM::SpriteRef(BattleTexts::WeaponSprite(w, camo));
+    if (!s) s = SM::SpriteRef(BattleTexts::WeaponSprite(w, 0));
     if (!s) return;
     icon->sprite = s;
     if (!slotSize) return;
@@ -82,9 +78,7 @@ void GameController::BuyGame(int x) {
     if (static_cast<size_t>(shopNumber) < towers.size())
         towers[static_cast<size_t>(shopNumber)] = d;
     spot->Buy(x);
-    if (Defence* def = d ? d->GetComponent<Defence>() : nullptr) def->SetTowerNumber(shopNumber);
-    if (x >= 2 && x <= 5)
-        if (Tower* tw = d ? d->GetComponent<Tower>() : nullptr) tw->SetType(x - 2);
+    DefenceShop::Placed(d, x, shopNumber);
     Upgrade();
     points -= towerCost[x];
     Award(1);
@@ -96,33 +90,7 @@ void GameController::Upgrade() {
     GameObject* d = static_cast<size_t>(shopNumber) < towers.size()
                         ? towers[static_cast<size_t>(shopNumber)].get()
                         : nullptr;
-    int price = 0;
-    if (d) {
-        Defence* def = nullptr;
-        switch (currentTower) {
-            case 0:
-                def = d->GetComponent<Fence>();
-                break;
-            case 1:
-                def = d->GetComponent<Spikes>();
-                break;
-            case 2:
-            case 3:
-            case 4:
-            case 5:
-                def = d->GetComponent<Tower>();
-                break;
-            case 6:
-                def = d->GetComponent<Mine>();
-                break;
-            case 7:
-                def = d->GetComponent<MissileTower>();
-                break;
-            default:
-                break;
-        }
-        if (def) price = def->Upgrade();
-    }
+    const int price = DefenceShop::Upgrade(d, currentTower);
     if (Shopping* spot = ShopSpot(shopNumber)) spot->SetUpgradePrice(price);
 }
 
@@ -133,8 +101,7 @@ void GameController::Sell() {
     UpdateText();
     if (static_cast<size_t>(shopNumber) < towers.size()) {
         Weak<GameObject>& w = towers[static_cast<size_t>(shopNumber)];
-        if (GameObject* d = w.get())
-            if (Defence* def = d->GetComponent<Defence>()) def->Sell();
+        DefenceShop::Sold(w.get());
         w.reset();
     }
     PlaySound(0);

@@ -1,4 +1,4 @@
-#include "battle/battle_layers.hpp"
+#include "director/battle_layers.hpp"
 
 #include "platform/physics/physics_world.hpp"
 

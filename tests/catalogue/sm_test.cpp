@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/player_canvas.hpp"
 #include "game_modules.hpp"
 #include "menu/menu_controller.hpp"
-#include "catalogue/player_canvas.hpp"
-#include "menu_fixture.hpp"
-#include "platform/system/resources.hpp"
+#include "menu/menu_fixture.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/system/resources.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "progress/data_controller.hpp"
 #include "support/headless.hpp"

@@ -2,15 +2,15 @@
 // continue and triple-coins offers, leaving the battle, and the level-up banner.
 #include <algorithm>
 
-#include "battle/battle_texts.hpp"
-#include "battle/cm_camera.hpp"
-#include "battle/game_controller.hpp"
+#include "director/battle_avatar.hpp"
+#include "director/battle_texts.hpp"
+#include "director/battle_video.hpp"
+#include "director/cm_camera.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
-#include "player/player.hpp"
 #include "progress/data_controller.hpp"
-#include "services/ad_manager.hpp"
 
 namespace grim {
 
@@ -82,7 +82,7 @@ void GameController::GameOver() {
     PlayClip("gameOverClip");
     Invoke("DoSlowMotion", 0.2f);
     Invoke("TimeOver", 1.2f);
-    if (Player* p = Player::instance.get()) p->Dead();
+    if (BattleAvatar* p = BattleAvatar::current.get()) p->Dead();
 }
 
 void GameController::UpdateBest() {
@@ -102,7 +102,7 @@ void GameController::Continue() {
     Time::SetTimeScale(1);
     CancelInvoke("TimeOver");
     if (d) d->SaveData();
-    if (ADManager* ad = ADManager::instance.get()) ad->DisplayVideo();
+    BattleVideo::Show();
     // No reward yet: the battle runs on behind the panel, without spawning, until then.
     if (!continued) Invoke("TimeOver", 55);
 }
@@ -129,11 +129,11 @@ void GameController::SetContinue() {
     if (CMCamera* cam = CMCamera::instance.get()) cam->Zoom(6);
     Show(gameOverPanel, false);
     Show(x3coinsB, false);
-    if (Player* p = Player::instance.get()) p->Again();
+    if (BattleAvatar* p = BattleAvatar::current.get()) p->Again();
     nreceivePoints = true;
     Invoke("ReceivePoints", 0.8f);
     if (continueKiller) {
-        Player* p = Player::instance.get();
+        BattleAvatar* p = BattleAvatar::current.get();
         const Vec3 at = p ? p->GetPos() : transform->position();
         scene().Instantiate(continueKiller, at, 0);
         scene().Instantiate(continueKiller, transform->position(), 0);
@@ -154,7 +154,7 @@ void GameController::X3Coins() {
         d->rewardType = 4;
         d->SaveData();
     }
-    if (ADManager* ad = ADManager::instance.get()) ad->DisplayVideo();
+    BattleVideo::Show();
 }
 
 void GameController::X3CoinsComplete() {

@@ -1,5 +1,6 @@
-#include "battle/battle_texts.hpp"
+#include "director/battle_texts.hpp"
 
+#include "catalogue/sm.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -23,9 +24,6 @@ constexpr const char* kTowerNames[8][2] = {
     {"Fence", "Valla"},           {"Spikes", "Púas"},           {"NormalTower", "Torre"},
     {"IceTower", "TorreHielo"},   {"FireTower", "TorreFuego"},  {"PoisonTower", "TorreVeneno"},
     {"Mine", "Mina"},             {"MisileTower", "TorreMisiles"}};
-
-constexpr const char* kGunFolders[10] = {"Clock",  "Uzi",    "Ak17", "Shotgun", "Revolver",
-                                         "MA2",    "Sniper", "Baz",  "Rk7",     "Nailgun"};
 }  // namespace
 
 int BattleTexts::Language() {
@@ -60,7 +58,7 @@ std::string BattleTexts::WeaponSprite(int w, int cammo) {
     if (cammo < 0 || cammo > 23) cammo = 0;
     // The bazooka's set holds two pictures per camouflage, the loaded one first.
     const int index = w == 7 ? 2 * cammo : cammo;
-    return std::string("Guns/") + kGunFolders[w] + "#" + std::to_string(index);
+    return SM::WeaponFolder(w) + "#" + std::to_string(index);
 }
 
 std::string BattleTexts::TowerIcon(int kind) { return "Icons/Defences#" + std::to_string(kind); }

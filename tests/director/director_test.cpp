@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "battle/battle_scene.hpp"
-#include "battle/game_controller.hpp"
 #include "catalogue/sm.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/templates.hpp"
 #include "platform/core/time.hpp"
 #include "progress/data_controller.hpp"

@@ -1,4 +1,4 @@
-#include "battle/damage_text.hpp"
+#include "director/damage_text.hpp"
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"

@@ -1,10 +1,10 @@
-#include "battle/buy_ammo.hpp"
+#include "director/buy_ammo.hpp"
 
 #include <string>
 
-#include "battle/game_controller.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/render/world_text.hpp"
 #include "progress/data_controller.hpp"
 

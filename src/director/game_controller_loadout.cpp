@@ -1,19 +1,19 @@
 // The director's weapon slots as the avatar's weapon needs them: equipping a slot, filling
 // its ammunition, and the heart lost to a hit.
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
+#include "director/weapon_slot.hpp"
 #include "platform/core/game_object.hpp"
-#include "player/shooting.hpp"
 
 namespace grim {
 
 void GameController::SetWeapon(int first, int number) {
-    Shooting* s = shooting ? shooting->GetComponent<Shooting>() : nullptr;
+    WeaponSlot* s = shooting ? shooting->GetComponent<WeaponSlot>() : nullptr;
     const int type = number == 2 ? gunType2 : gunType;
     if (s) {
         s->SetNumber(number);
         s->ChangeWeapon(type, number == 2 ? gunlevel2 : gunlevel1, first);
     }
-    autoShown = Shooting::IsAutomatic(type);
+    autoShown = WeaponSlot::IsAutomatic(type);
     UpdateText();
 }
 

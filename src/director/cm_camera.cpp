@@ -1,10 +1,10 @@
-#include "battle/cm_camera.hpp"
+#include "director/cm_camera.hpp"
 
+#include "platform/core/game_object.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/render/camera_noise.hpp"
 #include "platform/render/follow_camera.hpp"
-#include "platform/core/game_object.hpp"
 #include "platform/system/log.hpp"
-#include "platform/core/scene.hpp"
 
 namespace grim {
 

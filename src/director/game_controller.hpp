@@ -223,8 +223,6 @@ public:
     void StartScreen();
     void OnDestroy() override;
     static const InvokeTable& ScreenInvokables();
-    // Shows or hides a scene reference that may be missing.
-    static void Show(const Weak<GameObject>& o, bool on);
 
     // Scene references, set by BattleScreen.
     Weak<GameObject> player;

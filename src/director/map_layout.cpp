@@ -1,15 +1,15 @@
-#include "battle/map_layout.hpp"
+#include "director/map_layout.hpp"
 
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "battle/battle_layers.hpp"
+#include "director/battle_layers.hpp"
 #include "grim/settings.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/system/log.hpp"
 
 namespace grim {
 

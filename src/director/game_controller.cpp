@@ -1,13 +1,13 @@
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 
 #include <cmath>
 
-#include "battle/shopping.hpp"
+#include "catalogue/sm.hpp"
+#include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
-#include "catalogue/sm.hpp"
+#include "platform/system/log.hpp"
 #include "progress/battle_hooks.hpp"
 #include "progress/data_controller.hpp"
 
@@ -30,11 +30,7 @@ const InvokeTable& GameController::Invokables() const {
 }
 
 void GameController::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
     // The progress record shows its level-up banners through the director while it lives.
     BattleHooks::Attach(
         LifeToken(), [this](int type, int type2) { SetLevelUp(type, type2); },

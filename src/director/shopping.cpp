@@ -1,10 +1,10 @@
-#include "battle/shopping.hpp"
+#include "director/shopping.hpp"
 
 #include <string>
 
-#include "battle/game_controller.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "platform/ui/ui_text.hpp"

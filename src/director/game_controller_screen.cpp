@@ -1,12 +1,12 @@
 // The battle screen's side of the director: texts and their languages, sounds, pause, the
 // end-of-battle time, the first battle's tutorial and the cheat button.
-#include "battle/battle_texts.hpp"
-#include "battle/cm_camera.hpp"
-#include "battle/game_controller.hpp"
+#include "director/battle_texts.hpp"
+#include "director/cm_camera.hpp"
+#include "director/game_controller.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/time.hpp"
+#include "platform/system/resources.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -24,10 +24,6 @@ const InvokeTable& GameController::ScreenInvokables() {
         {"SetGoodP", &GameController::SetGoodP},
     });
     return t;
-}
-
-void GameController::Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
 }
 
 void GameController::StartScreen() {
