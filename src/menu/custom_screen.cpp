@@ -1,17 +1,14 @@
 #include "menu/custom_screen.hpp"
 
 #include <algorithm>
-#include <vector>
 
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/input.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
-#include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
 
@@ -60,12 +57,6 @@ bool CustomScreen::Spanish() {
 
 const char* CustomScreen::Pick(const char* en, const char* es) {
     return Spanish() ? es : en;
-}
-
-const Sprite* CustomScreen::SpriteAt(std::string_view folder, int index) {
-    const std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)]
-                                                              : nullptr;
 }
 
 void CustomScreen::Show(const Weak<GameObject>& o, bool on) {
@@ -149,20 +140,6 @@ GameObject* CustomScreen::Lock(UiBuilder& ui, GameObject* parent, Vec2 size, Vec
     const float pad = std::min(size.x, size.y) * 0.5f;
     ui.Image("Padlock", o, {0.5f, 0.5f}, {0, 0}, {pad, pad}, "UI/Icons/05_lock");
     o->SetActive(false);
-    return o;
-}
-
-GameObject* CustomScreen::Overlay(UiBuilder& ui, GameObject* parent, const std::string& name,
-                                  Vec2 window, GameObject** windowOut) {
-    GameObject* o = ui.Fill(name, parent);
-    // Modal: the menu beneath takes no touch and the keyboard works the window's buttons.
-    o->AddComponent<UiPanel>()->modal = true;
-    o->AddComponent<UiImage>(nullptr, Color{0, 0, 0, 0.62f});
-    UiImage* w = ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel");
-    w->preserveAspect = false;
-    w->raycastTarget = true;
-    o->SetActive(false);
-    *windowOut = w->gameObject;
     return o;
 }
 

@@ -37,9 +37,6 @@ class CustomScreen {
     // A text pair by the current language.
     static const char* Pick(const char* en, const char* es);
 
-    // Picture `index` of a resource folder, or none.
-    static const Sprite* SpriteAt(std::string_view folder, int index);
-
     static void Show(const Weak<GameObject>& o, bool on);
     // A picture that is hidden while it has none (an empty mount).
     static void SetIcon(const Weak<UiImage>& img, const Sprite* s);
@@ -90,9 +87,6 @@ class CustomScreen {
                              const std::string& text = "0");
     // A shade with a padlock over `parent`, or over a part of it at `pos` (hidden).
     static GameObject* Lock(UiBuilder& ui, GameObject* parent, Vec2 size, Vec2 pos = {0, 0});
-    // A full-screen dimmed layer (hidden) holding a window; `windowOut` gets the window.
-    static GameObject* Overlay(UiBuilder& ui, GameObject* parent, const std::string& name,
-                               Vec2 window, GameObject** windowOut);
     static void CloseButton(UiBuilder& ui, GameObject* window, std::function<void()> fn);
     // The coin and gem counters of a window, refreshed by the menu's UpdateText.
     static void Counters(UiBuilder& ui, MenuController& m, GameObject* window);

@@ -49,7 +49,7 @@ struct Builder {
         UiImage* stage = ui.Image("Stage", window, {0.5f, 0.5f}, {-10, -10}, {380, 500}, "UI/Panels/01_panel_dark");
         stage->preserveAspect = false;
         UiImage* stand = ui.Image("Stand", stage->gameObject, {0.5f, 0}, {0, 95}, {200, 80}, "");
-        stand->sprite = CS::SpriteAt("Props/TotemStand", 0);
+        stand->sprite = UiBuilder::SpriteAt("Props/TotemStand", 0);
         tc.totemI2 = ui.Image("Totem", stage->gameObject, {0.5f, 0}, {0, 250}, {180, 260}, "");
         tc.totemName = ui.Text("Name", stage->gameObject, {0.5f, 0}, {0, 40}, {340, 56}, "", 38, CS::kCream);
         tc.totemName->bold = true;
@@ -74,7 +74,7 @@ struct Builder {
 
     void UpgradePanel(GameObject* root) {
         GameObject* window = nullptr;
-        tc.upgradePanel = CS::Overlay(ui, root, "Upgrades", {900, 560}, &window);
+        tc.upgradePanel = MenuOverlay(ui, root, "Upgrades", {900, 560}, &window);
         CS::CloseButton(ui, window, CS::Call(&tc, &TC::CloseUpgradePanel));
         tc.panelTitleT = ui.Text("Title", window, {0.5f, 1}, {0, -50}, {400, 50}, TC::kUpgradesEn, 34, CS::kInk);
         tc.panelTitleT->bold = true;
@@ -99,7 +99,7 @@ struct Builder {
 
     void AskPanel(GameObject* root) {
         GameObject* window = nullptr;
-        tc.askPanel = CS::Overlay(ui, root, "UpgradeInfo", {680, 420}, &window);
+        tc.askPanel = MenuOverlay(ui, root, "UpgradeInfo", {680, 420}, &window);
         CS::CloseButton(ui, window, CS::Call(&tc, &TC::CloseAskPanel));
         UiImage* back = ui.Image("Back", window, {0, 0.5f}, {140, 10}, {190, 250}, "UI/Panels/01_panel_dark");
         back->preserveAspect = false;
@@ -124,7 +124,7 @@ void TotemScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas) 
     tc->totems = Resources::LoadAllSprites("Totem");
     Builder b{UiBuilder(scene), *tc};
     GameObject* window = nullptr;
-    GameObject* root = CS::Overlay(b.ui, &canvas, "TotemScreen", {1240, 680}, &window);
+    GameObject* root = MenuOverlay(b.ui, &canvas, "TotemScreen", {1240, 680}, &window);
     tc->screen = root;
     tc->titleT = b.ui.Text("Title", window, {0, 1}, {175, -50}, {300, 50}, "Totem", 36, CS::kInk);
     tc->titleT->bold = true;
@@ -135,6 +135,12 @@ void TotemScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas) 
     b.Mounts(window);
     b.UpgradePanel(&canvas);
     b.AskPanel(&canvas);
+
+    // The menu's Totem button opens the screen.
+    Weak<TotemCustom> w(tc);
+    menu.openScreen[1] = [w] {
+        if (TotemCustom* c = w.get()) c->Open();
+    };
 }
 
 }  // namespace grim

@@ -76,7 +76,7 @@ struct Builder {
 
     void AttachmentPanel(GameObject* root) {
         GameObject* window = nullptr;
-        GameObject* panel = CS::Overlay(ui, root, "Attachments", {900, 560}, &window);
+        GameObject* panel = MenuOverlay(ui, root, "Attachments", {900, 560}, &window);
         tc.attachmentPanel = panel;
         CS::CloseButton(ui, window, CS::Call(&tc, &TC::CloseAttachmentPanel));
         tc.attachmentsTitleT = ui.Text("Title", window, {0.5f, 1}, {0, -50}, {400, 50}, TC::kUpgradesEn, 34, CS::kInk);
@@ -110,11 +110,11 @@ void TowerScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas) 
     GameObject* holder = scene.CreateObject("TowerCustom");
     auto* tc = holder->AddComponent<TowerCustom>();
     for (int k = 0; k < TC::kAttachments; ++k)
-        tc->attachments[static_cast<size_t>(k)] = CS::SpriteAt("Icons/TowerAttachments", k);
-    for (int t = 0; t < TC::kKinds; ++t) tc->towerS[static_cast<size_t>(t)] = CS::SpriteAt("Icons/Defences", t);
+        tc->attachments[static_cast<size_t>(k)] = UiBuilder::SpriteAt("Icons/TowerAttachments", k);
+    for (int t = 0; t < TC::kKinds; ++t) tc->towerS[static_cast<size_t>(t)] = UiBuilder::SpriteAt("Icons/Defences", t);
     Builder b{UiBuilder(scene), *tc};
     GameObject* window = nullptr;
-    GameObject* root = CS::Overlay(b.ui, &canvas, "TowerScreen", {1240, 680}, &window);
+    GameObject* root = MenuOverlay(b.ui, &canvas, "TowerScreen", {1240, 680}, &window);
     tc->screen = root;
     tc->titleT = b.ui.Text("Title", window, {0, 1}, {175, -50}, {300, 50}, "Tower", 36, CS::kInk);
     tc->titleT->bold = true;
@@ -123,6 +123,12 @@ void TowerScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas) 
     b.Kinds(window);
     b.Detail(window);
     b.AttachmentPanel(&canvas);
+
+    // The menu's Tower button opens the screen.
+    Weak<TowerCustom> w(tc);
+    menu.openScreen[3] = [w] {
+        if (TowerCustom* c = w.get()) c->Open();
+    };
 }
 
 }  // namespace grim

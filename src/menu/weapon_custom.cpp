@@ -8,6 +8,7 @@
 #include "menu/menu_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/core/random.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
@@ -209,7 +210,7 @@ const Sprite* WeaponCustom::WeaponSprite(int w, int c) {
         const SM::Set& set = sm->Weapon(w);
         if (index < static_cast<int>(set.size())) return set[static_cast<size_t>(index)];
     }
-    return CS::SpriteAt(SM::WeaponFolder(w), index);
+    return UiBuilder::SpriteAt(SM::WeaponFolder(w), index);
 }
 
 void WeaponCustom::UpdatePanel() {
@@ -224,7 +225,7 @@ void WeaponCustom::UpdatePanel() {
         big->sprite = WeaponSprite(currentW, worn);
         if (auto* r = big->gameObject->GetComponent<UiRect>()) r->size = rows[w].size;
     }
-    if (UiImage* s = cammoSwatch.get()) s->sprite = CS::SpriteAt("Guns/Cammos", worn);
+    if (UiImage* s = cammoSwatch.get()) s->sprite = UiBuilder::SpriteAt("Guns/Cammos", worn);
     for (int c = 0; c < kCammos; ++c)
         CS::Tint(cammoButtons[static_cast<size_t>(c)], c == worn ? kCammoOn : kCammoOff, c != worn);
     const int idiom = CS::Idiom();

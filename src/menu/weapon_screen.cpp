@@ -132,7 +132,7 @@ struct Builder {
 
     void AttachmentPanel(GameObject* root) {
         GameObject* window = nullptr;
-        GameObject* panel = CS::Overlay(ui, root, "Attachments", {900, 560}, &window);
+        GameObject* panel = MenuOverlay(ui, root, "Attachments", {900, 560}, &window);
         wc.attachmentPanel = panel;
         CS::CloseButton(ui, window, CS::Call(&wc, &WC::CloseAttachmentPanel));
         wc.attachmentsTitleT = ui.Text("Title", window, {0.5f, 1}, {0, -50}, {400, 50}, WC::kUpgradesEn, 34, CS::kInk);
@@ -146,7 +146,7 @@ struct Builder {
                                    "UI/Panels/03_slot", CS::kInvisible, CS::Call(&wc, &WC::AddAtachment, k));
             GameObject* o = b->gameObject;
             UiImage* icon = ui.Image("Icon", o, {0.5f, 0.5f}, {0, 30}, {100, 100}, "");
-            icon->sprite = CS::SpriteAt("Icons/WeaponAttachments", k);
+            icon->sprite = UiBuilder::SpriteAt("Icons/WeaponAttachments", k);
             wc.attachmentIcons[static_cast<size_t>(k)] = icon->sprite;
             UiText* name = ui.Text("Name", o, {0.5f, 0.5f}, {0, -42}, {176, 36}, "", 20, CS::kInk);
             name->bold = true;
@@ -158,7 +158,7 @@ struct Builder {
 
     void CammoPanel(GameObject* root) {
         GameObject* window = nullptr;
-        GameObject* panel = CS::Overlay(ui, root, "Cammos", {960, 600}, &window);
+        GameObject* panel = MenuOverlay(ui, root, "Cammos", {960, 600}, &window);
         wc.cammoPanel = panel;
         CS::CloseButton(ui, window, CS::Call(&wc, &WC::CloseCammoPanel));
         wc.cammosTitleT = ui.Text("Title", window, {0.5f, 1}, {0, -50}, {400, 50}, "", 34, CS::kInk);
@@ -169,7 +169,7 @@ struct Builder {
             UiButton* b = CS::Tile(ui, window, "Cammo" + std::to_string(c), pos, {104, 104}, "UI/Panels/03_slot",
                                    CS::kTileOff, CS::Call(&wc, &WC::ChangeCammo, c));
             GameObject* o = b->gameObject;
-            ui.Image("Swatch", o, {0.5f, 0.5f}, {0, 0}, {84, 84}, "")->sprite = CS::SpriteAt("Guns/Cammos", c);
+            ui.Image("Swatch", o, {0.5f, 0.5f}, {0, 0}, {84, 84}, "")->sprite = UiBuilder::SpriteAt("Guns/Cammos", c);
             const int price = WC::cammosCost[i];
             if (price == WC::kNotForSale) {
                 const int level = WC::cammosUnlock[static_cast<size_t>(c >= WC::kFirstGemCammo ? (c + 2) / 4 : c / 4)];
@@ -197,7 +197,7 @@ void WeaponScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas)
     auto* wc = holder->AddComponent<WeaponCustom>();
     Builder b{UiBuilder(scene), menu, *wc};
     GameObject* window = nullptr;
-    GameObject* root = CS::Overlay(b.ui, &canvas, "WeaponScreen", {1240, 680}, &window);
+    GameObject* root = MenuOverlay(b.ui, &canvas, "WeaponScreen", {1240, 680}, &window);
     wc->screen = root;
     wc->titleT = b.ui.Text("Title", window, {0, 1}, {175, -50}, {300, 50}, "Gun", 36, CS::kInk);
     wc->titleT->bold = true;
@@ -209,6 +209,12 @@ void WeaponScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas)
     // The panels are windows of their own above the screen.
     b.AttachmentPanel(&canvas);
     b.CammoPanel(&canvas);
+
+    // The menu's Gun button opens the screen.
+    Weak<WeaponCustom> w(wc);
+    menu.openScreen[2] = [w] {
+        if (WeaponCustom* c = w.get()) c->Open();
+    };
 }
 
 }  // namespace grim

@@ -6,6 +6,8 @@
 #include "menu/menu_controller.hpp"
 #include "menu_fixture.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/ui_events.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_text.hpp"
 
@@ -33,6 +35,26 @@ class CustomTest : public MenuTest {
     static bool ChildShown(const Weak<UiButton>& b, const char* path) {
         GameObject* o = b ? b->gameObject->Find(path) : nullptr;
         return o && o->activeSelf();
+    }
+
+    // A mouse click at the centre of `o` (a FrontEnd must route the touches).
+    void Tap(GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        Vec2 screen;
+        ASSERT_TRUE(UiEvents::CentreOf(o, screen)) << o->name << " is not on screen";
+        Input::touches = {Touch{1, screen, Touch::Phase::Began}};
+        Frames(1);
+        Input::touches = {Touch{1, screen, Touch::Phase::Ended}};
+        Frames(1);
+        Input::touches.clear();
+        Frames(1);
+    }
+    // The count a badge shows; empty while it is hidden.
+    static std::string BadgeText(const Weak<GameObject>& badge) {
+        GameObject* b = badge.get();
+        if (!b || !b->activeInHierarchy()) return "";
+        GameObject* t = b->Find("Count");
+        return t ? t->GetComponent<UiText>()->text : "";
     }
 
     std::vector<int> storePages;

@@ -207,6 +207,38 @@ protected:
                  t.RealSeconds(0.6);
                  ASSERT_TRUE(t.Named("LevelUp/Window/Close"));
              }},
+            {"menu at level 2, player screen", [](ButtonReach& t) {
+                 t.Menu(2);
+                 t.TapOn("Canvas/Screen0");
+                 ASSERT_TRUE(t.Named("PlayerScreen/Window/Close"));
+             }},
+            {"menu at level 5, player screen, the end of the character list", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Screen0");
+                 for (int i = 0; i < 5; ++i) t.TapOn("PlayerScreen/Window/Down");
+             }},
+            {"menu at level 5, player screen, upgrade list", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) {
+                     for (int k : {0, 7, 19}) d.playerUpgrades[static_cast<size_t>(k)] = 2;
+                     d.playerUp[7] = true;
+                 });
+                 t.TapOn("Canvas/Screen0");
+                 t.TapOn("PlayerScreen/Window/Slot1");
+                 ASSERT_TRUE(t.Named("UpgradeList/Window/Remove"));
+             }},
+            {"menu at level 5, player screen, upgrade info", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) { d.playerUpgrades[19] = 2; });
+                 t.TapOn("Canvas/Screen0");
+                 t.TapOn("PlayerScreen/Window/Slot0");
+                 t.TapOn("UpgradeList/Window/Upgrade19/Text/AskButton");
+                 ASSERT_TRUE(t.Named("UpgradeInfo/Window/Close"));
+             }},
+            {"menu at level 5, player screen, abilities", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Screen0");
+                 t.TapOn("PlayerScreen/Window/Ability");
+                 ASSERT_TRUE(t.Named("Abilities/Window/Ability7"));
+             }},
             {"menu at level 1, the follow-up tutorial", [](ButtonReach& t) {
                  t.Menu(1, [](DataController& d) { d.tut1 = true; });
              }},

@@ -1,5 +1,6 @@
-// The weapon, tower and totem screens played with the keyboard alone: the arrows take the
-// highlight to a button, Enter presses it, Escape closes a panel and then the screen.
+// The weapon, tower and totem screens from the menu: its Gun, Tower and Totem buttons and
+// their badges, played with the mouse alone and with the keyboard alone (the arrows take the
+// highlight to a button, Enter presses it, Escape closes a panel and then the screen).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace {
 
 using test::CustomTest;
 
-class CustomKeysTest : public CustomTest {
+class CustomMenuTest : public CustomTest {
   protected:
     void Seasoned(DataController& d) {
         d.coins = 1000;
@@ -68,15 +69,64 @@ class CustomKeysTest : public CustomTest {
     }
 };
 
-TEST_F(CustomKeysTest, TheKeyboardAloneBuysAWeaponDressesItAndClosesTheScreen) {
+TEST_F(CustomMenuTest, TheMouseAloneOpensEachScreenFromItsButtonAndBadgesCountDown) {
+    FrontEnd front(engine(), nullptr);  // routes the touches to the interface, draws nothing
+    MenuController& m = Menu([](DataController& d) {
+        d.level = 1;
+        d.coins = 130;
+        d.tutC = d.tutC2 = true;
+        d.playerAlert[30] = true;  // the Uzi and the fence became buyable
+        d.playerAlert[40] = true;
+        d.weaponAlert[0][3] = true;  // the Clock's first camouflage
+        d.totemAlert[0] = true;
+    });
+    EXPECT_EQ(BadgeText(m.unlockAlerts[1]), "1");
+    EXPECT_EQ(BadgeText(m.unlockAlerts[2]), "2");
+    EXPECT_EQ(BadgeText(m.unlockAlerts[3]), "1");
+    EXPECT_EQ(m.buttonsText[2]->text, "Gun");
+
+    Tap(m.screenButtons[2].get());
+    WeaponCustom& w = *WeaponCustom::instance;
+    ASSERT_TRUE(w.screen->activeSelf());
+    Tap(w.weaponButtons[1]->gameObject);
+    EXPECT_TRUE(Saved().gunsB[1]);
+    EXPECT_EQ(BadgeText(m.unlockAlerts[2]), "1");  // the Uzi was seen
+    Tap(w.screen->Find("Window/Close"));
+    EXPECT_FALSE(w.screen->activeSelf());
+
+    Tap(m.screenButtons[3].get());
+    TowerCustom& t = *TowerCustom::instance;
+    ASSERT_TRUE(t.screen->activeSelf());
+    Tap(t.kindButtons[0]->gameObject);
+    EXPECT_TRUE(Saved().towersB[0]);
+    EXPECT_EQ(BadgeText(m.unlockAlerts[3]), "");
+    Tap(t.screen->Find("Window/Close"));
+
+    Tap(m.screenButtons[1].get());
+    TotemCustom& tc = *TotemCustom::instance;
+    ASSERT_TRUE(tc.screen->activeSelf());
+    Tap(tc.totemButtons[1]->gameObject);
+    EXPECT_EQ(Saved().ctotem, 1);
+    EXPECT_EQ(Saved().coins, 130 - 15 - 15 - 100);
+    // The mounts wait for level 3: the message shows over the screen, the badge stays.
+    Tap(tc.mountIcons[0]->gameObject->parent());
+    EXPECT_EQ(Message(), "Unlock at level 3");
+    EXPECT_EQ(BadgeText(m.unlockAlerts[1]), "1");
+    Tap(tc.screen->Find("Window/Close"));
+    EXPECT_FALSE(tc.screen->activeSelf());
+}
+
+TEST_F(CustomMenuTest, TheKeyboardAloneBuysAWeaponDressesItAndClosesTheScreen) {
     FrontEnd front(engine(), nullptr);  // routes the keys to the interface, draws nothing
     Menu([&](DataController& d) {
         Seasoned(d);
         d.level = 2;
     });
+    // From the menu's Gun button.
+    ASSERT_TRUE(SteerTo(MenuController::instance->screenButtons[2]->GetComponent<UiButton>()));
+    Press(Key::Enter);
     WeaponCustom& w = *WeaponCustom::instance;
-    w.Open();
-    Frames(1);
+    ASSERT_TRUE(w.screen->activeSelf());
     ASSERT_TRUE(SteerTo(w.weaponButtons[3].get()));  // the Shotgun, owned
     Press(Key::Enter);
     EXPECT_EQ(w.currentW, 3);
@@ -99,6 +149,10 @@ TEST_F(CustomKeysTest, TheKeyboardAloneBuysAWeaponDressesItAndClosesTheScreen) {
     EXPECT_FALSE(w.cammoPanel->activeSelf());
     Press(Key::Escape);
     EXPECT_FALSE(w.screen->activeSelf());
+    // Back on the menu the keys reach its buttons again.
+    EXPECT_TRUE(SteerTo(MenuController::instance->screenButtons[3]->GetComponent<UiButton>()));
+    Press(Key::Enter);
+    EXPECT_TRUE(TowerCustom::instance->screen->activeSelf());
 }
 
 }  // namespace
