@@ -1,5 +1,6 @@
 // Renders the menu's weapon, tower and totem screens off-screen into PNG files:
 //   custom_screenshots OUTDIR
+// menu_<lang>_l<level>.png (the screen buttons and their badges) and
 // <screen>_<lang>_l<level>.png for levels 1 and 5 in English and Spanish, and at level 5
 // each screen's panels (<screen>_<panel>_<lang>.png).
 #include <cstdio>
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
         const std::string lang = langs[idiom];
         for (int level : {1, 5}) {
             const std::string suffix = lang + "_l" + std::to_string(level) + ".png";
+            run("menu_" + suffix, level, idiom, [] {});
             run("weapon_" + suffix, level, idiom, [] { WeaponCustom::instance->Open(); });
             run("tower_" + suffix, level, idiom, [] { TowerCustom::instance->Open(); });
             run("totem_" + suffix, level, idiom, [] { TotemCustom::instance->Open(); });
