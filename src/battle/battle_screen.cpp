@@ -39,6 +39,8 @@ constexpr Color kGold{1, 0.84f, 0.3f, 1};
 // On the light panels.
 constexpr Color kDark{0.25f, 0.17f, 0.1f, 1};
 constexpr Color kRust{0.78f, 0.35f, 0.08f, 1};
+// The level-up banner's icon table is in half units of the banner.
+constexpr float kLevelUpIconScale = 2;
 
 float Num(const nlohmann::json& j, const char* key, float def) {
     auto it = j.find(key);
@@ -72,11 +74,13 @@ UiImage* Picture(GameObject* o, const std::string& ref, Color c = Color::White()
     return i;
 }
 
+// A window over a dimmed backdrop: modal, so nothing it covers (the on-screen controls,
+// the shop list, the tutorial panel) takes touches or the keyboard while it is shown.
 GameObject* Panel(Scene& s, GameObject* parent, const std::string& name, Vec2 size) {
     GameObject* o = Ui(s, parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
     o->GetComponent<UiRect>()->Stretch();
     o->AddComponent<UiImage>()->color = {0, 0, 0, 0.45f};
-    o->AddComponent<UiPanel>();
+    o->AddComponent<UiPanel>()->modal = true;
     GameObject* box = Ui(s, o, "Box", {0.5f, 0.5f}, {0, 0}, size);
     Picture(box, "UI/Panels#0")->preserveAspect = false;
     return box;
@@ -200,9 +204,13 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     GameObject* banner = Ui(s, canvas, "LevelUpP", {0.5f, 0.5f}, {0, -70}, {440, 170}, false);
     Picture(banner, "UI/Panels#2")->preserveAspect = false;
     text("levelUpTitle", Ui(s, banner, "Title", {0.5f, 1}, {0, -52}, {420, 44}), 34, Color::White());
-    // The director places the icon around the holder's centre, below the title.
-    GameObject* holder = Ui(s, banner, "Icon", {0.5f, 0.5f}, {0, -18}, {0, 0});
-    GameObject* item = Ui(s, holder, "LevelUpI", {0.5f, 0.5f}, {0, -2.2f}, {90, 60});
+    // The director places the icon around the holder's centre, in the units of its icon
+    // table; the holder draws them at twice that, sizes and offsets alike. It sits at the
+    // ribbon's lower edge, so that the tallest icons (spikes, raised by their offset) stay
+    // clear of the title.
+    GameObject* holder = Ui(s, banner, "Icon", {0.5f, 0.5f}, {0, -60}, {0, 0});
+    holder->transform.localScale = {kLevelUpIconScale, kLevelUpIconScale, 1};
+    GameObject* item = Ui(s, holder, "LevelUpI", {0.5f, 0.5f}, {0, -2.2f}, {45, 30});
     screen->levelUpImage = item->AddComponent<UiImage>();
     screen->levelUpImage->raycastTarget = false;
     gc.levelUpP = banner;
@@ -233,11 +241,14 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Label(Ui(s, x3, "Text", {0.5f, 0.5f}, {0, 0}, {190, 70}), "x3", 40, {0.25f, 0.15f, 0.05f, 1});
     gc.x3coinsB = x3;
 
+    gc.gameOverPanel->GetComponent<UiPanel>()->defaultButtons = {restartB->GetComponent<UiButton>()};
+
     // The pause menu.
     GameObject* pauseBox = Panel(s, canvas, "PauseMenu", {420, 360});
     pauseBox->parent()->AddComponent<Pause>();
     gc.pauseMenu = pauseBox->parent();
     GameObject* resumeB = button(Ui(s, pauseBox, "ResumeB", {0.5f, 0.5f}, {0, 90}, {300, 76}), "ResumeB");
+    gc.pauseMenu->GetComponent<UiPanel>()->defaultButtons = {resumeB->GetComponent<UiButton>()};
     Picture(resumeB, "UI/Buttons#0")->preserveAspect = false;
     text("resume", Ui(s, resumeB, "Text", {0.5f, 0.5f}, {0, 0}, {290, 70}), 34);
     GameObject* restartP = button(Ui(s, pauseBox, "RestartB", {0.5f, 0.5f}, {0, -2}, {300, 76}), "RestartB");
@@ -245,18 +256,26 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     text("restart", Ui(s, restartP, "Text", {0.5f, 0.5f}, {0, 0}, {290, 70}), 34);
     Picture(button(Ui(s, pauseBox, "MenuB", {0.5f, 0.5f}, {0, -100}, {76, 76}), "MenuB"), "UI/Controls#10");
 
-    // The tutorial: its panel of seven texts, and the closing panel.
-    GameObject* tuto = Ui(s, canvas, "TutoP", {0.5f, 0}, {0, 150}, {760, 170}, false);
+    // The tutorial: its panel of seven texts, and the closing panel. The player acts while
+    // it shows (walks, jumps, buys), so it is no modal window: it lies on the ground strip
+    // between the joystick and the jump button, clear of every control and of the shop
+    // list, and takes the keyboard's Enter for its next button.
+    GameObject* tuto = Ui(s, canvas, "TutoP", {0.5f, 0}, {-60, 95}, {560, 160}, false);
     Picture(tuto, "UI/Panels#1")->preserveAspect = false;
-    tuto->AddComponent<UiPanel>();
-    text("tutoText", Ui(s, tuto, "Text", {0.5f, 0.5f}, {0, 16}, {720, 120}), 26);
-    Picture(button(Ui(s, tuto, "NextB", {1, 0}, {-40, 36}, {56, 56}), "TutoNextB"), "UI/Controls#13");
+    auto* tutoPanel = tuto->AddComponent<UiPanel>();
+    tutoPanel->keys = true;
+    text("tutoText", Ui(s, tuto, "Text", {0.5f, 0.5f}, {-30, 0}, {470, 140}), 24);
+    GameObject* next = button(Ui(s, tuto, "NextB", {1, 0.5f}, {-38, 0}, {60, 60}), "TutoNextB");
+    Picture(next, "UI/Controls#13");
+    tutoPanel->defaultButtons = {next->GetComponent<UiButton>()};
     gc.tutoP = tuto;
     GameObject* good = Panel(s, canvas, "GoodP", {480, 300});
     gc.goodP = good->parent();
     text("goodJob", Ui(s, good, "Text", {0.5f, 1}, {0, -70}, {440, 70}), 54, kRust);
     Picture(button(Ui(s, good, "RestartB", {0.5f, 0}, {-70, 70}, {88, 88}), "RestartB"), "UI/Controls#11");
-    Picture(button(Ui(s, good, "MenuB", {0.5f, 0}, {70, 70}, {88, 88}), "MenuB"), "UI/Controls#10");
+    GameObject* goodMenu = button(Ui(s, good, "MenuB", {0.5f, 0}, {70, 70}, {88, 88}), "MenuB");
+    Picture(goodMenu, "UI/Controls#10");
+    gc.goodP->GetComponent<UiPanel>()->defaultButtons = {goodMenu->GetComponent<UiButton>()};
 
     for (int k = 0; k < 8; ++k) gc.towersS[k] = BattleTexts::TowerIcon(k);
     gc.continueKiller = Templates::Get("ContinueKiller");
@@ -372,7 +391,7 @@ void BattleScreen::LateUpdate() {
         i->sprite = SM::SpriteRef(gc->levelUpImage.sprite);
         i->color = gc->levelUpImage.color;
         if (auto* r = i->gameObject->GetComponent<UiRect>())
-            r->size = gc->levelUpImage.size * 2;  // the banner's icons are drawn at twice their size
+            r->size = gc->levelUpImage.size;  // the holder scales it
     }
     // The game-over panel: the continue offer comes with its "Continue" animation.
     const bool offerShown = gc->gameOverTrigger == "Continue";

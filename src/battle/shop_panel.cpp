@@ -271,7 +271,8 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
         Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -104}, {kPanelW, kPanelH}, {0.5f, 1});
     auto* bg = panel->AddComponent<UiImage>(SM::SpriteRef("UI/Panels#1"));
     if (!bg->sprite) bg->color = {0.1f, 0.12f, 0.16f, 0.88f};
-    panel->AddComponent<UiPanel>();
+    // The keyboard's Tab reaches its buttons (the arrows walk the avatar).
+    panel->AddComponent<UiPanel>()->keys = true;
     gc.shopList = panel;
     GameObject* viewport =
         Ui(s, "Scroll", panel, {0.5f, 0.5f}, {0, 0}, {kPanelW - 40, kPanelH - 40});

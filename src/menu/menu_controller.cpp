@@ -112,8 +112,7 @@ void MenuController::Start() {
     ShowBests();
 
     // 8. Links, then the rewards of the levels reached since the last visit.
-    web = {settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
-           settings::kLinkAssetSite1, settings::kLinkAssetSite2};
+    web = Links();
     BuildLevelUpList();
     if (levelUpCount > 0) SetLevelUpPanel();
 
@@ -278,6 +277,11 @@ void MenuController::OpenStore(int x) {
     if (!openStorePage) return;
     Show(storePanel, true);
     openStorePage(x);
+}
+
+void MenuController::OpenScreen(int x) {
+    if (x < 0 || x >= kScreens || !openScreen[static_cast<size_t>(x)]) return;
+    openScreen[static_cast<size_t>(x)]();
 }
 
 void MenuController::OpenUrl(int x) {
@@ -468,6 +472,21 @@ void MenuController::MinusTimeGiftVideo() {
     UpdateText();
     d->SaveData();
 }
+
+namespace {
+std::array<std::string, 5> BuildLinks() {
+    return {settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
+            settings::kLinkAssetSite1, settings::kLinkAssetSite2};
+}
+std::array<std::string, 5>& LinkTable() {
+    static std::array<std::string, 5> links = BuildLinks();
+    return links;
+}
+}  // namespace
+
+const std::array<std::string, 5>& MenuController::Links() { return LinkTable(); }
+void MenuController::SetLinks(const std::array<std::string, 5>& links) { LinkTable() = links; }
+void MenuController::ResetLinks() { LinkTable() = BuildLinks(); }
 
 void MenuController::SetTuto() {
     Show(tutoP, true);

@@ -72,6 +72,11 @@ class MenuController : public Component, public VideoMenu {
 
     // Badges of the player, totem, weapon and tower buttons (each with a child text).
     std::array<Weak<GameObject>, 4> unlockAlerts;
+    // The screen buttons (player, totem, weapon, tower) and what opens each screen; set by the
+    // screens this build has. A button without its screen stays hidden.
+    static constexpr int kScreens = 4;
+    std::array<Weak<GameObject>, kScreens> screenButtons;
+    std::array<std::function<void()>, kScreens> openScreen;
 
     // Tutorial panels and hints.
     Weak<GameObject> tutoP, tutPanel, tutPanel2, tutChes, levelLucas;
@@ -83,6 +88,11 @@ class MenuController : public Component, public VideoMenu {
 
     // External links: social page, micro-blog, video channel, two credited asset sites.
     std::array<std::string, 5> web;
+    // The five link addresses: the build's settings unless replaced (tests, other builds);
+    // ResetLinks() brings the settings back.
+    static const std::array<std::string, 5>& Links();
+    static void SetLinks(const std::array<std::string, 5>& links);
+    static void ResetLinks();
 
     // A battle start is under way: a second one is ignored.
     bool load = false;
@@ -133,6 +143,7 @@ class MenuController : public Component, public VideoMenu {
     void LoadRace(int x);
     void OpenChest(int x);
     void OpenStore(int x);
+    void OpenScreen(int x);
     void OpenUrl(int x);
     void CheckCoins(int x);
     void SetSound();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "director/cm_camera.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -151,36 +152,28 @@ void RaceController::FixedUpdate() {
     }
 }
 
-// The keyboard: Escape or P pauses and resumes; on a panel, Enter or R restarts and M goes
-// back to the menu, as the panel's buttons do.
+// The keyboard's pause key opens and closes the pause menu of a running race (the panels'
+// buttons are the keyboard's through their windows).
 void RaceController::Update() {
-    const bool panel = pause || raceOver;
     if ((Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P)) && !raceOver) {
         Click();
         pause ? Resume() : Pause();
-        return;
-    }
-    if (!panel) return;
-    const bool finishShown = raceOverPanel && raceOverPanel.get()->activeSelf();
-    const bool timeOutShown = gameOverPanel && gameOverPanel.get()->activeSelf();
-    if (!pause && !finishShown && !timeOutShown) return;  // the finish's slow motion
-    if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::R)) {
-        Click();
-        RestartInv();
-    } else if (Input::GetKeyDown(Key::M)) {
-        Click();
-        Menu();
     }
 }
 
 std::string RaceController::TimerText(int m, int s, int h) {
-    if (m == 0) return std::to_string(s) + ":" + std::to_string(h);
-    return std::to_string(m) + ":" + std::to_string(s) + ":" + std::to_string(h);
+    char buf[48];
+    if (m == 0)
+        std::snprintf(buf, sizeof buf, "%d:%d", s, h);
+    else
+        std::snprintf(buf, sizeof buf, "%d:%d:%d", m, s, h);
+    return buf;
 }
 
 std::string RaceController::FinalTimeText(int t) {
-    return std::to_string(t / 6000) + ":" + std::to_string(t / 100 - 60 * (t / 6000)) + ":" +
-           std::to_string(t % 100);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%d:%d:%d", t / 6000, t / 100 - 60 * (t / 6000), t % 100);
+    return buf;
 }
 
 void RaceController::DianaHit() {

@@ -121,11 +121,12 @@ struct Screen {
         };
     }
 
-    // A modal panel: a dimmed cover over the whole screen with a box in the middle.
+    // A window over a dimmed backdrop: modal, so nothing it covers takes touches or keys
+    // while it is shown.
     GameObject* Panel(const std::string& name, Vec2 size, GameObject*& cover) {
         cover = ui.Fill(name, canvas);
         cover->AddComponent<UiImage>()->color = {0, 0, 0, 0.45f};
-        cover->AddComponent<UiPanel>();
+        cover->AddComponent<UiPanel>()->modal = true;
         cover->SetActive(false);
         UiImage* box = ui.Image("Box", cover, {0.5f, 0.5f}, {0, 0}, size, "UI/Panels/00_panel");
         box->preserveAspect = false;
@@ -173,18 +174,20 @@ struct Screen {
 
         Controls();
 
-        // The countdown's blocker: a clear cover over every control.
+        // The countdown's blocker: a clear cover over every control, modal so that the
+        // keyboard's highlight keeps off them too.
         GameObject* block = ui.Fill("BlockPanel", canvas);
         block->AddComponent<UiImage>()->color = {0, 0, 0, 0};
-        block->AddComponent<UiPanel>();
+        block->AddComponent<UiPanel>()->modal = true;
         rc.blockPanel = block;
 
         GameObject* cover = nullptr;
         // The pause menu.
         GameObject* pause = Panel("PauseMenu", {420, 360}, cover);
         rc.pauseMenu = cover;
-        WideButton("ResumeB", pause, {0, 90}, "UI/Buttons/00_green", Op(&RaceController::Resume), rc.resumirT,
-                   "Resume");
+        UiButton* resume = WideButton("ResumeB", pause, {0, 90}, "UI/Buttons/00_green",
+                                      Op(&RaceController::Resume), rc.resumirT, "Resume");
+        cover->GetComponent<UiPanel>()->defaultButtons = {resume};
         WideButton("RestartB", pause, {0, -2}, "UI/Buttons/01_blue", Op(&RaceController::RestartInv),
                    rc.reiniciarT, "Restart");
         ui.Button("MenuB", pause, {0.5f, 0.5f}, {0, -100}, {76, 76}, "UI/Controls/10_home",
@@ -194,8 +197,9 @@ struct Screen {
         GameObject* over = Panel("GameOverPanel", {520, 340}, cover);
         rc.gameOverPanel = cover;
         rc.gameOverTitle = Label("Title", over, {0.5f, 1}, {0, -60}, {480, 60}, "Time is up", 44, kRust);
-        WideButton("RestartB", over, {0, 0}, "UI/Buttons/01_blue", Op(&RaceController::RestartInv),
-                   rc.reiniciar2T, "Restart");
+        UiButton* again = WideButton("RestartB", over, {0, 0}, "UI/Buttons/01_blue",
+                                     Op(&RaceController::RestartInv), rc.reiniciar2T, "Restart");
+        cover->GetComponent<UiPanel>()->defaultButtons = {again};
         ui.Button("MenuB", over, {0.5f, 0}, {0, 70}, {80, 80}, "UI/Controls/10_home", Op(&RaceController::Menu));
 
         // The finish panel: the time, the new-best badge, restart and menu.
@@ -210,8 +214,9 @@ struct Screen {
         rc.newBestT = Label("Text", badge, {0.5f, 0.5f}, {20, 0}, {240, 46}, "New Best", 32, kGold);
         badge->SetActive(false);
         rc.nwB = badge;
-        ui.Button("RestartB", done, {0.5f, 0}, {-80, 70}, {88, 88}, "UI/Controls/11_restart",
-                  Op(&RaceController::RestartInv));
+        UiButton* rerun = ui.Button("RestartB", done, {0.5f, 0}, {-80, 70}, {88, 88},
+                                    "UI/Controls/11_restart", Op(&RaceController::RestartInv));
+        cover->GetComponent<UiPanel>()->defaultButtons = {rerun};
         ui.Button("MenuB", done, {0.5f, 0}, {80, 70}, {88, 88}, "UI/Controls/10_home", Op(&RaceController::Menu));
     }
 

@@ -43,7 +43,8 @@ void HouseAdPlayer::Awake() {
     GameObject* back = Element(gameObject, "Back", {0.5f, 0.5f}, {0, 0}, {0, 0});
     back->GetComponent<UiRect>()->Stretch();
     back->AddComponent<UiImage>()->color = {0.05f, 0.06f, 0.1f, 0.94f};
-    back->AddComponent<UiPanel>();
+    auto* panel = back->AddComponent<UiPanel>();
+    panel->modal = true;
     GameObject* glow = Element(back, "Glow", {0.5f, 0.5f}, {0, 20}, {460, 460});
     auto* g = glow->AddComponent<UiImage>(SM::SpriteRef("Effects#7"),
                                           Color{1, 0.85f, 0.4f, 0.5f});
@@ -64,6 +65,7 @@ void HouseAdPlayer::Awake() {
     GameObject* close = Element(back, "Close", {1, 1}, {-50, -50}, {64, 64});
     close->AddComponent<UiImage>(SM::SpriteRef("UI/Controls#12"))->preserveAspect = true;
     Weak<HouseAdPlayer> self(this);
+    // No default button: an Enter pressed by habit must not throw the reward away.
     close->AddComponent<UiButton>()->AddListener([self] {
         if (HouseAdPlayer* p = self.get()) p->Close();
     });

@@ -229,11 +229,11 @@ TEST_F(Race, TimesOutAtTenMinutesStoringNothing) {
     EXPECT_EQ(saved.typeLdb, 0);
     EXPECT_EQ(saved.xp, 200);
     EXPECT_FALSE(Shown(rc.raceOverPanel));
-    // Restart from the panel: the same race again.
+    // Enter presses the panel's restart: the same race again.
     const size_t loads = scene().loadHistory().size();
-    Input::Press(Key::R);
+    Input::Press(Key::Enter);
     Frames(1);
-    Input::Release(Key::R);
+    Input::Release(Key::Enter);
     Seconds(0.5);
     ASSERT_EQ(scene().loadHistory().size(), loads + 1);
     EXPECT_EQ(scene().loadHistory().back(), "Race0");
