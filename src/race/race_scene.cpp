@@ -210,8 +210,10 @@ struct Screen {
         UiText* time = Label("FinalTime", done, {0.5f, 0.5f}, {30, 40}, {260, 70}, "", 56, kDark);
         rc.finalTime = time;
         GameObject* badge = ui.Object("NewBest", done, {0.5f, 0.5f}, {0, -36}, {300, 50});
-        ui.Image("Star", badge, {0, 0.5f}, {20, 0}, {40, 40}, "UI/Icons/07_star")->raycastTarget = false;
-        rc.newBestT = Label("Text", badge, {0.5f, 0.5f}, {20, 0}, {240, 46}, "New Best", 32, kGold);
+        ui.Image("Star", badge, {0, 0.5f}, {40, 0}, {40, 40}, "UI/Icons/07_star")->raycastTarget = false;
+        UiText* best = Label("Text", badge, {0, 0.5f}, {190, 0}, {240, 46}, "New Best", 32, kRust);
+        best->alignment = TextAlign::Left;
+        rc.newBestT = best;
         badge->SetActive(false);
         rc.nwB = badge;
         UiButton* rerun = ui.Button("RestartB", done, {0.5f, 0}, {-80, 70}, {88, 88},
