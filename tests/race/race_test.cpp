@@ -24,6 +24,7 @@
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_events.hpp"
 #include "platform/ui/ui_frame.hpp"
+#include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
 #include "race/diana.hpp"
@@ -266,6 +267,13 @@ TEST_F(Race, PauseHoldsTheTimerAndSpeaksTheRecordsLanguage) {
     EXPECT_FALSE(Shown(rc.pauseMenu));
     Frames(10);
     EXPECT_NE(Text(rc.countUpT), held);
+    // The sound button switches the sound off, icon and record alike.
+    const bool before = DataController::instance->sound;
+    TouchDown(2, ScreenOf(Widget("SoundI")));
+    Frames(1);
+    TouchUp(2);
+    EXPECT_EQ(Saved().sound, !before);
+    EXPECT_EQ(rc.soundI.get()->sprite, rc.soundSprite[before ? 0 : 1]);
 }
 
 // Touch alone: the joystick runs, the jump button jumps, the swing button swings; none of

@@ -52,20 +52,6 @@ SvgDocument Post() {
     return doc;
 }
 
-// The finish flag: a chequered cloth on a pole, 90 x 200 px.
-SvgDocument Flag() {
-    SvgDocument doc(90, 200);
-    Painter p(doc);
-    p.Shape(Polygon::Rect(8, 6, 8, 192), H("#c8c0b0"), ShadeSide::Right);
-    const Polygon cloth = Polygon::Rect(16, 10, 66, 46);
-    p.Flat(cloth, H("#f4f0e8"));
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x)
-            if ((x + y) % 2 == 0) p.Flat(Polygon::Rect(16 + x * 11.0, 10 + y * 11.5, 11, 11.5), H("#2b2233"));
-    p.Outline(cloth);
-    return doc;
-}
-
 // The timer's stopwatch: 96 x 96 px.
 SvgDocument Clock() {
     SvgDocument doc(96, 96);
@@ -84,7 +70,6 @@ void RaceArt::Generate(AssetCatalogue& catalogue) const {
     catalogue.AddSprite("Props/Race", Target(), {"target", {50, 160}, {{"centre", {50, 60}}}, ""});
     catalogue.AddCentred("Props/Race", Spinner(), "spinner");
     catalogue.AddSprite("Props/Race", Post(), {"post", {15, 170}, {{"hub", {15, 10}}}, ""});
-    catalogue.AddSprite("Props/Race", Flag(), {"flag", {12, 198}, {}, ""});
     catalogue.AddCentred("UI/Race", Clock(), "clock");
 }
 
