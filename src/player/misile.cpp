@@ -1,4 +1,4 @@
-#include "defences/misile.hpp"
+#include "player/misile.hpp"
 
 #include "director/cm_camera.hpp"
 #include "platform/core/game_object.hpp"
