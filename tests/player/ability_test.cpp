@@ -9,6 +9,7 @@
 #include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/templates.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
@@ -313,6 +314,23 @@ TEST_F(Abilities, BomberDropsTwentyFiveMissilesThatLandInTheZone) {
     const auto [lo, hi] = std::minmax_element(landed.begin(), landed.end());
     ASSERT_FALSE(landed.empty());
     EXPECT_GT(*hi - *lo, 20);
+}
+
+TEST_F(Abilities, AMissileThatFallsThroughAGapInTheGroundGoesWithoutABlast) {
+    // Map 3's ground has gaps between 18 and 20 on either side of the totem.
+    StartBattle(3, [](DataController& d) {
+        d.level = 2;
+        d.cAbility = 0;
+    });
+    GameObject* m = scene().Instantiate(Templates::Get("Misile"), Vec2{19, 15}, 0);
+    m->GetComponent<Misile>()->Create(100);
+    Weak<GameObject> missile(m);
+    Seconds(Misile::kLifeSeconds - 0.1);
+    ASSERT_TRUE(missile);
+    EXPECT_LT(missile->transform.position().y, -5);  // down in the pit
+    Seconds(0.2);
+    EXPECT_FALSE(missile);
+    EXPECT_EQ(scene().FindObjectOfType<Explosion>(), nullptr);
 }
 
 TEST_F(Abilities, TheFirstBattleWithAnAbilityShowsTheHintOnce) {
