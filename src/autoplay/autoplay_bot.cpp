@@ -232,6 +232,9 @@ float AutoplayBot::Standoff() const {
     const GameController* gc = gc_.get();
     const int w = gc ? (gc->currentButton == 1 ? gc->gunType : gc->gunType2) : 0;
     if (w == 3) return 4.5f;  // the shotgun's pellets fly 16 units at most, and spread
+    // A charged shock wave is worth letting the zombies come within its reach.
+    int type = -1;
+    if (gc && ChargedAbility(*gc, &type) && type == 6) return kWaveReach - 1;
     return kStandoff;
 }
 
@@ -368,11 +371,19 @@ void AutoplayBot::Fight(GameController& gc) {
     if (clip <= 0 && reserve > 0 && !weapon->isReloading) Tap(Key::R);
 }
 
-void AutoplayBot::UseAbility(GameController& gc, float totemX) {
+UiButton* AutoplayBot::ChargedAbility(const GameController& gc, int* type) const {
     const GameObject* o = gc.abilityButton.get();
     UiButton* b = o ? o->GetComponent<UiButton>() : nullptr;
     const Ability* a = Ability::instance.get();
-    if (!b || !a || gc.waveOver || !o->activeInHierarchy() || !b->interactable) return;
+    if (!b || !a || gc.waveOver || !o->activeInHierarchy() || !b->interactable) return nullptr;
+    if (type) *type = a->type;
+    return b;
+}
+
+void AutoplayBot::UseAbility(GameController& gc, float totemX) {
+    int type = -1;
+    UiButton* b = ChargedAbility(gc, &type);
+    if (!b) return;
     // The shock wave reaches a few units round the avatar; the other abilities help as long as
     // the wave has zombies coming, so they wait for a crowd or a zombie at the avatar or the
     // totem.
@@ -383,7 +394,7 @@ void AutoplayBot::UseAbility(GameController& gc, float totemX) {
         inWaveReach += dx < kWaveReach && dy < kHeightWindow;
         nearTotem += std::abs(z.pos.x - totemX) < kStandoff;
     }
-    const bool worth = a->type == 6 ? inWaveReach > 0
+    const bool worth = type == 6 ? inWaveReach > 0
                                     : zombies_.size() >= 4 || nearMe + nearTotem > 0;
     if (worth && Press(b)) summary_.abilitiesUsed += 1;
 }

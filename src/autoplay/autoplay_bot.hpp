@@ -82,6 +82,8 @@ private:
     bool NeedsAmmoBox(const GameController& gc) const;
     void AmmoBox(GameController& gc);
     const Zombie* PickTarget(float totemX);
+    // The ability button when it is shown, charged and a wave runs (with the ability's number).
+    UiButton* ChargedAbility(const GameController& gc, int* type) const;
     // Starts the special ability when it is charged and worth it now.
     void UseAbility(GameController& gc, float totemX);
     float Standoff() const;

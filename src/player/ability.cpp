@@ -76,7 +76,7 @@ void Ability::Start() {
         if (UiImage* i = btnI1.get()) i->sprite = icon;
         if (UiImage* i = btnI2.get()) i->sprite = icon;
     }
-    if (UiText* t = roundText.get()) t->text.clear();
+    ShowRounds("");
     PlaceLimits();
     if (d && d->firsAbil) {
         d->firsAbil = false;
@@ -151,7 +151,12 @@ void Ability::OnClick() {
         a->speed = 1 / duration;
         a->SetTrigger("Off");
     }
-    if (UiText* t = roundText.get()) t->text = std::to_string(3 - roundBtw);
+    ShowRounds(std::to_string(3 - roundBtw));
+}
+
+void Ability::ShowRounds(const std::string& text) {
+    if (UiText* t = roundText.get()) t->text = text;
+    if (GameObject* b = roundBadge.get()) b->SetActive(!text.empty());
 }
 
 void Ability::StartSetAbility() {
@@ -161,13 +166,13 @@ void Ability::StartSetAbility() {
     const bool ready = !b || b->interactable;
     if (roundBtw < 2) {
         if (ready) return;
-        if (UiText* t = roundText.get()) t->text = std::to_string(2 - roundBtw);
+        ShowRounds(std::to_string(2 - roundBtw));
         roundBtw += 1;
         return;
     }
     // A recharge already under way is not started over by a later wave end.
     if (ready || IsInvoking("SetAbility")) return;
-    if (UiText* t = roundText.get()) t->text.clear();
+    ShowRounds("");
     if (Animator* a = anim.get()) {
         a->speed = 1 / time;
         a->SetTrigger("Play");

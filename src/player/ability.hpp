@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "director/battle_ability.hpp"
 #include "platform/core/handle.hpp"
@@ -49,6 +50,7 @@ class Ability : public BattleAbility {
     Weak<UiImage> btnI1, btnI2;
     std::array<const Sprite*, 7> abSprites{};
     Weak<UiText> roundText;
+    Weak<GameObject> roundBadge;  // the round badge the count stands on, shown with it
     Weak<Animator> anim2;  // the button's own animation: "First"
 
     void Awake() override;
@@ -76,6 +78,7 @@ class Ability : public BattleAbility {
     void PlaceLimits();
 
   private:
+    void ShowRounds(const std::string& text);
     void StopEffect(bool restoreEyes);
     void SetEyes(int x);
 };

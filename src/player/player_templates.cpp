@@ -215,15 +215,15 @@ GameObject* BuildAbilityEffect(Scene& s, int k) {
     auto* fx = sparks->AddComponent<ParticleBurst>();
     fx->looping = true;
     fx->burstCount = 6;
-    fx->rate = 28;
+    fx->rate = 40;
     fx->direction = l.direction;
     fx->spread = l.spread;
     fx->speedMin = 0.6f;
     fx->speedMax = 1.8f;
     fx->lifetime = 0.7f;
     fx->gravity = l.gravity;
-    fx->startSize = 0.16f;
-    fx->endSize = 0.03f;
+    fx->startSize = 0.22f;
+    fx->endSize = 0.04f;
     fx->color = Gradient(l.spark, Color{l.spark.r, l.spark.g, l.spark.b, 0});
     fx->sortingOrder = kAvatarOrder + 12;
     return o;
@@ -581,10 +581,14 @@ Ability* PlayerTemplates::BuildAbilityButton(Scene& s, GameObject* canvas) {
     a->btnI2 = charge;
     a->anim = charge->gameObject->AddComponent<Animator>(ChargeController());
     for (UiImage* i : {a->btnI1.get(), charge}) i->raycastTarget = false;
-    UiText* rounds = ui.Text("Rounds", b->gameObject, {0.5f, 0.5f}, {0, 0}, {100, 100}, "", 64);
+    // The wave ends still to wait, on a badge at the button's corner.
+    UiImage* badge = ui.Image("RoundBadge", b->gameObject, {1, 1}, {-14, -14}, {58, 58}, "UI/Icons/06_badge");
+    badge->raycastTarget = false;
+    UiText* rounds = ui.Text("Rounds", badge->gameObject, {0.5f, 0.5f}, {0, 2}, {56, 56}, "", 38);
     rounds->bold = true;
     rounds->raycastTarget = false;
     a->roundText = rounds;
+    a->roundBadge = badge->gameObject;
     a->anim2 = b->gameObject->AddComponent<Animator>(FirstController());
     const auto icons = Resources::LoadAllSprites("Icons/Abilities");
     for (size_t i = 0; i < a->abSprites.size() && i < icons.size(); ++i) a->abSprites[i] = icons[i];
