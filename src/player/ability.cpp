@@ -203,7 +203,7 @@ void Ability::MissileAttack() {
 
 void Ability::StopMissile() { CancelInvoke("MissileAttack"); }
 
-void Ability::StopEffect(bool restoreEyes) {
+void Ability::Stop(bool GameController::*flag, bool restoreEyes) {
     if (GameObject* fx = effectAcc.get()) {
         // The effect fades out: its particles stop coming and the object goes once they died.
         std::vector<ParticleBurst*> bursts;
@@ -214,33 +214,16 @@ void Ability::StopEffect(bool restoreEyes) {
         for (SpriteRenderer* r : looks) r->enabled = false;
         scene().Destroy(fx, kEffectFadeSeconds);
     }
+    if (GameController* gc = GameController::instance.get()) gc->*flag = false;
     if (restoreEyes) SetEyes(10);
 }
 
-void Ability::StopInfinityA() {
-    StopEffect(false);  // infinite ammunition never coloured the eyes
-    if (GameController* gc = GameController::instance.get()) gc->infiniteAmmo = false;
-}
-
-void Ability::StopPD() {
-    StopEffect(true);
-    if (GameController* gc = GameController::instance.get()) gc->plusDamage = false;
-}
-
-void Ability::StopIn() {
-    StopEffect(true);
-    if (GameController* gc = GameController::instance.get()) gc->inmortal = false;
-}
-
-void Ability::StopFast() {
-    StopEffect(true);
-    if (GameController* gc = GameController::instance.get()) gc->ultraFast = false;
-}
-
-void Ability::Stopx2() {
-    StopEffect(true);
-    if (GameController* gc = GameController::instance.get()) gc->x2p = false;
-}
+// Infinite ammunition never coloured the eyes, so it leaves them as they are.
+void Ability::StopInfinityA() { Stop(&GameController::infiniteAmmo, false); }
+void Ability::StopPD() { Stop(&GameController::plusDamage, true); }
+void Ability::StopIn() { Stop(&GameController::inmortal, true); }
+void Ability::StopFast() { Stop(&GameController::ultraFast, true); }
+void Ability::Stopx2() { Stop(&GameController::x2p, true); }
 
 void Ability::SetNEyes() { SetEyes(10); }
 

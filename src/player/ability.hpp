@@ -11,6 +11,7 @@
 namespace grim {
 
 class Animator;
+class GameController;
 class Sprite;
 class UiButton;
 class UiImage;
@@ -79,7 +80,8 @@ class Ability : public BattleAbility {
 
   private:
     void ShowRounds(const std::string& text);
-    void StopEffect(bool restoreEyes);
+    // The end of a lasting ability: its effect fades, its flag is cleared.
+    void Stop(bool GameController::*flag, bool restoreEyes);
     void SetEyes(int x);
 };
 
