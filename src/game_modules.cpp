@@ -5,6 +5,10 @@
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
 #include "menu/menu_scene.hpp"
+#include "menu/player_screen.hpp"
+#include "menu/totem_screen.hpp"
+#include "menu/tower_screen.hpp"
+#include "menu/weapon_screen.hpp"
 #include "player/player_templates.hpp"
 #include "services/ad_manager.hpp"
 #include "zombies/zombie_templates.hpp"
@@ -24,6 +28,10 @@ void RegisterGameModules() {
     PlayerTemplates::Register();
     DefenceTemplates::Register();
     ShopPanel::Register();
+    PlayerScreen::Register();
+    TotemScreen::Register();
+    WeaponScreen::Register();
+    TowerScreen::Register();
 }
 
 }  // namespace grim

@@ -279,6 +279,11 @@ void MenuController::OpenStore(int x) {
     openStorePage(x);
 }
 
+void MenuController::OpenScreen(int x) {
+    if (x < 0 || x >= kScreens || !openScreen[static_cast<size_t>(x)]) return;
+    openScreen[static_cast<size_t>(x)]();
+}
+
 void MenuController::OpenUrl(int x) {
     if (x < 0 || x >= static_cast<int>(web.size())) return;
     Browser::OpenUrl(web[static_cast<size_t>(x)]);

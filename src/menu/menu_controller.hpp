@@ -72,6 +72,11 @@ class MenuController : public Component, public VideoMenu {
 
     // Badges of the player, totem, weapon and tower buttons (each with a child text).
     std::array<Weak<GameObject>, 4> unlockAlerts;
+    // The screen buttons (player, totem, weapon, tower) and what opens each screen; set by the
+    // screens this build has. A button without its screen stays hidden.
+    static constexpr int kScreens = 4;
+    std::array<Weak<GameObject>, kScreens> screenButtons;
+    std::array<std::function<void()>, kScreens> openScreen;
 
     // Tutorial panels and hints.
     Weak<GameObject> tutoP, tutPanel, tutPanel2, tutChes, levelLucas;
@@ -138,6 +143,7 @@ class MenuController : public Component, public VideoMenu {
     void LoadRace(int x);
     void OpenChest(int x);
     void OpenStore(int x);
+    void OpenScreen(int x);
     void OpenUrl(int x);
     void CheckCoins(int x);
     void SetSound();

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/character_rig.hpp"
 #include "catalogue/player_canvas.hpp"
 #include "catalogue/sm.hpp"
 #include "grim/settings.hpp"
+#include "menu/figure_builder.hpp"
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
@@ -42,6 +42,7 @@ constexpr Color kCream{1, 0.96f, 0.86f, 1};
 constexpr Color kGold{1, 0.84f, 0.3f, 1};
 constexpr Color kDim{0, 0, 0, 0.62f};
 constexpr const char* kEn = "English";
+constexpr Vec2 kScreenButton{116, 116};
 constexpr const char* kEs = "Español";
 
 std::vector<MenuContribution>& Contributions() {
@@ -54,9 +55,7 @@ std::string En(const char* text) {
 }
 
 const Sprite* SpriteAt(std::string_view folder, int index) {
-    const std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)]
-                                                              : nullptr;
+    return UiBuilder::SpriteAt(folder, index);
 }
 
 // A button listener that reaches the controller only while it exists.
@@ -101,52 +100,15 @@ std::function<void()> Swap(GameObject* hide, GameObject* show, MenuController* m
     };
 }
 
-// A full-screen dimmed panel (hidden) holding a window of the given size: modal, so the
-// menu under it is dimmed and takes no touch while it shows.
 GameObject* Overlay(UiBuilder& ui, GameObject* canvas, const std::string& name, Vec2 window,
                     GameObject** windowOut) {
-    GameObject* o = ui.Fill(name, canvas);
-    auto* panel = o->AddComponent<UiPanel>();
-    panel->modal = true;
-    o->AddComponent<UiImage>(nullptr, kDim);
-    GameObject* w =
-        ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel")->gameObject;
-    w->GetComponent<UiImage>()->preserveAspect = false;
-    w->GetComponent<UiImage>()->raycastTarget = true;
-    panel->Hide();
-    *windowOut = w;
-    return o;
+    return MenuOverlay(ui, canvas, name, window, windowOut);
 }
 
 // The buttons Enter presses in a window when the keyboard has highlighted none.
 void Defaults(GameObject* overlay, std::initializer_list<UiButton*> buttons) {
     auto* p = overlay->GetComponent<UiPanel>();
     for (UiButton* b : buttons) p->defaultButtons.emplace_back(b);
-}
-
-// A figure put together from a sprite set by the art's rig; returns its part images in the
-// set's own index order of `spriteOf`.
-std::vector<UiImage*> Figure(
-    UiBuilder& ui, GameObject* root, const std::string& rigName,
-    const std::vector<std::pair<std::string, std::pair<std::string, int>>>& partSprites,
-    float scale) {
-    std::vector<UiImage*> images;
-    for (const CharacterRig::Part& part : CharacterRig::Parts(rigName)) {
-        std::string folder;
-        int index = -1;
-        for (const auto& [role, where] : partSprites)
-            if (role == part.role) std::tie(folder, index) = where;
-        if (index < 0) continue;
-        const Sprite* s = SpriteAt(folder, index);
-        const Vec2 size = s ? s->pixelSize * scale : Vec2{10, 10};
-        UiImage* img = ui.Image(part.role, root, {0.5f, 0}, part.at * (100 * scale), size, "");
-        img->sprite = s;
-        img->preserveAspect = false;
-        // The sprite carries the art's pivot from the catalogue index (the loader reads it).
-        img->gameObject->GetComponent<UiRect>()->pivot = s ? s->pivot : Vec2{0.5f, 0.5f};
-        images.push_back(img);
-    }
-    return images;
 }
 
 // The same keys on both scale axes: the pop of a window or banner.
@@ -271,43 +233,75 @@ struct Builder {
         m.totemI = ui.Image("Totem", stage, {0.5f, 0}, {445, 235}, {120, 170}, "");
         m.totemI->sprite = SpriteAt("Totem", 0);
 
-        GameObject* fig = ui.Object("Player", stage, {0.5f, 0}, {300, 105}, {10, 10});
-        auto* pc = fig->AddComponent<PlayerCanvas>();
-        std::vector<std::pair<std::string, std::pair<std::string, int>>> joe;
-        for (const CharacterRig::Part& p : CharacterRig::Parts("player"))
-            joe.push_back({p.role, {"Players/Joe", p.sprite}});
-        std::vector<UiImage*> parts = Figure(ui, fig, "player", joe, 1.45f);
-        // The preview's parts in the order PlayerCanvas fills them: sprites 0,1,3,2,2,4,5,6.
-        size_t legs = 0;
-        for (UiImage* img : parts) {
-            const std::string& role = img->gameObject->name;
-            int slot = -1;
-            if (role == "head") slot = 0;
-            if (role == "eyes") slot = 1;
-            if (role == "torso") slot = 2;
-            if (role == "leg_back" || role == "leg_front") slot = 3 + static_cast<int>(legs++);
-            if (role == "arm_back") slot = 5;
-            if (role == "arm_front") slot = 6;
-            if (role == "hair") slot = 7;
-            if (slot >= 0 && slot < 8) pc->parts[static_cast<size_t>(slot)] = img;
-        }
+        PlayerCanvas* pc = FigureBuilder::PlayerFigure(ui, "Player", stage, {0.5f, 0}, {300, 105},
+                                                       1.45f, "Players/Joe");
+        GameObject* fig = pc->gameObject;
         m.player = pc;
         m.playerCgun = ui.Image("Gun", fig, {0.5f, 0}, {-95, 150}, {262 * 0.6f, 82 * 0.6f}, "");
         m.playerCgun->sprite = SpriteAt("Guns/Rk7", 0);
 
         GameObject* zombie = ui.Object("Zombie", stage, {0.5f, 0}, {95, 105}, {10, 10});
         zombie->transform.localScale = Vec3{-1, 1, 1};  // faces the player
-        Figure(ui, zombie, "zombie",
-               {{"arm_back", {"Zombies/Zombies1-1", 3}},
-                {"leg_back", {"Zombies/Zombies1-1", 7}},
-                {"torso", {"Zombies/Zombies1-1", 0}},
-                {"leg_front", {"Zombies/Zombies1-1", 8}},
-                {"head", {"Zombies/ZombieHeads", 0}},
-                {"eyes", {"Zombies/ZombieEyes", 0}},
-                {"mouth", {"Zombies/ZombieMouths", 0}},
-                {"arm_front", {"Zombies/Zombies1-1", 4}}},
-               1.45f);
+        FigureBuilder::Figure(ui, zombie, "zombie",
+                              {{"arm_back", {"Zombies/Zombies1-1", 3}},
+                               {"leg_back", {"Zombies/Zombies1-1", 7}},
+                               {"torso", {"Zombies/Zombies1-1", 0}},
+                               {"leg_front", {"Zombies/Zombies1-1", 8}},
+                               {"head", {"Zombies/ZombieHeads", 0}},
+                               {"eyes", {"Zombies/ZombieEyes", 0}},
+                               {"mouth", {"Zombies/ZombieMouths", 0}},
+                               {"arm_front", {"Zombies/Zombies1-1", 4}}},
+                              1.45f);
         m.enemyAnim = zombie->AddComponent<Animator>(ZombieController());
+    }
+
+    // The buttons of the customisation screens under the level display, each with its name
+    // and its badge; the player's shows the character holding the AK-17.
+    void ScreenButtons() {
+        for (int i = 0; i < MenuController::kScreens; ++i) {
+            UiButton* b =
+                ui.Button("Screen" + std::to_string(i), canvas, {0, 1}, {0, 0}, kScreenButton,
+                          "UI/Panels/03_slot", Call(&m, &MenuController::OpenScreen, i));
+            b->gameObject->GetComponent<UiImage>()->preserveAspect = false;
+            GameObject* o = b->gameObject;
+            if (i == 0) {
+                PlayerCanvas* pc = FigureBuilder::PlayerFigure(ui, "Player", o, {0.5f, 0}, {8, 38},
+                                                               0.36f, "Players/Joe");
+                m.player2 = pc;
+                m.playerPanelGun = ui.Image("Gun", pc->gameObject, {0.5f, 0}, {-26, 42},
+                                            {160 * 0.36f, 50 * 0.36f}, "");
+                m.playerPanelGun->sprite = SpriteAt("Guns/Ak17", 0);
+            } else {
+                static constexpr std::array<std::pair<const char*, int>, 3> kPictures{
+                    {{"Totem", 0}, {"Guns/Rk7", 0}, {"Icons/Defences", 2}}};
+                const auto& [folder, index] = kPictures[static_cast<size_t>(i - 1)];
+                ui.Image("Picture", o, {0.5f, 0.5f}, {0, 12}, {90, 70}, "")->sprite =
+                    SpriteAt(folder, index);
+            }
+            UiText* label = ui.Text("Text", o, {0.5f, 0}, {0, 20}, {kScreenButton.x, 30},
+                                    En(MenuTexts::buttons[static_cast<size_t>(i)][0]), 18, kCream);
+            label->bold = true;
+            m.buttonsText[static_cast<size_t>(i)] = label;
+            UiImage* badge = ui.Image("Badge", o, {1, 1}, {-6, -6}, {40, 40}, "UI/Icons/06_badge");
+            ui.Text("Count", badge->gameObject, {0.5f, 0.5f}, {0, 0}, {40, 40}, "0", 22)->bold =
+                true;
+            badge->gameObject->SetActive(false);
+            m.unlockAlerts[static_cast<size_t>(i)] = badge->gameObject;
+            o->SetActive(false);
+            m.screenButtons[static_cast<size_t>(i)] = o;
+        }
+    }
+
+    // Only the screens this build has get their button, packed from the left.
+    void PlaceScreenButtons() {
+        float x = 78;
+        for (int i = 0; i < MenuController::kScreens; ++i) {
+            GameObject* o = m.screenButtons[static_cast<size_t>(i)].get();
+            if (!o || !m.openScreen[static_cast<size_t>(i)]) continue;
+            o->GetComponent<UiRect>()->SetAnchoredPosition({x, -178});
+            o->SetActive(true);
+            x += kScreenButton.x + 12;
+        }
     }
 
     void MapPanel(GameObject* panel, int mode) {
@@ -437,11 +431,9 @@ struct Builder {
         m.tutChes = hint;
 
         // The level-1 guide stands by the chest row.
-        GameObject* lucas = ui.Object("Lucas", canvas, {0.5f, 0}, {-170, 40}, {10, 10});
-        std::vector<std::pair<std::string, std::pair<std::string, int>>> set;
-        for (const CharacterRig::Part& p : CharacterRig::Parts("player"))
-            set.push_back({p.role, {"Players/Lucas", p.sprite}});
-        Figure(ui, lucas, "player", set, 0.8f);
+        GameObject* lucas = FigureBuilder::PlayerFigure(ui, "Lucas", canvas, {0.5f, 0}, {-170, 40},
+                                                        0.8f, "Players/Lucas")
+                                ->gameObject;
         lucas->SetActive(false);
         m.levelLucas = lucas;
     }
@@ -574,7 +566,12 @@ struct Builder {
     }
 
     void UnlockMessage() {
-        GameObject* o = ui.Object("Unlock", canvas, {0.5f, 0.5f}, {0, 40}, {620, 120});
+        // A canvas of its own, drawn over any window: screens show the message while open.
+        GameObject* top = s.CreateObject("UnlockCanvas");
+        auto* topCanvas = top->AddComponent<Canvas>();
+        topCanvas->overModals = true;
+        topCanvas->sortingOrder = 100;
+        GameObject* o = ui.Object("Unlock", top, {0.5f, 0.5f}, {0, 40}, {620, 120});
         UiImage* banner =
             ui.Image("Banner", o, {0.5f, 0.5f}, {0, 0}, {620, 120}, "UI/Panels/02_banner");
         banner->preserveAspect = false;
@@ -769,6 +766,21 @@ struct Builder {
 };
 }  // namespace
 
+GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 window,
+                        GameObject** windowOut) {
+    GameObject* o = ui.Fill(name, parent);
+    auto* panel = o->AddComponent<UiPanel>();
+    panel->modal = true;
+    o->AddComponent<UiImage>(nullptr, kDim);
+    GameObject* w =
+        ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel")->gameObject;
+    w->GetComponent<UiImage>()->preserveAspect = false;
+    w->GetComponent<UiImage>()->raycastTarget = true;
+    panel->Hide();
+    *windowOut = w;
+    return o;
+}
+
 void AddMenuContribution(MenuContribution fn) {
     Contributions().push_back(std::move(fn));
 }
@@ -808,7 +820,9 @@ void BuildMenuScene(Scene& s) {
     b.Modes();
     b.Chests();
     b.CornerButtons();
+    b.ScreenButtons();
     for (auto& c : Contributions()) c(s, *menu, *canvas);
+    b.PlaceScreenButtons();
     b.Settings();
     b.Tutorials();
     b.LevelUpPanel();

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "menu/totem_custom.hpp"
+#include "menu/tower_custom.hpp"
+#include "menu/weapon_custom.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -137,6 +140,22 @@ protected:
         Seconds(1.3);
     }
 
+    // The menu with a customisation screen opened by `open`, for a player who has things
+    // to see on it: weapons, defences, attachments and totem upgrades.
+    void Custom(int level, const std::function<void()>& open) {
+        Menu(level, [](DataController& d) {
+            d.coins = 1000;
+            d.gunLevel[0] = 4;
+            d.gunsB[3] = true;
+            d.towersB[0] = d.towersB[6] = d.towersB[7] = true;
+            d.towerLevel[0] = d.towerLevel[6] = d.towerLevel[7] = 3;
+            d.totemUpgrades[1] = d.totemUpgrades[6] = 2;
+            d.totemUp[6] = true;
+        });
+        open();
+        Frames(1);
+    }
+
     struct Row {
         const char* screen;
         std::function<void(ButtonReach&)> open;
@@ -189,8 +208,77 @@ protected:
                  t.RealSeconds(0.6);
                  ASSERT_TRUE(t.Named("LevelUp/Window/Close"));
              }},
+            {"menu at level 2, player screen", [](ButtonReach& t) {
+                 t.Menu(2);
+                 t.TapOn("Canvas/Screen0");
+                 ASSERT_TRUE(t.Named("PlayerScreen/Window/Close"));
+             }},
+            {"menu at level 5, player screen, the end of the character list", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Screen0");
+                 for (int i = 0; i < 5; ++i) t.TapOn("PlayerScreen/Window/Down");
+             }},
+            {"menu at level 5, player screen, upgrade list", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) {
+                     for (int k : {0, 7, 19}) d.playerUpgrades[static_cast<size_t>(k)] = 2;
+                     d.playerUp[7] = true;
+                 });
+                 t.TapOn("Canvas/Screen0");
+                 t.TapOn("PlayerScreen/Window/Slot1");
+                 ASSERT_TRUE(t.Named("UpgradeList/Window/Remove"));
+             }},
+            {"menu at level 5, player screen, upgrade info", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) { d.playerUpgrades[19] = 2; });
+                 t.TapOn("Canvas/Screen0");
+                 t.TapOn("PlayerScreen/Window/Slot0");
+                 t.TapOn("UpgradeList/Window/Upgrade19/Text/AskButton");
+                 ASSERT_TRUE(t.Named("UpgradeInfo/Window/Close"));
+             }},
+            {"menu at level 5, player screen, abilities", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Screen0");
+                 t.TapOn("PlayerScreen/Window/Ability");
+                 ASSERT_TRUE(t.Named("Abilities/Window/Ability7"));
+             }},
             {"menu at level 1, the follow-up tutorial", [](ButtonReach& t) {
                  t.Menu(1, [](DataController& d) { d.tut1 = true; });
+             }},
+            {"menu at level 1, weapon screen", [](ButtonReach& t) { t.Custom(1, [] { WeaponCustom::instance->Open(); }); }},
+            {"menu at level 5, weapon screen", [](ButtonReach& t) { t.Custom(5, [] { WeaponCustom::instance->Open(); }); }},
+            {"menu at level 5, weapon camouflages", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     WeaponCustom::instance->Open();
+                     WeaponCustom::instance->OpenCammoPanel();
+                 });
+             }},
+            {"menu at level 5, weapon attachments", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     WeaponCustom::instance->Open();
+                     WeaponCustom::instance->SelectAddAtachment(0);
+                 });
+             }},
+            {"menu at level 1, tower screen", [](ButtonReach& t) { t.Custom(1, [] { TowerCustom::instance->Open(); }); }},
+            {"menu at level 5, tower screen", [](ButtonReach& t) { t.Custom(5, [] { TowerCustom::instance->Open(); }); }},
+            {"menu at level 5, tower attachments of the mine", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     TowerCustom::instance->Open();
+                     TowerCustom::instance->ChangeImage(6);
+                     TowerCustom::instance->SetattachmentsPanel(0);
+                 });
+             }},
+            {"menu at level 1, totem screen", [](ButtonReach& t) { t.Custom(1, [] { TotemCustom::instance->Open(); }); }},
+            {"menu at level 5, totem upgrades", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     TotemCustom::instance->Open();
+                     TotemCustom::instance->UpgradeSelect(2);
+                 });
+             }},
+            {"menu at level 5, totem upgrade info", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     TotemCustom::instance->Open();
+                     TotemCustom::instance->UpgradeSelect(2);
+                     TotemCustom::instance->AskPanel(6);
+                 });
              }},
             {"battle", [](ButtonReach& t) { t.BattleAt(1); }},
             {"battle, pause menu", [](ButtonReach& t) {

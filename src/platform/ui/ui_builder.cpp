@@ -1,5 +1,7 @@
 #include "platform/ui/ui_builder.hpp"
 
+#include <vector>
+
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/system/resources.hpp"
@@ -12,6 +14,12 @@ namespace grim {
 
 const Sprite* UiBuilder::LoadSprite(std::string_view path) {
     return path.empty() ? nullptr : Resources::LoadSprite(path);
+}
+
+const Sprite* UiBuilder::SpriteAt(std::string_view folder, int index) {
+    const std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)]
+                                                              : nullptr;
 }
 
 GameObject* UiBuilder::Object(std::string name, GameObject* parent, Vec2 anchor, Vec2 pos,

@@ -37,6 +37,8 @@ class UiBuilder {
     static UiText* Label(UiButton* button);
 
     static const Sprite* LoadSprite(std::string_view path);
+    // Sprite `index` of a resource folder, or null.
+    static const Sprite* SpriteAt(std::string_view folder, int index);
 
   private:
     Scene& scene_;
