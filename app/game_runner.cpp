@@ -100,10 +100,10 @@ int GameRunner::Run(const Options& opt) {
         if (opt.autoplay && first == "Race0") {
             raceBot = StartAutoplayRace(engine, {opt.map, 0, opt.seed, opt.seconds, first});
         } else if (opt.autoplay) {
-            bot = StartAutoplayBattle(engine, {opt.map, opt.waves, opt.seed, opt.seconds, first});
+            bot = StartAutoplayBattle(engine, {opt.map, opt.waves, opt.seed, opt.seconds, first, opt.ability});
             bot->onLine = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
         } else {
-            if (IsBattle(first)) ChooseBattleMap(engine, opt.map);
+            if (IsBattle(first)) ChooseBattleMap(engine, opt.map, opt.ability);
             engine.LoadSceneNow(first);
         }
         if (headless && raceBot) {

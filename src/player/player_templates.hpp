@@ -14,12 +14,15 @@ class AudioSource;
 class GameObject;
 class Rigidbody2D;
 class Scene;
+class Ability;
 class Shooting;
 class SpriteRenderer;
 
 // The avatar and the weapon's projectiles as templates: "Bullet", "Shell" (the casing),
-// "Rocket", "Nail", "Explosion" and "BulletSpark" (the hit effect), and the avatar with its
-// weapon and controls added to every battle scene.
+// "Rocket", "Nail", "Explosion" and "BulletSpark" (the hit effect); the special abilities'
+// "Misile" (the missile strike's), "AbilityWave" (the shock wave) and "AbilityEffect0".."4"
+// (the looks of the lasting ones); and the avatar with its weapon and controls added to
+// every battle scene.
 class PlayerTemplates {
   public:
     // Registers the templates and the battle scene contribution (once).
@@ -54,8 +57,12 @@ class PlayerTemplates {
     static Figure BuildFigure(Scene& scene, Vec2 feet, const FigureHooks& hooks = {});
     // The controller of a control that shrinks and comes back when it acts on `trigger`.
     static std::shared_ptr<AnimatorController> PulseController(const char* trigger);
-    // The on-screen controls: joystick, jump, fire (press and release), melee, reload.
+    // The on-screen controls: joystick, jump, fire (press and release), melee, reload, and
+    // the ability button.
     static GameObject* BuildControls(Scene& scene, Shooting& weapon);
+    // The special ability's button on the controls' canvas, with its charge, wave count and
+    // first-time hint.
+    static Ability* BuildAbilityButton(Scene& scene, GameObject* canvas);
     // The on-screen joystick, bottom left of `canvas`.
     static GameObject* BuildJoystick(Scene& scene, GameObject* canvas);
 

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
+#include "player/ability.hpp"
 #include "race/race_controller.hpp"
 #include "race/race_scene.hpp"
 #include "screen/ui_fixture.hpp"
@@ -319,6 +320,18 @@ protected:
                  t.gc().points = 100000;
                  t.gc().BuyGun(1);
                  t.Frames(1);
+             }},
+            {"battle, the ability button ready", [](ButtonReach& t) {
+                 t.Start({.level = 2, .ability = 4});
+                 t.Frames(1);
+                 ASSERT_TRUE(Shown(t.gc().abilityButton));
+             }},
+            {"battle, the first-ability hint over the ability button", [](ButtonReach& t) {
+                 t.Start({.level = 5, .ability = 0});
+                 t.gc().timeBtwWaves = 1000;
+                 Ability::instance->TryThisActive();
+                 t.Frames(1);
+                 ASSERT_TRUE(Shown(Ability::instance->trythis));
              }},
             {"battle, level-up banner", [](ButtonReach& t) {
                  t.BattleAt(1);
