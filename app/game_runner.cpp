@@ -25,6 +25,8 @@
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/game_settings.hpp"
+#include "progress/settings_effects.hpp"
 
 namespace grim {
 
@@ -66,6 +68,9 @@ int GameRunner::Run(const Options& opt) {
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
     AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
     Random::Seed(opt.seed);
+    // The player's settings; a bot plays with the defaults and leaves the file alone.
+    if (!opt.autoplay) GameSettings::Load();
+    SettingsEffects::Install();
 
     const bool headless = opt.headless;
     SdlContext sdl(!headless);
@@ -87,6 +92,15 @@ int GameRunner::Run(const Options& opt) {
         }
         backend = window->TakeRenderer();
         Audio::SetOutput(std::make_unique<SdlAudio>());
+        // --fullscreen wins over the saved display for this run. Both enums list the
+        // displays in the same order.
+        auto display = [w = window.get(), &opt, first = true](const GameSettings& s) mutable {
+            if (!(first && opt.fullscreen)) w->SetDisplay(static_cast<SdlWindow::Display>(s.display));
+            first = false;
+            w->SetVsync(s.vsync);
+        };
+        display(GameSettings::current());
+        GameSettings::OnChanged(display);
     }
 
     int code = 0;
@@ -116,6 +130,9 @@ int GameRunner::Run(const Options& opt) {
             int64_t last = NowUs();
             while (!Application::quitRequested()) {
                 window->PollEvents();
+                int w = 0, h = 0;
+                window->Size(w, h);
+                SettingsEffects::SetWindowSize(w, h);
                 const int64_t now = NowUs();
                 // A stall (window dragged, debugger) counts as a short frame, not a jump.
                 const int64_t dt = std::clamp<int64_t>(now - last, 0, 100'000);
@@ -145,6 +162,7 @@ int GameRunner::Run(const Options& opt) {
             PrintBattleSummary(first);
         }
     }
+    GameSettings::ResetListeners();  // they reach the window, which closes now
     Audio::SetOutput(nullptr);  // the sound device closes before SDL does
     return code;
 }

@@ -119,7 +119,9 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     gc.aud2 = audio2->AddComponent<AudioSource>();
 
     GameObject* canvas = s.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* hud = canvas->AddComponent<Canvas>();
+    hud->sortingOrder = 10;
+    hud->followsUiScale = true;
     auto* screen = canvas->AddComponent<BattleScreen>();
     screen->director = &gc;
     auto text = [&](const std::string& field, GameObject* o, float size, Color c = kInk,

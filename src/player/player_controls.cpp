@@ -6,6 +6,7 @@
 #include "player/ability.hpp"
 #include "player/player.hpp"
 #include "player/shooting.hpp"
+#include "progress/game_settings.hpp"
 
 namespace grim {
 
@@ -25,9 +26,13 @@ void PlayerControls::Update() {
     const bool usable = !(gc && (gc->pause || gc->gameOver)) && !(p && p->collapsed());
     const bool fireDown = Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::J);
     const bool fireHeld = Input::GetKey(Key::Space) || Input::GetKey(Key::J);
-    if (firing_ && (!fireHeld || !usable)) {
+    // Toggle: one press starts an automatic weapon, the next one stops it.
+    const bool toggle = GameSettings::current().fireMode == GameSettings::FireMode::Toggle;
+    const bool stop = toggle ? fireDown : !fireHeld;
+    if (firing_ && (stop || !usable)) {
         firing_ = false;
         s->Release();
+        if (toggle) return;  // this press was the stop
     }
     if (!usable) return;
     if (fireDown && !firing_) {

@@ -7,7 +7,7 @@ namespace grim {
 class Shooting;
 
 // The battle's weapon controls from the keyboard: Space or J fires (held for automatic
-// weapons), K swings the weapon, R reloads, Q presses the ability button. Running and jumping
+// weapons, or pressed once to start and once to stop when the fire mode is toggle), K swings the weapon, R reloads, Q presses the ability button. Running and jumping
 // are read by the avatar.
 class PlayerControls : public Component {
   public:

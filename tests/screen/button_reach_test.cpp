@@ -199,6 +199,11 @@ protected:
             {"menu at level 5, hard maps", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Mode2"); }},
             {"menu at level 5, leaderboards", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Mode3"); }},
             {"menu at level 5, settings", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Open"); }},
+            {"menu at level 5, all settings", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Open");
+                 t.TapOn("Settings/Window/AllSettingsButton");
+             }},
             {"menu at level 5, credits with all five links", [links](ButtonReach& t) {
                  MenuController::SetLinks(links);
                  t.Menu(5);

@@ -2,7 +2,7 @@
 //   menu_screenshots OUTDIR
 // menu_<lang>_l<level>.png, player_<lang>_l<level>.png for levels 0, 2 and 5 in English and
 // Spanish, and in both languages the upgrade list and info (level 5), the end of the character
-// list (level 6) and the ability list (level 3).
+// list (level 6), the ability list (level 3) and the settings window.
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -137,6 +137,12 @@ int main(int argc, char** argv) {
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();
+        });
+        // The whole settings window, opened from the small one as a player does.
+        run("settings_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom*) {
+            for (const char* name : {"Canvas/Open", "Canvas/Settings/Window/AllSettingsButton"})
+                if (GameObject* o = e.scene().Find(name))
+                    if (auto* b = o->GetComponent<UiButton>()) b->Activate();
         });
     }
     return failures ? 1 : 0;

@@ -89,6 +89,33 @@ void SdlWindow::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
 }
 
+void SdlWindow::SetDisplay(Display d) {
+    Uint32 flag = 0;
+    if (d == Display::Fullscreen) flag = SDL_WINDOW_FULLSCREEN;
+    if (d == Display::Borderless) flag = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (d == Display::Fullscreen) {
+        // Full screen at the desktop's own resolution: no mode switch the monitor must sync to.
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0)
+            SDL_SetWindowDisplayMode(window_, &mode);
+    }
+    if (SDL_SetWindowFullscreen(window_, flag) != 0) {
+        Log::Write(std::string("Display mode not changed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = flag != 0;
+}
+
+void SdlWindow::SetVsync(bool on) {
+    SDL_Renderer* r = SDL_GetRenderer(window_);
+    if (r && SDL_RenderSetVSync(r, on ? 1 : 0) != 0)
+        Log::Write(std::string("Vertical sync not changed: ") + SDL_GetError());
+}
+
+void SdlWindow::Size(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+}
+
 int SdlWindow::FingerId(int64_t sdlFinger) {
     auto it = fingers_.find(sdlFinger);
     if (it != fingers_.end()) return it->second;

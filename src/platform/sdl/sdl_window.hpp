@@ -30,6 +30,13 @@ public:
     void PollEvents();
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    // The player's display: a window, full screen at the desktop's mode, or a borderless
+    // window over the whole desktop. Vertical sync on or off for the window's renderer.
+    enum class Display { Window, Fullscreen, Borderless };
+    void SetDisplay(Display d);
+    void SetVsync(bool on);
+    // The window's size in screen pixels.
+    void Size(int& width, int& height) const;
 
     // One event into the snapshot (exposed for tests, which push synthetic events).
     void Handle(const SDL_Event& e);
