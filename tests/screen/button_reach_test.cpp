@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
+#include "platform/ui/ui_keyboard.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "player/ability.hpp"
 #include "race/race_controller.hpp"
@@ -411,6 +413,46 @@ TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
         int checked = 0;
         EXPECT_EQ(Faults(&checked), std::vector<std::string>{});
         EXPECT_GT(checked, 0);
+    }
+}
+
+// Without a mouse: on every menu screen of the table, and in every window of a battle or
+// race, Tab takes the highlight to each button a touch could press there (Enter presses
+// the highlighted one: UiKeyboard's own tests).
+TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) {
+    int index = 0;
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(testing::Message() << row.screen << " (row " << index++ << ")");
+        TearDown();
+        SetUp();
+        row.open(*this);
+        if (HasFatalFailure()) return;
+        const UiPanel* modal = UiEvents::TopModal();
+        // In battle the arrows steer the avatar; there the keyboard serves the windows.
+        const bool menu = std::string(row.screen).rfind("menu", 0) == 0;
+        if (!menu && !modal) continue;
+        std::vector<std::string> touchable;
+        for (const auto& o : scene().objects()) {
+            auto* b = o->GetComponent<UiButton>();
+            if (!b || !b->isActiveAndEnabled() || !b->interactable || o->destroyed()) continue;
+            if (!OnScreen(o.get()) || (modal && !UiEvents::Within(o.get(), modal->gameObject))) continue;
+            Vec2 at;
+            if (UiEvents::CentreOf(o.get(), at) && UiEvents::HandlerAt(at) == b) touchable.push_back(PathOf(o.get()));
+        }
+        if (menu) EXPECT_FALSE(touchable.empty());
+        std::set<std::string> visited;
+        const size_t n = UiKeyboard::Buttons().size();
+        for (size_t i = 0; i < n + 1; ++i) {
+            Input::Press(Key::Tab);
+            UiKeyboard::Process();
+            Input::EndFrame();
+            Input::Release(Key::Tab);
+            if (UiButton* t = UiKeyboard::Target()) visited.insert(PathOf(t->gameObject));
+        }
+        std::vector<std::string> missed;
+        for (const std::string& p : touchable)
+            if (!visited.count(p)) missed.push_back(p);
+        EXPECT_EQ(missed, std::vector<std::string>{});
     }
 }
 
