@@ -38,6 +38,7 @@
 #include "player/player_controls.hpp"
 #include "player/rocket.hpp"
 #include "player/shooting.hpp"
+#include "progress/game_settings.hpp"
 
 namespace grim {
 
@@ -560,7 +561,11 @@ GameObject* PlayerTemplates::BuildJoystick(Scene& s, GameObject* canvas) {
 GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     s.BeginBuild();
     GameObject* root = s.CreateObject("BattleControls");
-    root->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* controlsCanvas = root->AddComponent<Canvas>();
+    controlsCanvas->sortingOrder = 10;
+    // The player's size for the on-screen controls; they grow from the screen's corners.
+    const GameSettings& settings = GameSettings::current();
+    controlsCanvas->ownScale = static_cast<float>(settings.touchSize) / 100.0f;
     root->AddComponent<PlayerControls>();
     UiBuilder ui(s);
     BuildJoystick(s, root);
@@ -598,6 +603,10 @@ GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     ring->gameObject->SetActive(false);
     weapon.reloadAnim = reload->gameObject->AddComponent<Animator>(ReloadController());
     BuildAbilityButton(s, root);
+    // The player's opacity for the controls, so that they hide less of the battle.
+    std::vector<UiImage*> images;
+    root->GetComponentsInChildren<UiImage>(images, true);
+    for (UiImage* i : images) i->color.a *= static_cast<float>(settings.touchOpacity) / 100.0f;
     s.EndBuild();
     return root;
 }

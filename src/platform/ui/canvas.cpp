@@ -27,7 +27,7 @@ float Canvas::scale() const {
     const float rh = referenceResolution.y > 0 ? referenceResolution.y : kCanvasHeight;
     // Blending in log space keeps the scale between the two when the aspects differ.
     const float lw = std::log2(kCanvasWidth / rw), lh = std::log2(kCanvasHeight / rh);
-    const float own = followsUiScale ? Clamp(uiScale, 0.5f, 2) : 1;
+    const float own = (followsUiScale ? Clamp(uiScale, 0.5f, 2) : 1) * Clamp(ownScale, 0.25f, 4);
     return own * std::exp2(Lerp(lw, lh, Clamp(matchWidthOrHeight, 0, 1)));
 }
 

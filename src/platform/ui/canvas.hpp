@@ -31,6 +31,8 @@ public:
     // the menu's full-screen windows keep their size).
     bool followsUiScale = false;
     static float uiScale;  // 1: the widgets' own size
+    // This canvas's own factor on top (the on-screen controls' size setting).
+    float ownScale = 1;
 
     float scale() const;  // reference pixels to logical canvas pixels
     Vec2 size() const;    // the canvas in reference pixels
