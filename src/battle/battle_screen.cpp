@@ -24,6 +24,7 @@
 #include "platform/system/resources.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -347,7 +348,7 @@ void BattleScreen::Update() {
     if (!gc) return;
     FindPlayer();
     // The keyboard's pause key toggles the pause menu of a running battle.
-    if ((Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P)) && !gc->gameOver)
+    if (InputMap::Down(Action::Pause) && !gc->gameOver)
         Press(gc->pause ? "ResumeB" : "PauseB");
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "menu/key_bindings_screen.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/menu_texts.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -41,6 +43,11 @@ const std::array<MenuTexts::Pair, 3> kDisplays{{
 const MenuTexts::Pair kOn{"On", "Si"}, kOff{"Off", "No"};
 const MenuTexts::Pair kHold{"Hold", "Mantener"}, kToggle{"Toggle", "Alternar"};
 const MenuTexts::Pair kAuto{"Auto", "Auto"};
+const MenuTexts::Pair kKeys{"Keys and buttons", "Teclas y botones"};
+// The hint under the window, for the device used last (none after a touch).
+const MenuTexts::Pair kKeyboardHint{"Tab, arrows: move    Enter: change",
+                                    "Tab, flechas: mover    Enter: cambiar"};
+const MenuTexts::Pair kPadHint{"D-pad: move    A: change    B: back", "Cruceta: mover    A: cambiar    B: volver"};
 
 const char* Pick(const MenuTexts::Pair& p, int idiom) {
     return p[static_cast<size_t>(std::clamp(idiom, 0, MenuTexts::kLanguages - 1))];
@@ -162,7 +169,23 @@ GameObject* SettingsScreen::Build(UiBuilder& ui, GameObject* canvas, GameObject*
         }
     }
     Weak<SettingsScreen> sw(screen);
-    UiButton* reset = ui.Button("Reset", window, {0.5f, 0}, {0, 60}, {340, 70}, "UI/Buttons/02_red",
+    // The bindings' window takes this one's place, as this one took the small one's.
+    GameObject* keys = KeyBindingsScreen::Build(ui, canvas, overlay, m);
+    Weak<GameObject> keysW(keys);
+    UiButton* keysB = ui.Button("KeysButton", window, {0.5f, 0}, {-200, 64}, {340, 70}, "UI/Buttons/00_green",
+                                [click, self, keysW] {
+                                    click();
+                                    if (GameObject* o = self.get()) o->SetActive(false);
+                                    if (GameObject* o = keysW.get()) {
+                                        o->SetActive(true);
+                                        if (auto* k = o->GetComponent<KeyBindingsScreen>()) k->Refresh();
+                                    }
+                                },
+                                Pick(kKeys, 0), 26);
+    screen->keys_ = UiBuilder::Label(keysB);
+    UiText* hint = ui.Text("Hint", overlay, {0.5f, 0}, {0, 14}, {900, 26}, "", 20, Color{1, 0.96f, 0.86f, 1});
+    screen->hint_ = hint;
+    UiButton* reset = ui.Button("Reset", window, {0.5f, 0}, {200, 64}, {340, 70}, "UI/Buttons/02_red",
                                 [click, sw] {
                                     click();
                                     GameSettings::Change([](GameSettings& s) { s = GameSettings{}; });
@@ -181,6 +204,7 @@ void SettingsScreen::Refresh() {
     shownSettings_ = s;
     if (UiText* t = title_.get()) t->text = Text(kTitle, idiom);
     if (UiText* t = reset_.get()) t->text = Text(kReset, idiom);
+    if (UiText* t = keys_.get()) t->text = Pick(kKeys, idiom);
     const auto& rows = Rows();
     for (size_t i = 0; i < rows.size() && i < labels_.size(); ++i) {
         if (UiText* t = labels_[i].get()) t->text = Text(kFirstRow + rows[i].label, idiom);
@@ -189,6 +213,10 @@ void SettingsScreen::Refresh() {
 }
 
 void SettingsScreen::Update() {
+    if (UiText* t = hint_.get()) {
+        const Device d = Input::lastDevice;
+        t->text = d == Device::Touch ? "" : Pick(d == Device::Pad ? kPadHint : kKeyboardHint, Idiom());
+    }
     // The language or a setting changed elsewhere (the small window's language buttons).
     if (Idiom() != shownIdiom_ || GameSettings::current() != shownSettings_) Refresh();
 }

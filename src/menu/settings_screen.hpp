@@ -45,7 +45,7 @@ public:
 private:
     Weak<MenuController> menu_;
     std::vector<Weak<UiText>> labels_, values_;
-    Weak<UiText> title_, reset_;
+    Weak<UiText> title_, reset_, keys_, hint_;
     int shownIdiom_ = -1;
     GameSettings shownSettings_;
 };

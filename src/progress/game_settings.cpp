@@ -1,6 +1,7 @@
 #include "progress/game_settings.hpp"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -79,6 +80,7 @@ std::string GameSettings::ToJson() const {
     j["fireMode"] = fireMode == FireMode::Toggle ? "toggle" : "hold";
     j["touchSize"] = touchSize;
     j["touchOpacity"] = touchOpacity;
+    j["bindings"] = InputMap::ToNames(bindings);
     return j.dump(2) + "\n";
 }
 
@@ -101,6 +103,16 @@ bool GameSettings::FromJson(const std::string& text, GameSettings& out, std::str
         s.fireMode = *it == "toggle" ? FireMode::Toggle : FireMode::Hold;
     Field(j, "touchSize", s.touchSize);
     Field(j, "touchOpacity", s.touchOpacity);
+    if (auto it = j.find("bindings"); it != j.end() && it->is_object()) {
+        std::map<std::string, std::vector<std::string>> names;
+        for (const auto& [action, keys] : it->items()) {
+            if (!keys.is_array()) continue;
+            auto& list = names[action];
+            for (const auto& k : keys)
+                if (k.is_string()) list.push_back(k.get<std::string>());
+        }
+        s.bindings = InputMap::FromNames(names);
+    }
     s.Clamp();
     out = s;
     return true;

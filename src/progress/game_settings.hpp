@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/input_map.hpp"
+
 namespace grim {
 
 // The player's preferences, kept in "settings.json" in the data folder beside the save
@@ -32,6 +34,8 @@ public:
     FireMode fireMode = FireMode::Hold;
     int touchSize = 100;     // percent of the on-screen controls' size
     int touchOpacity = 100;  // percent
+    // The keys and pad buttons of each action; written as names per action.
+    InputMap::Table bindings = InputMap::Defaults();
 
     static constexpr int kMinUiScale = 80, kMaxUiScale = 120;
     static constexpr int kMinTouchSize = 60, kMaxTouchSize = 150;

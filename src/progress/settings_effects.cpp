@@ -3,6 +3,7 @@
 #include "platform/audio/audio.hpp"
 #include "platform/core/application.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/input_map.hpp"
 #include "progress/game_settings.hpp"
 
 namespace grim {
@@ -21,6 +22,7 @@ void SettingsEffects::Apply(const GameSettings& s) {
     const bool away = !Application::focused() && s.muteOnFocusLoss;
     Audio::SetMix(static_cast<float>(s.musicVolume) / 100.0f,
                   static_cast<float>(s.effectsVolume) / 100.0f, away);
+    InputMap::Set(s.bindings);
     Canvas::uiScale =
         static_cast<float>(s.EffectiveUiScale(Window().width, Window().height)) / 100.0f;
 }

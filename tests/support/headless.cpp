@@ -10,6 +10,7 @@
 #include "platform/system/system.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/input_map.hpp"
 #include "progress/game_settings.hpp"
 
 namespace grim::test {
@@ -51,6 +52,7 @@ void Headless::TearDown() {
     GameSettings::Set({});
     Audio::SetMix(1, 1, false);
     Canvas::uiScale = 1;
+    InputMap::ResetToDefaults();
     LocalClock::SetOverride(std::nullopt);
     DataFolder::Reset();
     std::error_code ec;

@@ -20,9 +20,12 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/game_settings.hpp"
 
 namespace fs = std::filesystem;
 using namespace grim;
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
                    const std::function<void(Engine&, PlayerCustom*)>& act) {
         fs::remove_all(data);
         fs::create_directories(data);
+        GameSettings::Set({});
+        Input::lastDevice = Device::Touch;
         Random::Seed(7);
         auto backend = SdlRenderer::OffScreen();
         if (!backend) {
@@ -143,6 +148,15 @@ int main(int argc, char** argv) {
             for (const char* name : {"Canvas/Open", "Canvas/Settings/Window/AllSettingsButton"})
                 if (GameObject* o = e.scene().Find(name))
                     if (auto* b = o->GetComponent<UiButton>()) b->Activate();
+        });
+        // The bindings window with Fire also on W, which jumps: the warning shows.
+        run("keys_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom*) {
+            GameSettings::Change([](GameSettings& g) { InputMap::Bind(g.bindings, Action::Fire, 1, Key::W); });
+            for (const char* name : {"Canvas/Open", "Canvas/Settings/Window/AllSettingsButton",
+                                     "Canvas/AllSettings/Window/KeysButton"})
+                if (GameObject* o = e.scene().Find(name))
+                    if (auto* b = o->GetComponent<UiButton>()) b->Activate();
+            Input::lastDevice = Device::Keyboard;
         });
     }
     return failures ? 1 : 0;

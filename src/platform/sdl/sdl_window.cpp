@@ -9,6 +9,7 @@
 #include "platform/render/draw_list.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/system/log.hpp"
+#include "platform/sdl/sdl_gamepads.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 
 namespace grim {
@@ -43,6 +44,34 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
         case SDL_SCANCODE_TAB: return Key::Tab;
         case SDL_SCANCODE_F11: return Key::F11;
+        case SDL_SCANCODE_B: return Key::B;
+        case SDL_SCANCODE_C: return Key::C;
+        case SDL_SCANCODE_G: return Key::G;
+        case SDL_SCANCODE_H: return Key::H;
+        case SDL_SCANCODE_I: return Key::I;
+        case SDL_SCANCODE_N: return Key::N;
+        case SDL_SCANCODE_O: return Key::O;
+        case SDL_SCANCODE_T: return Key::T;
+        case SDL_SCANCODE_U: return Key::U;
+        case SDL_SCANCODE_V: return Key::V;
+        case SDL_SCANCODE_X: return Key::X;
+        case SDL_SCANCODE_Y: return Key::Y;
+        case SDL_SCANCODE_Z: return Key::Z;
+        case SDL_SCANCODE_0: return Key::Num0;
+        case SDL_SCANCODE_1: return Key::Num1;
+        case SDL_SCANCODE_2: return Key::Num2;
+        case SDL_SCANCODE_3: return Key::Num3;
+        case SDL_SCANCODE_4: return Key::Num4;
+        case SDL_SCANCODE_5: return Key::Num5;
+        case SDL_SCANCODE_6: return Key::Num6;
+        case SDL_SCANCODE_7: return Key::Num7;
+        case SDL_SCANCODE_8: return Key::Num8;
+        case SDL_SCANCODE_9: return Key::Num9;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+        case SDL_SCANCODE_LALT: return Key::LeftAlt;
         default: return std::nullopt;
     }
 }
@@ -74,11 +103,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
         return nullptr;
     }
     w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
+    w->pads_ = std::make_unique<SdlGamepads>();
     SDL_StartTextInput();
     return w;
 }
 
 SdlWindow::~SdlWindow() {
+    pads_.reset();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -149,13 +180,15 @@ void SdlWindow::TouchEvent(int id, float x, float y, int phase) {
 
 void SdlWindow::ReleaseAll() {
     // Keys held while the window lost focus would otherwise stay down.
-    for (int k = 0; k <= static_cast<int>(Key::F11); ++k) Input::Release(static_cast<Key>(k));
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) Input::Release(static_cast<Key>(k));
+    Input::padAxis = 0;
     for (Touch& t : Input::touches) t.phase = Touch::Phase::Ended;
     mouseDown_ = false;
     fingers_.clear();
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
+    if (pads_ && pads_->Handle(e)) return;
     switch (e.type) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT:

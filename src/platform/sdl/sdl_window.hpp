@@ -10,11 +10,13 @@ union SDL_Event;
 
 namespace grim {
 
+class SdlGamepads;
 class SdlRenderer;
 
 // The game window: 1280 x 720 logical canvas, resizable, high-DPI aware, optionally full
 // screen (F11 toggles), vsync. It turns SDL's events into the input snapshot: mouse and
-// fingers become touches (several at once), keys become key states and typed text, the
+// fingers become touches (several at once), keys and gamepads (SdlGamepads) become key
+// states, keys also typed text, the
 // wheel scrolls, focus changes reach Application, closing the window asks to quit.
 class SdlWindow {
 public:
@@ -49,6 +51,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlGamepads> pads_;
     bool fullscreen_ = false;
     bool mouseDown_ = false;
     std::map<int64_t, int> fingers_;

@@ -16,6 +16,7 @@ Weak<UiButton> UiKeyboard::focus_;
 Weak<UiPanel> UiKeyboard::modal_;
 Weak<UiButton> UiKeyboard::fallback_;
 bool UiKeyboard::shown_ = false;
+bool UiKeyboard::suspended_ = false;
 
 namespace {
 
@@ -162,22 +163,37 @@ UiButton* UiKeyboard::Step(const Scope& s, UiButton* from, int dx, int dy) {
 }
 
 void UiKeyboard::Process() {
-    if (UiEvents::focused()) return;  // typing into a text field
+    if (UiEvents::focused() || suspended_) return;  // typing into a text field, binding a key
     UiPanel* modal = UiEvents::TopModal();
     if (modal_.get() != modal) {
         // A window opened or closed: the highlight starts again from its default button.
         modal_ = modal;
         focus_.reset();
     }
-    const bool tab = Input::GetKeyDown(Key::Tab), enter = Input::GetKeyDown(Key::Enter);
-    const int dx = (Input::GetKeyDown(Key::Right) ? 1 : 0) - (Input::GetKeyDown(Key::Left) ? 1 : 0);
-    const int dy = (Input::GetKeyDown(Key::Down) ? 1 : 0) - (Input::GetKeyDown(Key::Up) ? 1 : 0);
+    auto down = [](Key k) { return Input::GetKeyDown(k); };
+    const bool tab = down(Key::Tab);
+    bool enter = down(Key::Enter);
+    int dx = (down(Key::Right) ? 1 : 0) - (down(Key::Left) ? 1 : 0);
+    int dy = (down(Key::Down) ? 1 : 0) - (down(Key::Up) ? 1 : 0);
+    // The pad: its direction buttons (and stick) move, A presses, B takes the default
+    // button (a window's close); only where the arrows move, since in battle they play.
+    const int pdx = (down(Key::PadRight) ? 1 : 0) - (down(Key::PadLeft) ? 1 : 0);
+    const int pdy = (down(Key::PadDown) ? 1 : 0) - (down(Key::PadUp) ? 1 : 0);
+    const bool padA = down(Key::PadA), padB = down(Key::PadB);
+    const bool pad = pdx != 0 || pdy != 0 || padA || padB;
     if (Input::AnyKeyDown()) shown_ = true;
-    if (!tab && !enter && dx == 0 && dy == 0) {
+    if (!tab && !enter && dx == 0 && dy == 0 && !pad) {
         if (shown_ && !focus_) fallback_ = Fallback();  // for the frame drawn
         return;
     }
     const Scope s = Gather();
+    bool back = false;
+    if (s.arrows && pad) {
+        dx = dx != 0 ? dx : pdx;
+        dy = dy != 0 ? dy : pdy;
+        enter = enter || padA;
+        back = padB && s.modal;
+    }
     fallback_ = s.fallback;
     UiButton* focus = focus_.get();
     if (focus && !Contains(s.buttons, focus)) focus = nullptr;
@@ -201,6 +217,8 @@ void UiKeyboard::Process() {
     if (enter) {
         UiButton* target = focus ? focus : s.fallback;
         if (target) target->Activate();
+    } else if (back && s.fallback) {
+        s.fallback->Activate();
     }
 }
 
@@ -237,6 +255,7 @@ void UiKeyboard::Reset() {
     modal_.reset();
     fallback_.reset();
     shown_ = false;
+    suspended_ = false;
 }
 
 }  // namespace grim
