@@ -34,6 +34,8 @@ protected:
         s.fireMode = GameSettings::FireMode::Toggle;
         s.touchSize = 140;
         s.touchOpacity = 50;
+        InputMap::Bind(s.bindings, Action::Fire, 0, Key::F);
+        InputMap::Bind(s.bindings, Action::Jump, 1, Key::PadB);
         return s;
     }
 };
@@ -45,6 +47,7 @@ TEST_F(SettingsFile, EveryFieldSurvivesARestartAndTheSaveIsLeftAlone) {
     GameSettings::Set({});
     GameSettings::Load();
     EXPECT_EQ(GameSettings::current(), Changed());
+    EXPECT_EQ(GameSettings::current().bindings[static_cast<size_t>(Action::Fire)].keys[0], Key::F);
 }
 
 TEST_F(SettingsFile, NoFileGivesTheDefaultsAndWritesNothing) {
