@@ -571,8 +571,9 @@ struct Builder {
 
         // Everything else the player can set: the whole settings window, in this one's place.
         GameObject* all = SettingsScreen::Build(ui, canvas, panel, m);
-        // A picture, as the controls' window is: the same in every language.
-        ui.Button("AllSettingsButton", window, {0.5f, 0}, {0, 195}, {84, 84},
+        // A picture, as the controls' window is: the same in every language. In the sound's
+        // row, where the arrow keys and a pad's directions find it.
+        ui.Button("AllSettingsButton", window, {0.5f, 1}, {220, -90}, {80, 80},
                   "UI/Controls/15_settings", Swap(panel, all, &m));
     }
 

@@ -157,7 +157,10 @@ GameObject* SettingsScreen::Build(UiBuilder& ui, GameObject* canvas, GameObject*
                       [i, dir, click, menu, sw] {
                           click();
                           if (Rows()[i].label == 5) {
-                              // The language: the menu rewrites its own texts.
+                              // The language: the menu rebuilds itself in it (past the first
+                              // start), and this window opens again in the new menu.
+                              const DataController* d = DataController::instance.get();
+                              reopen_ = d && d->level > 0;
                               if (MenuController* c = menu.get())
                                   c->ChangeIdiom((Idiom() + MenuTexts::kLanguages + dir) % MenuTexts::kLanguages);
                           } else {
@@ -194,8 +197,15 @@ GameObject* SettingsScreen::Build(UiBuilder& ui, GameObject* canvas, GameObject*
                                 Text(kReset, 0), 26);
     screen->reset_ = UiBuilder::Label(reset);
     screen->Refresh();
+    if (reopen_) {
+        reopen_ = false;
+        if (GameObject* o = back) o->SetActive(false);
+        overlay->SetActive(true);
+    }
     return overlay;
 }
+
+bool SettingsScreen::reopen_ = false;
 
 void SettingsScreen::Refresh() {
     const int idiom = Idiom();

@@ -46,6 +46,7 @@ private:
     Weak<MenuController> menu_;
     std::vector<Weak<UiText>> labels_, values_;
     Weak<UiText> title_, reset_, keys_, hint_;
+    static bool reopen_;  // the menu is being rebuilt in another language from this window
     int shownIdiom_ = -1;
     GameSettings shownSettings_;
 };

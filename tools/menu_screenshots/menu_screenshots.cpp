@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();
         });
+        run("settings_small_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom*) {
+            if (GameObject* o = e.scene().Find("Canvas/Open")) o->GetComponent<UiButton>()->Activate();
+        });
         // The whole settings window, opened from the small one as a player does.
         run("settings_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom*) {
             for (const char* name : {"Canvas/Open", "Canvas/Settings/Window/AllSettingsButton"})

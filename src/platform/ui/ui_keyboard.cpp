@@ -171,7 +171,7 @@ void UiKeyboard::Process() {
         focus_.reset();
     }
     auto down = [](Key k) { return Input::GetKeyDown(k); };
-    const bool tab = down(Key::Tab);
+    bool tab = down(Key::Tab);
     bool enter = down(Key::Enter);
     int dx = (down(Key::Right) ? 1 : 0) - (down(Key::Left) ? 1 : 0);
     int dy = (down(Key::Down) ? 1 : 0) - (down(Key::Up) ? 1 : 0);
@@ -179,8 +179,8 @@ void UiKeyboard::Process() {
     // button (a window's close); only where the arrows move, since in battle they play.
     const int pdx = (down(Key::PadRight) ? 1 : 0) - (down(Key::PadLeft) ? 1 : 0);
     const int pdy = (down(Key::PadDown) ? 1 : 0) - (down(Key::PadUp) ? 1 : 0);
-    const bool padA = down(Key::PadA), padB = down(Key::PadB);
-    const bool pad = pdx != 0 || pdy != 0 || padA || padB;
+    const bool padA = down(Key::PadA), padB = down(Key::PadB), padNext = down(Key::PadRB);
+    const bool pad = pdx != 0 || pdy != 0 || padA || padB || padNext;
     if (Input::AnyKeyDown()) shown_ = true;
     if (!tab && !enter && dx == 0 && dy == 0 && !pad) {
         if (shown_ && !focus_) fallback_ = Fallback();  // for the frame drawn
@@ -192,6 +192,7 @@ void UiKeyboard::Process() {
         dx = dx != 0 ? dx : pdx;
         dy = dy != 0 ? dy : pdy;
         enter = enter || padA;
+        tab = tab || padNext;  // the right shoulder walks every button, as Tab does
         back = padB && s.modal;
     }
     fallback_ = s.fallback;
