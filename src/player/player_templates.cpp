@@ -578,11 +578,17 @@ GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     Weak<Shooting> w(&weapon);
     UiButton* fire =
         ui.Button("Fire", root, {1, 0}, {-150, 150}, {170, 170}, "UI/Controls/03_fire", nullptr);
-    fire->onPress.push_back([w] {
-        if (Shooting* sh = w.get()) sh->OnShoot();
+    // Held fire, or with the toggle fire mode one tap to start an automatic weapon and one
+    // to stop it.
+    auto toggle = [] { return GameSettings::current().fireMode == GameSettings::FireMode::Toggle; };
+    fire->onPress.push_back([w, toggle] {
+        Shooting* sh = w.get();
+        if (!sh) return;
+        if (toggle() && sh->IsInvoking("StartShooting")) sh->Release();
+        else sh->OnShoot();
     });
-    fire->onRelease.push_back([w] {
-        if (Shooting* sh = w.get()) sh->Release();
+    fire->onRelease.push_back([w, toggle] {
+        if (Shooting* sh = w.get(); sh && !toggle()) sh->Release();
     });
     UiButton* melee =
         ui.Button("Melee", root, {1, 0}, {-150, 330}, {120, 120}, "UI/Controls/04_melee", [w] {
