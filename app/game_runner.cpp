@@ -130,6 +130,13 @@ int GameRunner::Run(const Options& opt) {
             int64_t last = NowUs();
             while (!Application::quitRequested()) {
                 window->PollEvents();
+                // F11 or Alt+Enter switched the display: the settings follow, for the next
+                // start and the settings window.
+                const bool windowed = GameSettings::current().display == GameSettings::Display::Window;
+                if (window->fullscreen() == windowed && !(opt.fullscreen && windowed))
+                    GameSettings::Change([full = window->fullscreen()](GameSettings& s) {
+                        s.display = full ? GameSettings::Display::Borderless : GameSettings::Display::Window;
+                    });
                 int w = 0, h = 0;
                 window->Size(w, h);
                 SettingsEffects::SetWindowSize(w, h);
