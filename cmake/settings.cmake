@@ -16,5 +16,12 @@ set(GRIM_LINK_ASSET_SITE_1 "https://dejavu-fonts.github.io/"
 set(GRIM_LINK_ASSET_SITE_2 "https://www.libsdl.org/"
     CACHE STRING "Second credited free-asset site (menu link 4)")
 
+# Installed, the hand-written and the generated files share one data folder; the game finds it
+# from its own executable, so an installed tree can be moved as a whole.
+include(GNUInstallDirs)
+set(GRIM_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/grimstake)
+file(RELATIVE_PATH GRIM_INSTALLED_ASSET_DIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/grimstake)
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.hpp.in
                ${CMAKE_BINARY_DIR}/generated/grim/settings.hpp @ONLY)
