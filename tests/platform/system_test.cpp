@@ -98,14 +98,14 @@ TEST(AssetFoldersTest, InstalledFolderBesideTheExecutableWinsWhenItHoldsTheIndex
     std::filesystem::create_directories(installed / "maps");
     std::ofstream(installed / "maps" / "map1.json") << "{}";
     const std::vector<std::filesystem::path> build = AssetFolders::Roots();
-    Log::SetEcho(false);
 
     // No index yet: a half-installed folder is not taken; the build's folders stay.
-    AssetFolders::LocateFrom(exe);
+    EXPECT_TRUE(AssetFolders::LocateFrom(exe));
     EXPECT_EQ(AssetFolders::Roots(), build);
 
     std::ofstream(installed / "catalogue.json") << "{}";
-    AssetFolders::LocateFrom(exe);
+    EXPECT_TRUE(AssetFolders::LocateFrom(exe));
+    EXPECT_EQ(AssetFolders::Report(), "Game files from " + installed.string());
     EXPECT_EQ(AssetFolders::HandWritten(), installed);
     EXPECT_EQ(AssetFolders::Generated(), installed);
     EXPECT_EQ(AssetFolders::Roots(), std::vector<std::filesystem::path>{installed});
@@ -117,13 +117,11 @@ TEST(AssetFoldersTest, InstalledFolderBesideTheExecutableWinsWhenItHoldsTheIndex
     EXPECT_EQ(Resources::Roots(), build);
 }
 
-TEST(AssetFoldersTest, FromTheBuildTreeTheBuildsFoldersHoldWithoutALogLine) {
+TEST(AssetFoldersTest, FromTheBuildTreeTheBuildsFoldersHold) {
     const auto self = AssetFolders::RunningExecutable("test_platform");
     EXPECT_EQ(self.filename(), "test_platform");
-    Log::SetEcho(false);
-    Log::Clear();
-    AssetFolders::LocateFrom(self);
-    EXPECT_TRUE(Log::Lines().empty());
+    EXPECT_TRUE(AssetFolders::LocateFrom(self));
+    EXPECT_EQ(AssetFolders::Report().rfind("Game files from ", 0), 0u) << AssetFolders::Report();
     EXPECT_TRUE(std::filesystem::is_regular_file(AssetFolders::Generated() / "catalogue.json"));
     EXPECT_TRUE(std::filesystem::is_directory(AssetFolders::HandWritten() / "maps"));
     AssetFolders::Reset();

@@ -1,7 +1,6 @@
 #include "platform/system/asset_folders.hpp"
 
 #include "grim/settings.hpp"
-#include "platform/system/log.hpp"
 
 namespace grim {
 
@@ -11,6 +10,8 @@ namespace {
 struct Folders {
     fs::path handWritten{settings::kAssetDir};
     fs::path generated{settings::kGeneratedAssetDir};
+    fs::path installed;  // looked at by the last LocateFrom, if any
+    bool found = true;
 };
 Folders& F() {
     static Folders folders;
@@ -36,19 +37,28 @@ fs::path AssetFolders::RunningExecutable(const fs::path& fallback) {
     return fs::absolute(fallback, ec);
 }
 
-void AssetFolders::LocateFrom(const fs::path& executable) {
+bool AssetFolders::LocateFrom(const fs::path& executable) {
     Reset();
     if (!executable.empty()) {
-        const fs::path installed = InstalledFor(executable);
-        if (HasIndex(installed)) {
-            F().handWritten = F().generated = installed;
-            return;
+        F().installed = InstalledFor(executable);
+        if (HasIndex(F().installed)) {
+            F().handWritten = F().generated = F().installed;
+            return true;
         }
     }
-    if (!HasIndex(F().generated))
-        Log::Write("Game art not found: no catalogue.json in " +
-                   (executable.empty() ? std::string() : InstalledFor(executable).string() + " or ") +
-                   F().generated.string());
+    F().found = HasIndex(F().generated);
+    return F().found;
+}
+
+std::string AssetFolders::Report() {
+    if (!F().found) {
+        const std::string installed =
+            F().installed.empty() ? std::string() : F().installed.string() + " nor in ";
+        return "Game art not found: no catalogue.json in " + installed + F().generated.string();
+    }
+    std::string line = "Game files from " + F().handWritten.string();
+    if (F().generated != F().handWritten) line += " and " + F().generated.string();
+    return line;
 }
 
 void AssetFolders::Reset() { F() = Folders{}; }

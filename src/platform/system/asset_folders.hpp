@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace grim {
@@ -13,8 +14,11 @@ namespace grim {
 class AssetFolders {
 public:
     // Picks the installed data folder when it holds the art's index (catalogue.json), else
-    // the build's folders; logs one line when neither does.
-    static void LocateFrom(const std::filesystem::path& executable);
+    // the build's folders. Returns whether the chosen folders hold the index.
+    static bool LocateFrom(const std::filesystem::path& executable);
+    // One log line on the last LocateFrom: where the game's files come from, or where the
+    // art was looked for in vain.
+    static std::string Report();
     static void Reset();  // back to the build's folders
 
     static const std::filesystem::path& HandWritten();
