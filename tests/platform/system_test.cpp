@@ -127,6 +127,25 @@ TEST(AssetFoldersTest, FromTheBuildTreeTheBuildsFoldersHold) {
     AssetFolders::Reset();
 }
 
+TEST(AssetFoldersTest, ProgramNameWithoutFolderIsLookedUpInPath) {
+    test::TempDir tmp;
+    const auto plain = tmp.path() / "plain", bin = tmp.path() / "bin";
+    std::filesystem::create_directories(plain);
+    std::filesystem::create_directories(bin);
+    std::ofstream(plain / "grimstake") << "not a program";  // not executable: skipped
+    std::ofstream(bin / "grimstake") << "#!/bin/sh\n";
+    std::filesystem::permissions(bin / "grimstake", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const std::string path = ":" + plain.string() + ":" + (tmp.path() / "missing").string() + ":" +
+                             bin.string();
+    EXPECT_EQ(AssetFolders::FromArgument("grimstake", path), bin / "grimstake");
+    EXPECT_EQ(AssetFolders::FromArgument("grimstake", plain.string()), std::filesystem::path());
+    EXPECT_EQ(AssetFolders::FromArgument("", path), std::filesystem::path());
+    // A name with a folder stands as it is, made absolute.
+    EXPECT_EQ(AssetFolders::FromArgument(bin / "grimstake", ""), bin / "grimstake");
+    EXPECT_TRUE(AssetFolders::FromArgument("./grimstake", "").is_absolute());
+}
+
 TEST(RandomTest, RangesIncludeBothEndsAndSeedsRepeat) {
     Random::Seed(7);
     std::map<int, int> seen;

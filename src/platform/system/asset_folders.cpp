@@ -1,5 +1,10 @@
 #include "platform/system/asset_folders.hpp"
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+
 #include "grim/settings.hpp"
 
 namespace grim {
@@ -32,9 +37,25 @@ fs::path AssetFolders::RunningExecutable(const fs::path& fallback) {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (!ec && self.is_absolute()) return self;
-    // A program started through PATH has no folder in argv[0]; nothing to look beside then.
-    if (!fallback.has_parent_path()) return {};
-    return fs::absolute(fallback, ec);
+    const char* path = std::getenv("PATH");
+    return FromArgument(fallback, path ? path : "");
+}
+
+fs::path AssetFolders::FromArgument(const fs::path& argument, std::string_view pathList) {
+    std::error_code ec;
+    if (argument.empty()) return {};
+    if (argument.has_parent_path()) return fs::absolute(argument, ec);
+    // No folder in the name: the first match in PATH, as the shell found it.
+    while (!pathList.empty()) {
+        const size_t colon = pathList.find(':');
+        const fs::path dir(pathList.substr(0, colon));
+        pathList = colon == std::string_view::npos ? std::string_view() : pathList.substr(colon + 1);
+        if (dir.empty()) continue;
+        const fs::path candidate = dir / argument;
+        if (fs::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0)
+            return fs::absolute(candidate, ec);
+    }
+    return {};
 }
 
 bool AssetFolders::LocateFrom(const fs::path& executable) {

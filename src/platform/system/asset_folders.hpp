@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grim {
@@ -28,8 +29,12 @@ public:
 
     // The installed data folder for an executable at `executable`.
     static std::filesystem::path InstalledFor(const std::filesystem::path& executable);
-    // The running program's file (/proc/self/exe), else `fallback` (argv[0]).
+    // The running program's file (/proc/self/exe), else FromArgument(fallback, $PATH).
     static std::filesystem::path RunningExecutable(const std::filesystem::path& fallback);
+    // The file a program's argv[0] names: a path as it stands, a bare name looked up in the
+    // folders of `pathList` (colon-separated); empty when nothing is found.
+    static std::filesystem::path FromArgument(const std::filesystem::path& argument,
+                                              std::string_view pathList);
 };
 
 }  // namespace grim
