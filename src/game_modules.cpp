@@ -4,6 +4,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
+#include "menu/chest_scene.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/player_screen.hpp"
 #include "player/player_templates.hpp"
@@ -21,6 +22,7 @@ void RegisterGameModules() {
     ADManager::Register();
     BattleScreen::Register();
     RegisterMenuScenes();
+    ChestScene::Register();
     RegisterZombies();
     PlayerTemplates::Register();
     DefenceTemplates::Register();
