@@ -16,6 +16,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/system/log.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
@@ -70,6 +71,11 @@ const InvokeTable& ChestController::Invokables() const {
 
 void ChestController::Awake() {
     ClaimInstance(instance);
+}
+
+void ChestController::Update() {
+    // Escape closes the odds panel; nothing else leaves the screen but Done.
+    if (Input::GetKeyDown(Key::Escape)) CloseOdds();
 }
 
 void ChestController::OnDestroy() {
@@ -237,7 +243,7 @@ void ChestController::ChangeSprite() {
         // holds is kept (the rule is to hand out level 1, never to take levels away).
         Show(giftP, true);
         HideDisplays();
-        ShowUpgrade(At(upgradeSprite, Ups::Icon(Ups::kPlusLife)), -1);
+        ShowUpgrade(At(upgradeSprite, Ups::kPlusLife));
         auto& level = d->playerUpgrades[Ups::kPlusLife];
         level = std::max(level, 1);
         SetText(title, Ups::Title(Ups::kPlusLife, Idiom()));
@@ -315,7 +321,6 @@ void ChestController::HideDisplays() {
     Shown(cammoGun, false);
     Show(player, false);
     Shown(upgradeI, false);
-    Shown(upWeapon, false);
     Shown(attI, false);
     Shown(totem, false);
 }
@@ -327,12 +332,9 @@ void ChestController::ShowCoins(int amount, bool gems) {
     SetText(gems ? plusGems : plusCoins, text);
 }
 
-void ChestController::ShowUpgrade(const Sprite* icon, int weapon) {
+void ChestController::ShowUpgrade(const Sprite* icon) {
     Shown(upgradeI, true);
     SetSprite(upgradeI, icon);
-    Shown(upWeapon, weapon >= 0);
-    if (weapon < 0) return;
-    SetSprite(upWeapon, GetGunImage(weapon));
 }
 
 void ChestController::GetCoins() {
@@ -427,7 +429,7 @@ void ChestController::GetPlayerUp() {
             e = 3;
         }
     }
-    ShowUpgrade(At(upgradeSprite, Ups::Icon(k)), Ups::Weapon(k));
+    ShowUpgrade(At(upgradeSprite, k));
     SetText(title, Ups::Title(k, Idiom()));
     SetText(description, GetPlayerDescription(k, e));
     SetText(levelI, Ups::LevelLine(k, e, Idiom()));
@@ -479,7 +481,7 @@ void ChestController::TotemUpgrade() {
             e = 3;
         }
     }
-    ShowUpgrade(At(totemUps, t), -1);
+    ShowUpgrade(At(totemUps, t));
     SetText(levelI, TotemUpgradeCatalogue::LevelLine(e, Idiom()));
     SetText(title, TotemUpgradeCatalogue::Title(t, Idiom()));
     SetText(description, GetTotemDescription(t, e));

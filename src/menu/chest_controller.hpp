@@ -61,8 +61,10 @@ class ChestController : public Component {
     Weak<UiImage> cammos, cammoGun;
     Weak<GameObject> player;
     std::array<Weak<UiImage>, 8> playerI;
-    Weak<UiImage> upgradeI, upWeapon, attI, totem;
+    Weak<UiImage> upgradeI, attI, totem;
     Weak<UiText> title, description, levelI;
+    // Player upgrade icons by kind (the weapon kinds drawn with their weapon) and totem
+    // upgrade icons by kind.
     std::vector<const Sprite*> upgradeSprite, totemUps;
     std::vector<const Sprite*> gunAttS, towerAttS, gunAttSE, towerAttSE;
 
@@ -79,6 +81,7 @@ class ChestController : public Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     const InvokeTable& Invokables() const override;
 
@@ -141,7 +144,7 @@ class ChestController : public Component {
     void Flying(int coins);
     void HideDisplays();
     void ShowCoins(int amount, bool gems);
-    void ShowUpgrade(const Sprite* icon, int weapon);
+    void ShowUpgrade(const Sprite* icon);
     void PlayClip(const AudioClip* clip);
     void UpdateCounters();
     void WriteTexts();

@@ -263,7 +263,6 @@ struct Builder {
         cc.playerI = figure->parts;
 
         cc.upgradeI = ui.Image("Upgrade", pic, {0.5f, 0.5f}, {0, 15}, {170, 170}, "");
-        cc.upWeapon = ui.Image("Weapon", cc.upgradeI->gameObject, {0.5f, 0.5f}, {10, -60}, {130, 60}, "");
         cc.attI = ui.Image("Attachment", pic, {0.5f, 0.5f}, {0, 0}, {170, 170}, "");
         cc.totem = ui.Image("Totem", pic, {0.5f, 0.5f}, {0, 0}, {140, 200}, "");
 
@@ -323,7 +322,7 @@ void ChestScene::Build(Scene& s) {
     cc->clickaud = Resources::LoadClip("Sounds/clickaud");
     cc->appl = Resources::LoadClip("Sounds/appl");
     cc->dupliAud = Resources::LoadClip("Sounds/dupliAud");
-    cc->upgradeSprite = Resources::LoadAllSprites(PlayerUpgradeCatalogue::kIconFolder);
+    cc->upgradeSprite = Resources::LoadAllSprites("Icons/PlayerUpgradeKinds");
     cc->totemUps = Resources::LoadAllSprites(TotemUpgradeCatalogue::kIconFolder);
     // The icons carry no words, so the Spanish sets are the same pictures.
     cc->gunAttS = cc->gunAttSE = Resources::LoadAllSprites("Icons/WeaponAttachments");
