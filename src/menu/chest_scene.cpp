@@ -145,12 +145,7 @@ struct Builder {
     GameObject* canvas;
 
     void Background() {
-        GameObject* bg = ui.Fill("Background", canvas);
-        auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
-        sky->raycastTarget = false;
-        UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
-        far->sprite = UiBuilder::SpriteAt("Maps/Map1", 1);
-        far->preserveAspect = false;
+        GameObject* bg = MenuBackground(ui, canvas);
         // The screen darkens towards the chest so the reward stands out.
         UiImage* shade = ui.Image("Shade", bg, {0.5f, 0.5f}, {0, 0}, {1280, 720}, "");
         shade->color = Color{0.05f, 0.04f, 0.08f, 0.55f};
@@ -191,8 +186,6 @@ struct Builder {
         GameObject* coins = ui.Fill("Coins", canvas);
         cc.pos = {{-150, 300}, {-90, 340}, {-30, 360}, {30, 360}, {90, 340}, {150, 300}, {0, 320}};
         Weak<GameObject> layer(coins);
-        UiBuilder* builder = &ui;
-        (void)builder;
         Scene* scene = &s;
         cc.coin = [layer, scene](Vec2 at) {
             GameObject* parent = layer.get();
