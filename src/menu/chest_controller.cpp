@@ -8,7 +8,9 @@
 #include "menu/chest_texts.hpp"
 #include "menu/menu_texts.hpp"
 #include "menu/player_upgrade_catalogue.hpp"
-#include "menu/totem_upgrade_catalogue.hpp"
+#include "menu/totem_custom.hpp"
+#include "menu/tower_custom.hpp"
+#include "menu/weapon_custom.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
@@ -356,12 +358,9 @@ void ChestController::GetCammos(int x) {
     // Silver and gold come only from weapon levels.
     if (a == 21 || a == 22) a = Random::Range(19, 20);
     Shown(cammos, true);
-    if (SM* sm = SM::instance.get()) {
-        SetSprite(cammos, At(sm->cammos, a));
-        const SM::Set& set = sm->Weapon(w);
-        SetSprite(cammoGun, At(set, w == kBazooka ? 2 * a : a));
-        Shown(cammoGun, true);
-    }
+    if (SM* sm = SM::instance.get()) SetSprite(cammos, At(sm->cammos, a));
+    SetSprite(cammoGun, WeaponCustom::WeaponSprite(w, a));
+    Shown(cammoGun, true);
     SetText(title, ChestTexts::CammoTitle(a, w));
     auto& owned = d->cammosB[static_cast<size_t>(w)][static_cast<size_t>(a)];
     if (owned) {
@@ -482,8 +481,8 @@ void ChestController::TotemUpgrade() {
         }
     }
     ShowUpgrade(At(totemUps, t));
-    SetText(levelI, TotemUpgradeCatalogue::LevelLine(e, Idiom()));
-    SetText(title, TotemUpgradeCatalogue::Title(t, Idiom()));
+    SetText(levelI, TotemCustom::LevelLine(e, Idiom()));
+    SetText(title, TotemCustom::Title(t, Idiom()));
     SetText(description, GetTotemDescription(t, e));
     auto& level = d->totemUpgrades[static_cast<size_t>(t)];
     if (level >= e) {
@@ -507,7 +506,7 @@ void ChestController::GetAttGun() {
     SetSprite(attI, At(gunAttS, icon));
     if (UiImage* i = attI.get()) i->transform->localScale = Vec3{1, 1, 1};
     SetText(title, ChestTexts::GunAttachmentTitle(w, Idiom()));
-    SetText(description, ChestTexts::GunAttachmentName(w, p, Idiom()));
+    SetText(description, WeaponCustom::AttachmentName(w, p, Idiom()));
     auto& owned = d->gunPlusB[static_cast<size_t>(w)][static_cast<size_t>(p)];
     if (owned) {
         Duplicated();
@@ -533,7 +532,7 @@ void ChestController::GetAttTower() {
     SetSprite(attI, At(towerAttS, p));
     if (UiImage* i = attI.get()) i->transform->localScale = kTowerIconScale;
     SetText(title, ChestTexts::TowerAttachmentTitle(t, Idiom()));
-    SetText(description, ChestTexts::TowerAttachmentName(p, Idiom()));
+    SetText(description, TowerCustom::AttachmentName(p, Idiom()));
     auto& owned = d->towerPlusB[static_cast<size_t>(t)][static_cast<size_t>(p)];
     if (owned) {
         Duplicated();
@@ -648,7 +647,7 @@ void ChestController::Equip() {
             if (enumber >= 0 && enumber < Ups::kKinds) EquipPlayerUpgrade(enumber);
             break;
         case 2:
-            if (enumber < 0 || enumber >= TotemUpgradeCatalogue::kKinds) break;
+            if (enumber < 0 || enumber >= TotemCustom::kUpgrades) break;
             keep(d->totemUp, 2, d->level - 3);
             d->totemUp[static_cast<size_t>(enumber)] = true;
             break;
@@ -711,7 +710,7 @@ std::string ChestController::GetPlayerDescription(int x, int level) const {
     return Ups::ChestDescription(x, level, Idiom());
 }
 std::string ChestController::GetTotemDescription(int x, int level) const {
-    return TotemUpgradeCatalogue::Description(x, level, Idiom());
+    return TotemCustom::Description(x, level, Idiom());
 }
 Vec2 ChestController::GetGunSize(int x) {
     return Ups::GunSize(x);

@@ -10,7 +10,6 @@
 #include "menu/figure_builder.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/player_upgrade_catalogue.hpp"
-#include "menu/totem_upgrade_catalogue.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
@@ -316,7 +315,7 @@ void ChestScene::Build(Scene& s) {
     cc->appl = Resources::LoadClip("Sounds/appl");
     cc->dupliAud = Resources::LoadClip("Sounds/dupliAud");
     cc->upgradeSprite = Resources::LoadAllSprites("Icons/PlayerUpgradeKinds");
-    cc->totemUps = Resources::LoadAllSprites(TotemUpgradeCatalogue::kIconFolder);
+    cc->totemUps = Resources::LoadAllSprites("Icons/TotemUpgrades");
     // The icons carry no words, so the Spanish sets are the same pictures.
     cc->gunAttS = cc->gunAttSE = Resources::LoadAllSprites("Icons/WeaponAttachments");
     cc->towerAttS = cc->towerAttSE = Resources::LoadAllSprites("Icons/TowerAttachments");

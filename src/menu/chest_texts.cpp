@@ -51,27 +51,6 @@ constexpr std::array<const char*, 24> kCammoNames{
     "Pixel", "Lava",     "Ocean",  "Night",    "Electric", "Fire", "Ice",     "Dragon",
     "Grafitti", "Galaxy", "Evil",  "Zombie",   "Jupiter", "Silver", "Gold",   "Diamond"};
 
-// Weapon attachments 0..7, then the Bazooka's 4 and 6 and the Nailgun's 4.
-constexpr std::array<ChestTexts::Pair, 11> kGunAttachments{{
-    {"Damage", "Daño"},
-    {"Accuracy", "Precision"},
-    {"Ratio", "Ratio"},
-    {"Rload Speed", "Vel. Recarga"},
-    {"Bullet Life", "Vida Bala"},
-    {"Melee", "Daño Golpe"},
-    {"Clip", "Cargador"},
-    {"Reserve", "Reserva"},
-    {"Blast Size", "Tam. Explosion"},
-    {"Burning", "Cohete de Fuego"},
-    {"Nail duration", "Duracion del clavo"},
-}};
-// Tower attachments 0 and 1; 2..7 are named as on the level-up cards.
-constexpr std::array<ChestTexts::Pair, 2> kTowerAttachments{{
-    {"More life", "Mas vida"},
-    {"More damage", "Mas daño"},
-}};
-constexpr int kBazooka = 7;
-constexpr int kNailgun = 9;
 }  // namespace
 
 std::string ChestTexts::GunName(int w) {
@@ -93,21 +72,6 @@ std::string ChestTexts::GunAttachmentTitle(int w, int idiom) {
 std::string ChestTexts::TowerAttachmentTitle(int t, int idiom) {
     return std::string(idiom == 1 ? "Mejora de torre  \n(" : "Tower attachment \n(") +
            MenuTexts::TowerName(t, idiom) + ")";
-}
-
-std::string ChestTexts::GunAttachmentName(int w, int p, int idiom) {
-    if (p < 0 || p > 7) return {};
-    int i = p;
-    if (w == kBazooka && p == 4) i = 8;
-    if (w == kBazooka && p == 6) i = 9;
-    if (w == kNailgun && p == 4) i = 10;
-    return Get(kGunAttachments[static_cast<size_t>(i)], idiom);
-}
-
-std::string ChestTexts::TowerAttachmentName(int p, int idiom) {
-    if (p >= 0 && p < 2) return Get(kTowerAttachments[static_cast<size_t>(p)], idiom);
-    if (p >= 2 && p <= 7) return Get(MenuTexts::towerAttachments[static_cast<size_t>(p - 2)], idiom);
-    return {};
 }
 
 std::string ChestTexts::FamilyName(int family, int kind, int idiom) {

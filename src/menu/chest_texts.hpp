@@ -30,9 +30,6 @@ class ChestTexts {
     static std::string CammoTitle(int a, int w);
     static std::string GunAttachmentTitle(int w, int idiom);
     static std::string TowerAttachmentTitle(int t, int idiom);
-    // What an attachment improves, under its title (the icons carry no words).
-    static std::string GunAttachmentName(int w, int p, int idiom);
-    static std::string TowerAttachmentName(int p, int idiom);
     // The odds panel's line for a family of a chest kind: the coin family of the epic chest
     // also pays gems.
     static std::string FamilyName(int family, int kind, int idiom);
