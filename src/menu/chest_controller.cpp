@@ -563,10 +563,11 @@ void ChestController::Duplicated() {
     dupli = true;
     Log::Write("Duplicated");
     CancelInvoke("SetDone");
-    PlayClip(dupliAud);
-    Trigger(giftanim, "Duplicated");
+    // Skipped, the duplicate's sound hurries along with its animation.
     if (skip)
         if (AudioSource* a = aud.get()) a->pitch = 2;
+    PlayClip(dupliAud);
+    Trigger(giftanim, "Duplicated");
     Invoke("DuplicatedNext", skip ? kSkipDuplicateDelay : kDuplicateDelay);
 }
 

@@ -508,7 +508,8 @@ TEST_F(ChestTest, ADuplicateIsPaidBeforeDoneShows) {
             Seconds(0.2);
         }
         EXPECT_TRUE(cc->dupli);
-        EXPECT_EQ(Played("Sounds/dupliAud"), 1u);
+        ASSERT_EQ(Played("Sounds/dupliAud"), 1u);
+        EXPECT_EQ(Audio::recorder()->Plays("Sounds/dupliAud")[0].pitch, skipping ? 2 : 1);
         EXPECT_EQ(Played("Sounds/appl"), 0u);
         const int wealth = data().coins + data().gems;
         Seconds(skipping ? 1.0 : 2.6);
@@ -518,7 +519,8 @@ TEST_F(ChestTest, ADuplicateIsPaidBeforeDoneShows) {
         EXPECT_TRUE(On(cc->doneB));
         EXPECT_GT(data().coins + data().gems, wealth);
         EXPECT_FALSE(On(cc->equipB));
-        EXPECT_EQ(Played("Sounds/appl"), 1u) << "the replacement's reveal";
+        ASSERT_EQ(Played("Sounds/appl"), 1u) << "the replacement's reveal";
+        EXPECT_EQ(Audio::recorder()->Plays("Sounds/appl")[0].pitch, 1);
     }
 }
 
