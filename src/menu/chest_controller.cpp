@@ -110,7 +110,7 @@ void ChestController::Start() {
     ran = Random::Range(taps[0], taps[1]);
     // 3. Skipping comes once the player knows the game.
     if (d->xp < kMinXpForSkip) Show(skipB, false);
-    // 4. Texts and, in Spanish, the lettered attachment icons.
+    // 4. Texts and, in Spanish, the attachment icons of that language.
     if (Idiom() == MenuTexts::kSpanish) {
         for (size_t i = 0; i < gunAttS.size() && i < gunAttSE.size(); ++i) gunAttS[i] = gunAttSE[i];
         for (size_t i = 0; i < towerAttS.size() && i < towerAttSE.size(); ++i) towerAttS[i] = towerAttSE[i];
