@@ -1,6 +1,6 @@
 # Installs the build into a scratch prefix and starts the installed game headless from a
 # folder of its own: it must find its maps and art in the installed data folder (not in the
-# build tree), draw a battle frame from them, and save in the data folder it is given.
+# build tree), draw a battle frame from them, build a race, and save in the data folder it is given.
 # BUILD: the build tree; PREFIX: the scratch prefix (kept for the validators); WORK: a
 # scratch folder; BINDIR, DATADIR, MANDIR: the install's relative folders; APP_ID and
 # ICON_SIZES: the desktop files' name and the icon's sizes; VERSION: the project's version.
@@ -12,7 +12,8 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(files ${BINDIR}/grimstake ${DATADIR}/grimstake/catalogue.json
-    ${DATADIR}/grimstake/maps/map2.json ${DATADIR}/grimstake/Totem/00_ukaluka.svg
+    ${DATADIR}/grimstake/maps/map2.json ${DATADIR}/grimstake/races/race1.json
+    ${DATADIR}/grimstake/Totem/00_ukaluka.svg
     ${DATADIR}/applications/${APP_ID}.desktop ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
     ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg ${MANDIR}/man6/grimstake.6)
 foreach(size ${ICON_SIZES})
@@ -58,6 +59,16 @@ if(at EQUAL -1)
 endif()
 if(log MATCHES "not found|not readable|cannot|No font")
   message(FATAL_ERROR "the installed game misses something:\n${log}")
+endif()
+# A race reads its course from the installed data folder too.
+execute_process(
+  COMMAND ${game} --headless --scene Race0 --map 1 --seconds 0.5 --data-dir ${WORK}/data
+          --log ${WORK}/race.log
+  WORKING_DIRECTORY ${WORK}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+file(READ ${WORK}/race.log log)
+if(NOT rc EQUAL 0 OR log MATCHES "not found|not readable|cannot|No font")
+  message(FATAL_ERROR "the installed game's race (${rc}): ${err}\nlog:\n${log}")
 endif()
 foreach(f data/data.dat frame.png)
   if(NOT EXISTS ${WORK}/${f})
