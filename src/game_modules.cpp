@@ -4,8 +4,10 @@
 #include "battle/battle_screen.hpp"
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
+#include "menu/gift_screen.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/player_screen.hpp"
+#include "menu/store_screen.hpp"
 #include "player/player_templates.hpp"
 #include "services/ad_manager.hpp"
 #include "zombies/zombie_templates.hpp"
@@ -26,6 +28,8 @@ void RegisterGameModules() {
     DefenceTemplates::Register();
     ShopPanel::Register();
     PlayerScreen::Register();
+    StoreScreen::Register();
+    GiftScreen::Register();
 }
 
 }  // namespace grim

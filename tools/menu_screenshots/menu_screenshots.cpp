@@ -11,6 +11,9 @@
 #include "game_modules.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/player_custom.hpp"
+#include "menu/redeem_codes.hpp"
+#include "menu/store_controller.hpp"
+#include "platform/ui/ui_input_field.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
@@ -139,5 +142,32 @@ int main(int argc, char** argv) {
             pc->SetAbilityPanel();
         });
     }
+    // The store's pages, and the codes page after a good and a bad code (a code table made
+    // here: the build's own codes are never known to this tool).
+    RedeemCodes::Use(RedeemCodes::Make({"", "", "", "SHOT-CODE"}, "screenshots", 1000));
+    for (int idiom = 0; idiom < 2; ++idiom) {
+        const std::string lang = langs[idiom];
+        for (int page = 0; page < StoreController::kPages; ++page)
+            run("store" + std::to_string(page) + "_" + lang + ".png", 3, idiom,
+                [page](Engine&, PlayerCustom*) { MenuController::instance->OpenStore(page); });
+        run("store1_wait_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            DataController::instance->coinsTime = static_cast<uint64_t>(LocalClock::NowTicks());
+            MenuController::instance->OpenStore(StoreController::kCoinsPage);
+            e.RunFrames(1);
+        });
+        for (const char* code : {"SHOT-CODE", "shot-code"})
+            run(std::string("redeem_") + (code[0] == 'S' ? "ok_" : "error_") + lang + ".png", 3,
+                idiom, [code](Engine& e, PlayerCustom*) {
+                    StoreController* sc = StoreController::instance.get();
+                    MenuController::instance->OpenStore(StoreController::kCodesPage);
+                    sc->input->SetText(code);
+                    sc->AddPromo();
+                    e.RunFrames(40);
+                });
+    }
+    RedeemCodes::Reset();
+    run("redeem_none_en.png", 3, 0, [](Engine&, PlayerCustom*) {
+        MenuController::instance->OpenStore(StoreController::kCodesPage);
+    });
     return failures ? 1 : 0;
 }

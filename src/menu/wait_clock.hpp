@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace grim {
+
+// The menu's waits (the coin video, the timed gift) measured on the local clock from a time
+// kept in the record. A kept time later than now (the clock was set back) is brought back to
+// now, so the wait restarts once at its full length instead of paying again or locking the
+// player out until the clock catches up.
+class WaitClock {
+public:
+    // Milliseconds from `stored` to now; true in `rebased` when `stored` was moved to now.
+    static uint64_t ElapsedMs(uint64_t& stored, bool& rebased);
+    static uint64_t Now();
+};
+
+}  // namespace grim
