@@ -16,7 +16,7 @@ bool BrowserShareProvider::Https(const std::string& url) {
 }
 
 bool BrowserShareProvider::Configured() const {
-    return Https(sharePage_) && Https(settings::kStorePageUrl);
+    return Https(sharePage_);
 }
 
 void BrowserShareProvider::LogInWithReadPermissions(std::function<void()> done) {

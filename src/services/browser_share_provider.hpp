@@ -9,7 +9,7 @@ namespace grim {
 // The desktop provider: no account in the game. A share asks the player in a window of the
 // game first (share or cancel, as the network's own dialog would); sharing opens the
 // network's share page for the link in the system browser through the engine's opener (no
-// shell). Both the share page and the link must be https addresses, else sharing is off.
+// shell). The share page and the link must be https addresses, else nothing is shared.
 class BrowserShareProvider : public SocialService {
 public:
     BrowserShareProvider();  // the build's share page

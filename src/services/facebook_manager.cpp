@@ -1,5 +1,7 @@
 #include "services/facebook_manager.hpp"
 
+#include <utility>
+
 #include "grim/settings.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
@@ -17,9 +19,20 @@ GameObject* FacebookManager::AddToScene(Scene& scene) {
     return o;
 }
 
+namespace {
+std::string& Link() {
+    static std::string link = settings::kStorePageUrl;
+    return link;
+}
+}  // namespace
+
+const std::string& FacebookManager::StoreLink() { return Link(); }
+void FacebookManager::SetStoreLink(std::string link) { Link() = std::move(link); }
+void FacebookManager::ResetStoreLink() { Link() = settings::kStorePageUrl; }
+
 SocialService::Post FacebookManager::SharePost() {
     SocialService::Post p;
-    p.link = settings::kStorePageUrl;
+    p.link = StoreLink();
     p.linkName = kLinkName;
     p.mediaSource = settings::kShareMediaUrl;
     return p;
@@ -28,7 +41,8 @@ SocialService::Post FacebookManager::SharePost() {
 void FacebookManager::Awake() {
     if (!instance) instance = this;
     SocialService& s = SocialService::Shared();
-    if (!s.Configured()) return;
+    // Nothing to share without the network or without an https store page to point to.
+    if (!s.Configured() || StoreLink().rfind("https://", 0) != 0) return;
     if (s.IsInitialized())
         s.ActivateApp();
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "services/social_service.hpp"
@@ -23,6 +25,10 @@ public:
     bool sharing = false;
 
     static GameObject* AddToScene(Scene& scene);
+    // The store-page link the share points to: the build's setting unless replaced (tests).
+    static const std::string& StoreLink();
+    static void SetStoreLink(std::string link);
+    static void ResetStoreLink();
     // The post the share sends.
     static SocialService::Post SharePost();
 
