@@ -204,7 +204,10 @@ struct Builder {
         in->placeholderColor = {0.75f, 0.75f, 0.75f, 1};
         in->alignment = TextAlign::Center;
         in->placeholder = En(StoreTexts::placeholder);
-        in->onEndEdit.clear();
+        // Enter in the field sends the code, as the button does.
+        in->onSubmit.push_back([w = Weak<StoreController>(&sc)](const std::string&) {
+            if (StoreController* s = w.get()) s->AddPromo();
+        });
         sc.input = in;
         UiButton* rb = ui.Button("RedeemB", form, {0.5f, 0.5f}, {0, -30}, {260, 80},
                                  "UI/Buttons/00_green",
