@@ -48,8 +48,8 @@ TEST_F(StoreTest, ExchangesPayTheirPriceAndGrantWhatTheySay) {
         {7, 0, 3, 0, 0, 0, 1, 0, true},         // a rare chest for gems
         {11, 5000, 24, 5000, 24, 0, 0, 0, false},  // coins do not pay a gem price
         {12, 0, 1, 100, 0, 0, 0, 0, true},      // gems into coins
-        {18, 1799, 0, 1799, 0, 0, 0, 0, false}, // coins into gems, short
-        {17, 800, 0, 0, 6, 0, 0, 0, true},
+        {18, 1999, 0, 1999, 0, 0, 0, 0, false}, // coins into gems, short
+        {17, 840, 0, 0, 6, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offer);
@@ -68,6 +68,20 @@ TEST_F(StoreTest, ExchangesPayTheirPriceAndGrantWhatTheySay) {
         EXPECT_EQ(Played("Sounds/error"), c.paid ? 0u : 1u);
         EXPECT_EQ(MenuController::instance->coinsText->text, std::to_string(c.wantCoins));
     }
+}
+
+// Changing coins into gems and back never pays: every gem bought costs more coins than any
+// gem sold brings.
+TEST(StoreOffers, NoRoundTripMakesCoins) {
+    double dearestSale = 0, cheapestPurchase = 1e9;
+    for (const StoreController::Offer& o : StoreController::kOffers) {
+        if (o.type == 3 && o.costType == 1)
+            dearestSale = std::max(dearestSale, static_cast<double>(o.cant) / o.cost);
+        if (o.type == 4 && o.costType == 0)
+            cheapestPurchase = std::min(cheapestPurchase, static_cast<double>(o.cost) / o.cant);
+    }
+    EXPECT_GT(dearestSale, 0);
+    EXPECT_GT(cheapestPurchase, dearestSale);
 }
 
 TEST_F(StoreTest, AFreeOrNegativePriceIsRefused) {
