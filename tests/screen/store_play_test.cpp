@@ -8,6 +8,8 @@
 #include "platform/ui/ui_input_field.hpp"
 #include "platform/ui/ui_keyboard.hpp"
 #include "screen/ui_fixture.hpp"
+#include "platform/system/system.hpp"
+#include "services/house_ad_provider.hpp"
 
 namespace grim::test {
 namespace {
@@ -85,6 +87,39 @@ TEST_F(StorePlay, KeyboardAlone) {
     PressKey(Key::Enter);
     Seconds(2.1);
     EXPECT_FALSE(MenuController::instance->gift->GetComponent<GiftController>()->ready);
+}
+
+// The coin video (reward kind 0) and the gift's shortening (kind 2) played on the house ads.
+TEST_F(StorePlay, TheCoinAndGiftVideosPlayOnTheHouseAds) {
+    auto provider = std::make_unique<HouseAdProvider>();
+    provider->duration = 1;
+    HouseAdProvider* ads = UseVideos(std::move(provider));
+    const uint64_t now = static_cast<uint64_t>(LocalClock::NowTicks());
+    Menu(5, [now](DataController& d) {
+        d.coins = 0;
+        d.giftTime = now - 30 * 60 * 10'000'000ULL;  // 90 minutes to wait
+    });
+    ASSERT_TRUE(ads->IsLoaded());
+    TapOn("Canvas/StoreB");
+    TapOn("Store/Window/Tab1");
+    TapOn("Store/Window/View/Page1/Video/VideoB");
+    ASSERT_NE(ads->player(), nullptr);
+    RealSeconds(1.2);
+    EXPECT_EQ(ads->player(), nullptr);
+    EXPECT_EQ(DataController::instance->coins, 25);
+    EXPECT_TRUE(Shown(StoreController::instance->timeB1));
+    TapOn("Store/Window/Close");
+    Frames(2);
+    ASSERT_TRUE(ads->IsLoaded());
+
+    GiftController* gift = MenuController::instance->gift->GetComponent<GiftController>();
+    ASSERT_FALSE(gift->ready);
+    TapOn("Canvas/Gift");
+    ASSERT_NE(ads->player(), nullptr);
+    RealSeconds(1.2);
+    EXPECT_EQ(DataController::instance->giftTimes, 1);
+    EXPECT_EQ(DataController::instance->giftTime, now - 70 * 60 * 10'000'000ULL);
+    EXPECT_EQ(DataController::instance->rewardType, 2);
 }
 
 }  // namespace
