@@ -94,10 +94,10 @@ int GameRunner::Run(const Options& opt) {
         front.renderEveryFrame = !headless;
         std::unique_ptr<AutoplayBot> bot;
         if (opt.autoplay) {
-            bot = StartAutoplayBattle(engine, {opt.map, opt.waves, opt.seed, opt.seconds, first});
+            bot = StartAutoplayBattle(engine, {opt.map, opt.waves, opt.seed, opt.seconds, first, opt.ability});
             bot->onLine = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
         } else {
-            if (IsBattle(first)) ChooseBattleMap(engine, opt.map);
+            if (IsBattle(first)) ChooseBattleMap(engine, opt.map, opt.ability);
             engine.LoadSceneNow(first);
         }
         if (headless && bot) {

@@ -8,6 +8,9 @@
 #include "menu/menu_scene.hpp"
 #include "menu/player_screen.hpp"
 #include "menu/store_screen.hpp"
+#include "menu/totem_screen.hpp"
+#include "menu/tower_screen.hpp"
+#include "menu/weapon_screen.hpp"
 #include "player/player_templates.hpp"
 #include "services/ad_manager.hpp"
 #include "zombies/zombie_templates.hpp"
@@ -28,6 +31,9 @@ void RegisterGameModules() {
     DefenceTemplates::Register();
     ShopPanel::Register();
     PlayerScreen::Register();
+    TotemScreen::Register();
+    WeaponScreen::Register();
+    TowerScreen::Register();
     StoreScreen::Register();
     GiftScreen::Register();
 }

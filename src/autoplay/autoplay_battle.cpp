@@ -28,11 +28,12 @@ AutoplayFolder::~AutoplayFolder() {
     DataFolder::Reset();
 }
 
-void ChooseBattleMap(Engine& engine, int map) {
+void ChooseBattleMap(Engine& engine, int map, int ability) {
     DataController::AddToScene(engine.scene());
     if (DataController* d = DataController::instance.get()) {
         d->LoadData();
         d->cMap = map;
+        if (ability >= 0) d->cAbility = ability;
         d->SaveData();
     }
 }
@@ -40,7 +41,7 @@ void ChooseBattleMap(Engine& engine, int map) {
 std::unique_ptr<AutoplayBot> StartAutoplayBattle(Engine& engine, const AutoplayBattle& battle) {
     AutoplayProfile::WriteIfMissing(battle.map);
     Random::Seed(battle.seed);
-    ChooseBattleMap(engine, battle.map);
+    ChooseBattleMap(engine, battle.map, battle.ability);
     auto bot = std::make_unique<AutoplayBot>(engine, battle.waves);
     bot->maxSeconds = battle.maxSeconds;
     bot->summary().seed = battle.seed;

@@ -28,8 +28,9 @@ private:
 };
 
 // Jumping straight into a battle does what the menu would: the chosen map goes into the
-// record, which is saved before the battle reads it.
-void ChooseBattleMap(Engine& engine, int map);
+// record, which is saved before the battle reads it; so does a chosen special ability
+// (`ability` 0..6, or above 9 for none; below 0 leaves the record's choice).
+void ChooseBattleMap(Engine& engine, int map, int ability = -1);
 
 struct AutoplayBattle {
     int map = 1;
@@ -37,6 +38,7 @@ struct AutoplayBattle {
     uint64_t seed = 1;
     double maxSeconds = 0;  // game seconds (0: no limit)
     std::string scene = "Prueba";
+    int ability = -1;       // the record's special ability for this battle (-1: as it is)
 };
 
 // Sets up the bot's battle on `engine` and loads its scene: the bot's record in the data

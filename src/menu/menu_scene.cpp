@@ -567,7 +567,12 @@ struct Builder {
     }
 
     void UnlockMessage() {
-        GameObject* o = ui.Object("Unlock", canvas, {0.5f, 0.5f}, {0, 40}, {620, 120});
+        // A canvas of its own, drawn over any window: screens show the message while open.
+        GameObject* top = s.CreateObject("UnlockCanvas");
+        auto* topCanvas = top->AddComponent<Canvas>();
+        topCanvas->overModals = true;
+        topCanvas->sortingOrder = 100;
+        GameObject* o = ui.Object("Unlock", top, {0.5f, 0.5f}, {0, 40}, {620, 120});
         UiImage* banner =
             ui.Image("Banner", o, {0.5f, 0.5f}, {0, 0}, {620, 120}, "UI/Panels/02_banner");
         banner->preserveAspect = false;

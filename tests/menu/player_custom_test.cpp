@@ -147,16 +147,15 @@ class PlayerScreenTest : public test::MenuTest {
     std::unique_ptr<FrontEnd> front_;
 };
 
-TEST_F(PlayerScreenTest, TheMenuShowsOnlyThePlayerScreenButtonAndItOpensTheScreen) {
+TEST_F(PlayerScreenTest, TheMenuShowsItsScreenButtonsAndThePlayersOpensTheScreen) {
     MenuController& m = Open([](DataController& d) {
         d.tutC = d.tutC2 = true;
         d.cplayer = 5;
         d.playersB[5] = true;
     });
-    EXPECT_TRUE(Active(m.screenButtons[0]));
-    for (int i = 1; i < MenuController::kScreens; ++i)
-        EXPECT_FALSE(Active(m.screenButtons[static_cast<size_t>(i)]))
-            << "no screen " << i << " yet";
+    // Every screen has come: player, totem, weapon and tower.
+    for (int i = 0; i < MenuController::kScreens; ++i)
+        EXPECT_TRUE(Active(m.screenButtons[static_cast<size_t>(i)])) << i;
     EXPECT_EQ(m.buttonsText[0]->text, "Player");
     // The button's preview shows the chosen character.
     EXPECT_EQ(m.player2->parts[0]->sprite, SM::instance->players[5][0]);

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "menu/totem_custom.hpp"
+#include "menu/tower_custom.hpp"
+#include "menu/weapon_custom.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
+#include "player/ability.hpp"
 #include "screen/ui_fixture.hpp"
 #include "services/house_ad_player.hpp"
 #include "menu/redeem_codes.hpp"
@@ -141,6 +145,22 @@ protected:
         gc().PlusCoins(5);
         LoseByHearts(gc());
         Seconds(1.3);
+    }
+
+    // The menu with a customisation screen opened by `open`, for a player who has things
+    // to see on it: weapons, defences, attachments and totem upgrades.
+    void Custom(int level, const std::function<void()>& open) {
+        Menu(level, [](DataController& d) {
+            d.coins = 1000;
+            d.gunLevel[0] = 4;
+            d.gunsB[3] = true;
+            d.towersB[0] = d.towersB[6] = d.towersB[7] = true;
+            d.towerLevel[0] = d.towerLevel[6] = d.towerLevel[7] = 3;
+            d.totemUpgrades[1] = d.totemUpgrades[6] = 2;
+            d.totemUp[6] = true;
+        });
+        open();
+        Frames(1);
     }
 
     struct Row {
@@ -299,6 +319,43 @@ protected:
             {"menu at level 1, the follow-up tutorial", [](ButtonReach& t) {
                  t.Menu(1, [](DataController& d) { d.tut1 = true; });
              }},
+            {"menu at level 1, weapon screen", [](ButtonReach& t) { t.Custom(1, [] { WeaponCustom::instance->Open(); }); }},
+            {"menu at level 5, weapon screen", [](ButtonReach& t) { t.Custom(5, [] { WeaponCustom::instance->Open(); }); }},
+            {"menu at level 5, weapon camouflages", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     WeaponCustom::instance->Open();
+                     WeaponCustom::instance->OpenCammoPanel();
+                 });
+             }},
+            {"menu at level 5, weapon attachments", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     WeaponCustom::instance->Open();
+                     WeaponCustom::instance->SelectAddAtachment(0);
+                 });
+             }},
+            {"menu at level 1, tower screen", [](ButtonReach& t) { t.Custom(1, [] { TowerCustom::instance->Open(); }); }},
+            {"menu at level 5, tower screen", [](ButtonReach& t) { t.Custom(5, [] { TowerCustom::instance->Open(); }); }},
+            {"menu at level 5, tower attachments of the mine", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     TowerCustom::instance->Open();
+                     TowerCustom::instance->ChangeImage(6);
+                     TowerCustom::instance->SetattachmentsPanel(0);
+                 });
+             }},
+            {"menu at level 1, totem screen", [](ButtonReach& t) { t.Custom(1, [] { TotemCustom::instance->Open(); }); }},
+            {"menu at level 5, totem upgrades", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     TotemCustom::instance->Open();
+                     TotemCustom::instance->UpgradeSelect(2);
+                 });
+             }},
+            {"menu at level 5, totem upgrade info", [](ButtonReach& t) {
+                 t.Custom(5, [] {
+                     TotemCustom::instance->Open();
+                     TotemCustom::instance->UpgradeSelect(2);
+                     TotemCustom::instance->AskPanel(6);
+                 });
+             }},
             {"battle", [](ButtonReach& t) { t.BattleAt(1); }},
             {"battle, pause menu", [](ButtonReach& t) {
                  t.BattleAt(1);
@@ -317,6 +374,18 @@ protected:
                  t.gc().points = 100000;
                  t.gc().BuyGun(1);
                  t.Frames(1);
+             }},
+            {"battle, the ability button ready", [](ButtonReach& t) {
+                 t.Start({.level = 2, .ability = 4});
+                 t.Frames(1);
+                 ASSERT_TRUE(Shown(t.gc().abilityButton));
+             }},
+            {"battle, the first-ability hint over the ability button", [](ButtonReach& t) {
+                 t.Start({.level = 5, .ability = 0});
+                 t.gc().timeBtwWaves = 1000;
+                 Ability::instance->TryThisActive();
+                 t.Frames(1);
+                 ASSERT_TRUE(Shown(Ability::instance->trythis));
              }},
             {"battle, level-up banner", [](ButtonReach& t) {
                  t.BattleAt(1);

@@ -24,6 +24,9 @@ public:
     // Every button of the canvas can be reached from the keyboard (screens whose arrow keys
     // steer nothing else, such as the menu); see UiKeyboard.
     bool keys = false;
+    // Drawn above the topmost modal panel too: messages that must show over any window
+    // (they should take no touches, which the modal panel keeps).
+    bool overModals = false;
 
     float scale() const;  // reference pixels to logical canvas pixels
     Vec2 size() const;    // the canvas in reference pixels

@@ -183,11 +183,14 @@ GameObject* UiEvents::HitTest(Vec2 screen) {
 void UiEvents::Draw(DrawList& out) {
     UiPanel* modal = TopModal();
     const GameObject* skip = modal ? modal->gameObject : nullptr;
-    for (const Canvas* c : Canvas::Ordered())
-        if (CanvasLive(c)) DrawNode(c->gameObject, RootFrame(c), c->scale(), out, skip);
+    const std::vector<Canvas*> order = Canvas::Ordered();
+    for (const Canvas* c : order)
+        if (CanvasLive(c) && !c->overModals) DrawNode(c->gameObject, RootFrame(c), c->scale(), out, skip);
     Canvas* canvas = nullptr;
     UiFrame f;
     if (modal && FrameOf(modal->gameObject, f, &canvas)) DrawNode(modal->gameObject, f, canvas->scale(), out);
+    for (const Canvas* c : order)
+        if (CanvasLive(c) && c->overModals) DrawNode(c->gameObject, RootFrame(c), c->scale(), out, skip);
     UiKeyboard::Draw(out);
 }
 
