@@ -104,6 +104,7 @@ void GiftController::Update() {
     }
     const DataController* d = Data();
     Show(videoHint, !ready && d && d->giftTimes < MenuController::kMaxGiftShortenings);
+    Show(readyBadge, ready && !opening_);
 }
 
 std::string GiftController::ShortCountdown(float seconds) {

@@ -34,6 +34,8 @@ public:
     Weak<GameObject> coins, chest1, chest2;
     // The shortening's hint beside the button, shown while a shortening may still be had.
     Weak<GameObject> videoHint;
+    // The badge on the button while the gift is ready.
+    Weak<GameObject> readyBadge;
     const AudioClip* giftOpen = nullptr;
 
     // What the last opening granted.

@@ -82,6 +82,13 @@ void GiftScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas) {
     gift->timerText2 = t2;
     gift->videoHint = hint;
 
+    UiImage* badge = ui.Image("Badge", o, {1, 1}, {-4, -4}, {36, 36}, "UI/Icons/06_badge");
+    UiText* mark = ui.Text("Count", badge->gameObject, {0.5f, 0.5f}, {0, 0}, {36, 36}, "!", 22);
+    mark->bold = true;
+    mark->raycastTarget = false;
+    badge->gameObject->SetActive(false);
+    gift->readyBadge = badge->gameObject;
+
     // The opened gift's displays, under the button for a moment.
     const std::array<std::pair<Weak<GameObject>*, const char*>, 3> displays{
         {{&gift->coins, "Items/Pickups/00_coin"},

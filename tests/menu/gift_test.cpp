@@ -48,6 +48,8 @@ TEST_F(GiftTest, ANewSaveHasItsGiftReadyFromLevelOne) {
     EXPECT_TRUE(Active(MenuController::instance->gift));
     EXPECT_TRUE(g.ready);
     EXPECT_EQ(Text(g.timerText), "Ready");
+    EXPECT_TRUE(Active(g.readyBadge));
+    EXPECT_FALSE(Active(g.videoHint));
     const int before = Total();
     g.OnOpen();
     Seconds(1.9);
@@ -56,6 +58,9 @@ TEST_F(GiftTest, ANewSaveHasItsGiftReadyFromLevelOne) {
     EXPECT_GT(Total(), before) << "at level 1 every draw gives something";
     EXPECT_FALSE(g.ready);
     EXPECT_EQ(Saved().giftTime, Now());
+    Frames(1);
+    EXPECT_FALSE(Active(g.readyBadge));
+    EXPECT_TRUE(Active(g.videoHint));
     EXPECT_EQ(Played("Sounds/giftOpen"), 1u);
     const bool anyDisplay = Active(g.coins) || Active(g.chest1) || Active(g.chest2);
     EXPECT_TRUE(anyDisplay);
