@@ -61,22 +61,16 @@ void GiftController::Start() {
 bool GiftController::GiftReady() {
     DataController* d = Data();
     if (!d) return false;
-    bool rebased = false;
-    ms = WaitClock::ElapsedMs(d->giftTime, rebased);
+    secondsLeft = WaitClock::SecondsLeft(d->giftTime, secondsLimit, ms);
     diff = ms * 10'000;
-    if (rebased) d->SaveData();
-    secondsLeft = (secondsLimit - static_cast<float>(ms)) / 1000;
     return secondsLeft <= 0;
 }
 
 bool GiftController::ShorteningAllowed() {
     DataController* d = Data();
     if (!d) return false;
-    bool rebased = false;
-    ms2 = WaitClock::ElapsedMs(d->plusGiftTime, rebased);
+    secondsLeft2 = WaitClock::SecondsLeft(d->plusGiftTime, secondsLimit2, ms2);
     diff2 = ms2 * 10'000;
-    if (rebased) d->SaveData();
-    secondsLeft2 = (secondsLimit2 - static_cast<float>(ms2)) / 1000;
     return secondsLeft2 <= 0;
 }
 

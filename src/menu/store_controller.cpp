@@ -88,11 +88,8 @@ void StoreController::Update() {
 bool StoreController::IsCoinsReady() {
     DataController* d = Data();
     if (!d) return false;
-    bool rebased = false;
-    ms = WaitClock::ElapsedMs(d->coinsTime, rebased);
+    secondsLeft = WaitClock::SecondsLeft(d->coinsTime, secondsLimit, ms);
     diff = ms * 10'000;
-    if (rebased) d->SaveData();
-    secondsLeft = (secondsLimit - static_cast<float>(ms)) / 1000;
     return secondsLeft <= 0;
 }
 

@@ -13,6 +13,9 @@ public:
     // Milliseconds from `stored` to now; true in `rebased` when `stored` was moved to now.
     static uint64_t ElapsedMs(uint64_t& stored, bool& rebased);
     static uint64_t Now();
+    // Seconds left of a wait of `limitMs` since `stored` (a field of the progress record,
+    // saved when it was brought back); `ms` gets the milliseconds waited so far.
+    static float SecondsLeft(uint64_t& stored, float limitMs, uint64_t& ms);
 };
 
 }  // namespace grim
