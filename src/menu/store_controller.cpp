@@ -67,7 +67,10 @@ void StoreController::Awake() {
 void StoreController::Start() {
     ready = IsCoinsReady();
     ShowReady(ready);
-    if (!ready) timer = Countdown(secondsLeft), SetText(timerText, timer);
+    if (!ready) {
+        timer = Countdown(secondsLeft);
+        SetText(timerText, timer);
+    }
     CheckIdiom();
 }
 
