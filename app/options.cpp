@@ -32,7 +32,7 @@ const char* UsageText() {
            "  --map N               map number 1..8 for --scene\n"
            "  --seconds T           stop after T seconds of game time\n"
            "  --waves N             with --autoplay: stop after wave N\n"
-           "  --autoplay            a bot plays the battle\n"
+           "  --autoplay            a bot plays the battle, or runs the race with --scene Race0\n"
            "  --ability N           the battle's special ability: 0..6, or 10 for none\n"
            "  --screenshot FILE     write the last frame to FILE as PNG\n"
            "  --dump-save FILE      print a save file as JSON and exit\n"

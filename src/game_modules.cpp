@@ -12,6 +12,7 @@
 #include "menu/tower_screen.hpp"
 #include "menu/weapon_screen.hpp"
 #include "player/player_templates.hpp"
+#include "race/race_scene.hpp"
 #include "services/ad_manager.hpp"
 #include "zombies/zombie_templates.hpp"
 
@@ -26,6 +27,7 @@ void RegisterGameModules() {
     ADManager::Register();
     BattleScreen::Register();
     RegisterMenuScenes();
+    RegisterRaceScenes();
     RegisterZombies();
     PlayerTemplates::Register();
     DefenceTemplates::Register();

@@ -9,6 +9,7 @@ namespace grim {
 
 class AutoplayBot;
 class Engine;
+class RaceBot;
 
 // Setting up a bot's battle the same way wherever it is played: by the command line's
 // --autoplay and by the benchmarks.
@@ -49,5 +50,9 @@ std::unique_ptr<AutoplayBot> StartAutoplayBattle(Engine& engine, const AutoplayB
 // Headless frames until the bot has finished; the engine's frame budget only guards
 // against a game stood still. Returns the frames run.
 int64_t PlayAutoplayBattle(Engine& engine, const AutoplayBot& bot);
+
+// The same for a race ("Race0" on battle.map; waves are not used).
+std::unique_ptr<RaceBot> StartAutoplayRace(Engine& engine, const AutoplayBattle& race);
+int64_t PlayAutoplayRace(Engine& engine, const RaceBot& bot);
 
 }  // namespace grim

@@ -335,9 +335,13 @@ struct Builder {
                                     En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 16, kInk);
             title->bold = true;
             titles[static_cast<size_t>(i)] = title;
-            ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26}, "UI/Icons/07_star");
-            UiText* t =
-                ui.Text("Best", b->gameObject, {0.5f, 0}, {22, 20}, {90, 28}, "0", 22, kInk);
+            // A race's best is a time (the stopwatch, and room for "m:s:h"); a battle's is a
+            // wave (the star).
+            const bool time = mode == 1;
+            ui.Image("Star", b->gameObject, {0.5f, 0}, {time ? -56.0f : -34.0f, 20}, {26, 26},
+                     time ? "UI/Race/00_clock" : "UI/Icons/07_star");
+            UiText* t = ui.Text("Best", b->gameObject, {0.5f, 0}, {time ? 17.0f : 22.0f, 20},
+                                {time ? 110.0f : 90.0f, 28}, "0", 22, kInk);
             t->alignment = TextAlign::Left;
             best.push_back(t);
             GameObject* lock =

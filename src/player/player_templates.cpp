@@ -347,7 +347,7 @@ std::shared_ptr<AnimatorController> WeaponController() {
 
 // A control that shrinks and comes back when it acts ("Shoot", "Hit" and, on the reload
 // indicator, "Reload" turning it once over the reload and "Cancel" hiding it).
-std::shared_ptr<AnimatorController> PulseController(const char* trigger) {
+std::shared_ptr<AnimatorController> MakePulse(const char* trigger) {
     auto idle = std::make_shared<AnimationClip>("Idle", 0.05f);
     idle->Key("", Prop::ScaleX, 0, 1).Key("", Prop::ScaleY, 0, 1);
     auto pulse = std::make_shared<AnimationClip>("Pulse", 1);
@@ -424,13 +424,19 @@ std::shared_ptr<AnimatorController> BobController(float y) {
 
 }  // namespace
 
-GameObject* PlayerTemplates::BuildAvatar(Scene& s, Vec2 feet) {
-    s.BeginBuild();
+std::shared_ptr<AnimatorController> PlayerTemplates::PulseController(const char* trigger) {
+    return MakePulse(trigger);
+}
+
+PlayerTemplates::Figure PlayerTemplates::BuildFigure(Scene& s, Vec2 feet, const FigureHooks& hooks) {
+    Figure f;
     GameObject* root = s.CreateObject("Player");
+    f.root = root;
     root->tag = "Player";
     root->layer = layers::kPlayer;
     root->transform.localPosition = {feet.x, feet.y, 0};
     auto* rb = root->AddComponent<Rigidbody2D>();
+    f.body = rb;
     rb->SetMass(kAvatarMass);
     // A jump is an upward speed of 30: at this scale it rises about 3.3 units and is back
     // on the ground after 0.45 s.
@@ -446,11 +452,10 @@ GameObject* PlayerTemplates::BuildAvatar(Scene& s, Vec2 feet) {
     area->size = {0.9f, 1.9f};
     area->offset = {0, 0.95f};
 
-    auto* p = root->AddComponent<Player>();
-    p->ground = layers::Mask(layers::kGround);
+    if (hooks.body) hooks.body(root);
     GameObject* check = s.CreateObject("GroundCheck", root);
     check->transform.localPosition = {0, 0.02f, 0};
-    p->groundCheck = check;
+    f.groundCheck = check;
 
     for (const PartSpec& spec : kParts) {
         GameObject* part = s.CreateObject(spec.name, root);
@@ -461,41 +466,29 @@ GameObject* PlayerTemplates::BuildAvatar(Scene& s, Vec2 feet) {
         c->size = spec.size;
         c->enabled = false;  // only the fallen figure's parts touch the ground
         Look(s, part, nullptr, kAvatarOrder + spec.order);
-        p->parts.emplace_back(part);
+        f.parts.push_back(part);
     }
-    GameObject* head = p->parts[0].get();
+    GameObject* head = f.parts[0];
     GameObject* eyes = s.CreateObject("Eyes", head);
     eyes->transform.localPosition = {-0.19f, 0.44f, 0};
-    p->eyes = Look(s, eyes, nullptr, kAvatarOrder + kEyesOrder);
-    p->hair = Look(s, head, nullptr, kAvatarOrder + kHairOrder);
-    p->eyes2 = Item("Avatar", 0);
-    p->anim = root->AddComponent<Animator>(AvatarController());
-    p->aud = root->AddComponent<AudioSource>();
-    p->aud2 = root->AddComponent<AudioSource>();
-    p->run = Resources::LoadClip("Sounds/run");
-    p->land = Resources::LoadClip("Sounds/land");
+    f.eyes = Look(s, eyes, nullptr, kAvatarOrder + kEyesOrder);
+    f.hair = Look(s, head, nullptr, kAvatarOrder + kHairOrder);
+    f.anim = root->AddComponent<Animator>(AvatarController());
+    f.aud = root->AddComponent<AudioSource>();
+    f.aud2 = root->AddComponent<AudioSource>();
 
     // The weapon in the front hand, a direct child of the avatar so that its parent's
     // horizontal scale is the facing. Weapons point right; the avatar starts facing left.
     GameObject* weapon = s.CreateObject("Weapon", root);
+    f.weapon = weapon;
     weapon->transform.localPosition = kWeaponRest;
     weapon->transform.localScale = {-1, 1, 1};
-    auto* sh = weapon->AddComponent<Shooting>();
-    sh->sr = Look(s, weapon, nullptr, kAvatarOrder + kWeaponOrder);
-    sh->anim = weapon->AddComponent<Animator>(WeaponController());
-    sh->aud = weapon->AddComponent<AudioSource>();
-    sh->shot1 = Resources::LoadClip("Sounds/shot1");
-    sh->shot2 = Resources::LoadClip("Sounds/shot2");
-    sh->shot3 = Resources::LoadClip("Sounds/shot3");
-    sh->noAmmo = Resources::LoadClip("Sounds/noAmmo");
-    sh->reloadClip = Resources::LoadClip("Sounds/reloadClip");
-    sh->clip = sh->shot1;
-    GameObject* muzzle = s.CreateObject("ShotPoint", weapon);
-    sh->shotpoint = muzzle;
-    sh->bullet = Templates::Get("Bullet");
-    sh->bul = Templates::Get("Shell");
-    sh->rocket = Templates::Get("Rocket");
-    sh->nail = Templates::Get("Nail");
+    if (hooks.weapon) hooks.weapon(weapon);
+    f.weaponLook = Look(s, weapon, nullptr, kAvatarOrder + kWeaponOrder);
+    f.weaponAnim = weapon->AddComponent<Animator>(WeaponController());
+    f.weaponAud = weapon->AddComponent<AudioSource>();
+    if (hooks.muzzle) hooks.muzzle(weapon);
+    // The melee box, swung by the weapon.
     GameObject* hitBox = s.CreateObject("HitBox", weapon);
     hitBox->layer = layers::kProjectile;
     hitBox->transform.localPosition = {0.7f, 0, 0};
@@ -504,9 +497,64 @@ GameObject* PlayerTemplates::BuildAvatar(Scene& s, Vec2 feet) {
     hb->size = {1.1f, 0.6f};
     hb->enabled = false;  // live only while a swing runs
     hitBox->AddComponent<Gun>();
-    p->shooting = weapon;
+    f.hitBox = hitBox;
+    return f;
+}
+
+GameObject* PlayerTemplates::BuildAvatar(Scene& s, Vec2 feet) {
+    s.BeginBuild();
+    Player* p = nullptr;
+    Shooting* sh = nullptr;
+    FigureHooks hooks;
+    hooks.body = [&](GameObject* root) {
+        p = root->AddComponent<Player>();
+        p->ground = layers::Mask(layers::kGround);
+    };
+    hooks.weapon = [&](GameObject* weapon) { sh = weapon->AddComponent<Shooting>(); };
+    hooks.muzzle = [&](GameObject* weapon) {
+        GameObject* muzzle = s.CreateObject("ShotPoint", weapon);
+        sh->shotpoint = muzzle;
+    };
+    const Figure f = BuildFigure(s, feet, hooks);
+    p->groundCheck = f.groundCheck;
+    for (GameObject* part : f.parts) p->parts.emplace_back(part);
+    p->eyes = f.eyes;
+    p->hair = f.hair;
+    p->eyes2 = Item("Avatar", 0);
+    p->anim = f.anim;
+    p->aud = f.aud;
+    p->aud2 = f.aud2;
+    p->run = Resources::LoadClip("Sounds/run");
+    p->land = Resources::LoadClip("Sounds/land");
+
+    sh->sr = f.weaponLook;
+    sh->anim = f.weaponAnim;
+    sh->aud = f.weaponAud;
+    sh->shot1 = Resources::LoadClip("Sounds/shot1");
+    sh->shot2 = Resources::LoadClip("Sounds/shot2");
+    sh->shot3 = Resources::LoadClip("Sounds/shot3");
+    sh->noAmmo = Resources::LoadClip("Sounds/noAmmo");
+    sh->reloadClip = Resources::LoadClip("Sounds/reloadClip");
+    sh->clip = sh->shot1;
+    sh->bullet = Templates::Get("Bullet");
+    sh->bul = Templates::Get("Shell");
+    sh->rocket = Templates::Get("Rocket");
+    sh->nail = Templates::Get("Nail");
+    p->shooting = f.weapon;
     s.EndBuild();
-    return root;
+    return f.root;
+}
+
+GameObject* PlayerTemplates::BuildJoystick(Scene& s, GameObject* canvas) {
+    UiBuilder ui(s);
+    GameObject* stick = ui.Object("Joystick", canvas, {0, 0}, {170, 150}, {220, 220});
+    ui.Image("Base", stick, {0.5f, 0.5f}, {0, 0}, {220, 220}, "UI/Controls/00_joystick_base")
+        ->raycastTarget = false;
+    UiImage* knob =
+        ui.Image("Knob", stick, {0.5f, 0.5f}, {0, 0}, {100, 100}, "UI/Controls/01_joystick_knob");
+    knob->raycastTarget = false;
+    stick->AddComponent<Joystick>()->handle = knob->gameObject;
+    return stick;
 }
 
 GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
@@ -515,14 +563,7 @@ GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     root->AddComponent<Canvas>()->sortingOrder = 10;
     root->AddComponent<PlayerControls>();
     UiBuilder ui(s);
-    // The joystick, bottom left.
-    GameObject* stick = ui.Object("Joystick", root, {0, 0}, {170, 150}, {220, 220});
-    ui.Image("Base", stick, {0.5f, 0.5f}, {0, 0}, {220, 220}, "UI/Controls/00_joystick_base")
-        ->raycastTarget = false;
-    UiImage* knob =
-        ui.Image("Knob", stick, {0.5f, 0.5f}, {0, 0}, {100, 100}, "UI/Controls/01_joystick_knob");
-    knob->raycastTarget = false;
-    stick->AddComponent<Joystick>()->handle = knob->gameObject;
+    BuildJoystick(s, root);
     // Jump, fire, melee and reload, bottom right.
     UiButton* jump =
         ui.Button("Jump", root, {1, 0}, {-330, 110}, {130, 130}, "UI/Controls/02_jump", nullptr);
@@ -548,8 +589,8 @@ GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
         });
     weapon.btnShoot = fire;
     weapon.btnHit = melee;
-    weapon.shootAnim = fire->gameObject->AddComponent<Animator>(PulseController("Shoot"));
-    weapon.hitAnim = melee->gameObject->AddComponent<Animator>(PulseController("Hit"));
+    weapon.shootAnim = fire->gameObject->AddComponent<Animator>(MakePulse("Shoot"));
+    weapon.hitAnim = melee->gameObject->AddComponent<Animator>(MakePulse("Hit"));
     // The reload indicator: a ring over the reload button that turns once per reload.
     UiImage* ring = ui.Image("Ring", reload->gameObject, {0.5f, 0.5f}, {0, 0}, {120, 120},
                              "UI/Controls/05_reload", Color{1, 0.85f, 0.3f, 0.9f});

@@ -16,6 +16,8 @@
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "player/ability.hpp"
+#include "race/race_controller.hpp"
+#include "race/race_scene.hpp"
 #include "screen/ui_fixture.hpp"
 #include "services/house_ad_player.hpp"
 #include "menu/redeem_codes.hpp"
@@ -138,6 +140,26 @@ protected:
         StandAt(weapons ? gc().weaponShopN : PlaceOnSide(1));
         Frames(2);
         ASSERT_TRUE(Shown(gc().shopList));
+    }
+    // The race on map `map`: the real race scene, not the menu rows' stand-in.
+    RaceController& Race(int map) {
+        Scene::Register("Race0", BuildRaceScene);
+        DataController::AddToScene(scene());
+        Frames(1);
+        DataController& d = *DataController::instance;
+        d.LoadData();
+        d.level = 2;
+        d.cMap = map;
+        d.SaveData();
+        engine().LoadSceneNow("Race0");
+        Frames(1);
+        return *RaceController::instance;
+    }
+    RaceController& RaceRunning(int map) {
+        RaceController& rc = Race(map);
+        while (!rc.startRace) Steps(1);
+        Frames(1);
+        return rc;
     }
     void Lost(bool offer) {
         BattleAt(1);
@@ -405,6 +427,28 @@ protected:
                  t.Lost(true);
                  t.TapOn("GameOverPanel/Box/ContinueB");
                  ASSERT_NE(p->player(), nullptr);
+             }},
+            {"race, countdown", [](ButtonReach& t) { t.Race(2); }},
+            {"race", [](ButtonReach& t) { t.RaceRunning(2); }},
+            {"race, pause menu", [](ButtonReach& t) {
+                 t.RaceRunning(2);
+                 t.TapOn("Canvas/PauseB");
+                 ASSERT_TRUE(RaceController::instance->pause);
+             }},
+            {"race, finish", [](ButtonReach& t) {
+                 RaceController& rc = t.RaceRunning(5);
+                 rc.dianas = 1;
+                 rc.DianaHit();
+                 t.RealSeconds(3.5);  // 0.6 s of game time in slow motion
+                 ASSERT_TRUE(Shown(rc.raceOverPanel));
+             }},
+            {"race, time-out", [](ButtonReach& t) {
+                 RaceController& rc = t.RaceRunning(8);
+                 rc.min = 9;
+                 rc.seg = 59;
+                 rc.mili = 99;
+                 t.Frames(2);
+                 ASSERT_TRUE(Shown(rc.gameOverPanel));
              }},
             {"tutorial battle, pause menu", [](ButtonReach& t) {
                  t.Tutorial();
