@@ -89,15 +89,19 @@ void GiftScreen::Build(Scene& scene, MenuController& menu, GameObject& canvas) {
     badge->gameObject->SetActive(false);
     gift->readyBadge = badge->gameObject;
 
-    // The opened gift's displays, under the button for a moment.
+    // The opened gift's displays, over the countdowns beside the button for a moment (below
+    // it lie the mode buttons).
     const std::array<std::pair<Weak<GameObject>*, const char*>, 3> displays{
         {{&gift->coins, "Items/Pickups/00_coin"},
          {&gift->chest1, "Items/Chests/00_normal_closed"},
          {&gift->chest2, "Items/Chests/02_rare_closed"}}};
     for (const auto& [slot, sprite] : displays) {
-        GameObject* d = ui.Object("Display", o, {0.5f, 0}, {30, -40}, {150, 50});
-        ui.Image("Icon", d, {0, 0.5f}, {25, 0}, {46, 46}, sprite)->raycastTarget = false;
-        UiText* txt = ui.Text("Text", d, {0, 0.5f}, {100, 0}, {90, 46}, "", 34, kGold);
+        GameObject* d = ui.Object("Display", o, {1, 0.5f}, {80, 0}, {160, 76});
+        UiImage* back = ui.Image("Back", d, {0.5f, 0.5f}, {0, 0}, {160, 76}, "UI/Panels/01_panel_dark");
+        back->preserveAspect = false;
+        back->raycastTarget = false;
+        ui.Image("Icon", d, {0, 0.5f}, {34, 0}, {46, 46}, sprite)->raycastTarget = false;
+        UiText* txt = ui.Text("Text", d, {0, 0.5f}, {110, 0}, {90, 46}, "", 34, kGold);
         txt->bold = true;
         txt->alignment = TextAlign::Left;
         txt->raycastTarget = false;
