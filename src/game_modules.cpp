@@ -4,6 +4,7 @@
 #include "battle/battle_screen.hpp"
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
+#include "menu/chest_scene.hpp"
 #include "menu/gift_screen.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/player_screen.hpp"
@@ -28,6 +29,7 @@ void RegisterGameModules() {
     BattleScreen::Register();
     RegisterMenuScenes();
     RegisterRaceScenes();
+    ChestScene::Register();
     RegisterZombies();
     PlayerTemplates::Register();
     DefenceTemplates::Register();

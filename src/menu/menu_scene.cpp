@@ -189,17 +189,7 @@ struct Builder {
     MenuController& m;
     GameObject* canvas;
 
-    void Background() {
-        GameObject* bg = ui.Fill("Background", canvas);
-        auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
-        sky->raycastTarget = false;
-        UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
-        far->sprite = SpriteAt("Maps/Map1", 1);
-        far->preserveAspect = false;
-        UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
-        near->sprite = SpriteAt("Maps/Map1", 2);
-        near->preserveAspect = false;
-    }
+    void Background() { MenuBackground(ui, canvas); }
 
     void TopBar() {
         UiImage* star =
@@ -784,6 +774,19 @@ GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& na
     panel->Hide();
     *windowOut = w;
     return o;
+}
+
+GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas) {
+    GameObject* bg = ui.Fill("Background", canvas);
+    auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
+    sky->raycastTarget = false;
+    UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
+    far->sprite = SpriteAt("Maps/Map1", 1);
+    far->preserveAspect = false;
+    UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
+    near->sprite = SpriteAt("Maps/Map1", 2);
+    near->preserveAspect = false;
+    return bg;
 }
 
 void AddMenuContribution(MenuContribution fn) {

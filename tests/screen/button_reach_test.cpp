@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/chest_controller.hpp"
 #include "menu/totem_custom.hpp"
 #include "menu/tower_custom.hpp"
 #include "menu/weapon_custom.hpp"
@@ -125,6 +126,21 @@ protected:
         Frames(1);
     }
 
+    // The chest screen of kind `kind`, opened from the menu's chest button.
+    void ChestScreen(int kind, const std::function<void(DataController&)>& edit = {}) {
+        Menu(4, [&](DataController& d) {
+            d.xp = 1200;
+            d.chest = {1, 1, 1};
+            d.tutC = d.tutC2 = false;
+            if (edit) edit(d);
+        });
+        TapOn("Canvas/Chest" + std::to_string(2 - kind));
+        Frames(1);
+        ASSERT_EQ(scene().name(), "Chest");
+    }
+    void OpenChestByTaps() {
+        for (int i = ChestController::instance->ran; i >= 0; --i) TapOn("Canvas/ChestHolder/Chest");
+    }
     void BattleAt(int level) {
         Start({.level = level});
         Frames(1);
@@ -340,6 +356,33 @@ protected:
              }},
             {"menu at level 1, the follow-up tutorial", [](ButtonReach& t) {
                  t.Menu(1, [](DataController& d) { d.tut1 = true; });
+             }},
+            {"chest screen, closed", [](ButtonReach& t) { t.ChestScreen(0); }},
+            {"chest screen, odds", [](ButtonReach& t) {
+                 t.ChestScreen(1);
+                 t.TapOn("Canvas/OddsB");
+                 ASSERT_TRUE(t.Named("Odds/Window/Close"));
+             }},
+            {"chest screen, a new item with Equip and Done", [](ButtonReach& t) {
+                 t.ChestScreen(2, [](DataController& d) { d.gunLevel.fill(2); d.towerLevel.fill(1); });
+                 t.OpenChestByTaps();
+                 t.RealSeconds(2.5);
+                 if (!ChestController::instance->dupli && ChestController::instance->etype >= 0)
+                     ASSERT_TRUE(t.Named("Canvas/EquipB"));
+                 ASSERT_TRUE(t.Named("Canvas/DoneB"));
+             }},
+            {"chest screen, a duplicate paid", [](ButtonReach& t) {
+                 t.ChestScreen(2, [](DataController& d) {
+                     d.playersB.fill(true);
+                     d.playerUpgrades.fill(3);
+                     d.totemUpgrades.fill(3);
+                     for (auto& row : d.cammosB) row.fill(true);
+                     for (auto* g : {&d.gunPlusB, &d.towerPlusB})
+                         for (auto& row : *g) row.fill(true);
+                 });
+                 t.OpenChestByTaps();
+                 t.RealSeconds(4);
+                 ASSERT_TRUE(t.Named("Canvas/DoneB"));
              }},
             {"menu at level 1, weapon screen", [](ButtonReach& t) { t.Custom(1, [] { WeaponCustom::instance->Open(); }); }},
             {"menu at level 5, weapon screen", [](ButtonReach& t) { t.Custom(5, [] { WeaponCustom::instance->Open(); }); }},
