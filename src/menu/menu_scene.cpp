@@ -29,6 +29,7 @@
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
+#include "services/facebook_manager.hpp"
 #include "services/online_services.hpp"
 #include "services/video_menu.hpp"
 
@@ -799,6 +800,8 @@ void BuildMenuScene(Scene& s) {
     // The rewarded-video glue lives from the first scene on, so the menu can offer videos
     // before the first battle.
     ADManager::AddToScene(s);
+    // The social share lives with the menu; it offers the share only with a configured network.
+    FacebookManager::AddToScene(s);
     s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
                                                                               1};
 

@@ -21,6 +21,13 @@
 #include "race/race_scene.hpp"
 #include "screen/ui_fixture.hpp"
 #include "services/house_ad_player.hpp"
+#include "menu/redeem_codes.hpp"
+#include "menu/store_controller.hpp"
+#include "platform/system/system.hpp"
+#include "platform/ui/ui_input_field.hpp"
+#include "services/browser_share_provider.hpp"
+#include "services/facebook_manager.hpp"
+#include "services/social_service.hpp"
 
 namespace grim::test {
 namespace {
@@ -278,6 +285,75 @@ protected:
                  t.TapOn("PlayerScreen/Window/Ability");
                  ASSERT_TRUE(t.Named("Abilities/Window/Ability7"));
              }},
+            {"menu at level 5, store, chests", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page0/Offer11"));
+             }},
+            {"menu at level 5, store, coins with the coin video", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab1");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page1/Video/VideoB"));
+             }},
+            {"menu at level 5, store, coins with the countdown", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) {
+                     d.coinsTime = static_cast<uint64_t>(LocalClock::NowTicks());
+                 });
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab1");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page1/Video/Wait"));
+             }},
+            {"menu at level 5, store, gems", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab2");
+             }},
+            {"menu at level 5, store, redeem codes", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({"ROW-CODE"}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/Form/RedeemB"));
+             }},
+            {"menu at level 5, store, a code accepted", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({"ROW-CODE"}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 StoreController::instance->input->SetText("ROW-CODE");
+                 t.TapOn("Store/Window/View/Page3/Form/RedeemB");
+                 t.Seconds(0.7);
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/AnotherB"));
+             }},
+            {"menu at level 5, store, a build without codes", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/NoCodes"));
+             }},
+            {"menu at level 5, the gift waiting", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) {
+                     d.giftTime = static_cast<uint64_t>(LocalClock::NowTicks());
+                 });
+                 ASSERT_TRUE(t.Named("Canvas/Gift/Video"));
+             }},
+            {"menu at level 5, the gift opened", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Gift");
+                 t.Seconds(2.1);
+                 ASSERT_TRUE(t.Named("Canvas/Gift/Display"));
+             }},
+            {"menu at level 5, the share window", [](ButtonReach& t) {
+                 SocialService::SetShared(
+                     std::make_unique<BrowserShareProvider>("https://social.example/share?u="));
+                 FacebookManager::SetStoreLink("https://store.example/grimstake");
+                 t.Menu(5, [](DataController& d) { d.xp = 5000; });
+                 t.Seconds(1.6);
+                 t.TapOn("Canvas/Share");
+                 ASSERT_TRUE(t.Named("ShareWindow/Back/Window/ShareB"));
+             }},
             {"menu at level 1, the follow-up tutorial", [](ButtonReach& t) {
                  t.Menu(1, [](DataController& d) { d.tut1 = true; });
              }},
@@ -445,6 +521,9 @@ TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
         TearDown();
         SetUp();
         row.open(*this);
+        RedeemCodes::Reset();
+        SocialService::SetShared(nullptr);
+        FacebookManager::ResetStoreLink();
         if (HasFatalFailure()) return;
         int checked = 0;
         EXPECT_EQ(Faults(&checked), std::vector<std::string>{});
