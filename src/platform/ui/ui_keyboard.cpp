@@ -7,6 +7,7 @@
 #include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_events.hpp"
+#include "platform/ui/ui_input_field.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 
@@ -163,7 +164,13 @@ UiButton* UiKeyboard::Step(const Scope& s, UiButton* from, int dx, int dy) {
 }
 
 void UiKeyboard::Process() {
-    if (UiEvents::focused() || suspended_) return;  // typing into a text field, binding a key
+    if (suspended_) return;  // a screen waits for a key to bind
+    if (UiInputField* field = UiEvents::focused()) {
+        // The keys are the field's, but Tab leaves it, as in any form: else a keyboard
+        // player could never get past a field that takes the focus by itself.
+        if (!Input::GetKeyDown(Key::Tab)) return;
+        field->EndEdit();
+    }
     UiPanel* modal = UiEvents::TopModal();
     if (modal_.get() != modal) {
         // A window opened or closed: the highlight starts again from its default button.

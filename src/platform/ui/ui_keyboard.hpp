@@ -24,8 +24,8 @@ class UiPanel;
 // default button of the panel (UiPanel::defaultButtons): a whole tap, so held buttons act
 // too. A newly shown modal panel starts from its default button. A pad does the same where
 // the arrows do: its direction buttons move, the right shoulder steps as Tab does, A presses,
-// B presses a window's default button. While a text field has
-// the focus the keys are the field's. The highlight is drawn as a frame once a key was
+// B presses a window's default button. While a text field has the focus the keys are the
+// field's, but for Tab, which ends the typing and moves on. The highlight is drawn as a frame once a key was
 // pressed, until the next touch.
 class UiKeyboard {
 public:
