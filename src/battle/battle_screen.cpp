@@ -121,7 +121,8 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
 
     GameObject* canvas = s.CreateObject("Canvas");
     auto* hud = canvas->AddComponent<Canvas>();
-    hud->sortingOrder = 10;
+    // Over the on-screen controls, which the player may make large: the panels cover them.
+    hud->sortingOrder = 11;
     hud->followsUiScale = true;
     auto* screen = canvas->AddComponent<BattleScreen>();
     screen->director = &gc;

@@ -19,6 +19,7 @@
 #include "platform/ui/ui_keyboard.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "player/ability.hpp"
+#include "progress/game_settings.hpp"
 #include "race/race_controller.hpp"
 #include "race/race_scene.hpp"
 #include "screen/ui_fixture.hpp"
@@ -429,6 +430,16 @@ protected:
                  });
              }},
             {"battle", [](ButtonReach& t) { t.BattleAt(1); }},
+            {"battle, the largest UI and touch controls", [](ButtonReach& t) {
+                 GameSettings::Set([] {
+                     GameSettings g;
+                     g.uiScale = GameSettings::kMaxUiScale;
+                     g.touchSize = GameSettings::kMaxTouchSize;
+                     return g;
+                 }());
+                 Canvas::uiScale = static_cast<float>(GameSettings::kMaxUiScale) / 100.0f;
+                 t.BattleAt(1);
+             }},
             {"battle, pause menu", [](ButtonReach& t) {
                  t.BattleAt(1);
                  t.TapOn("Canvas/PauseB");
