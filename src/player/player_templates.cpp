@@ -558,14 +558,20 @@ GameObject* PlayerTemplates::BuildJoystick(Scene& s, GameObject* canvas) {
     return stick;
 }
 
+void PlayerTemplates::ApplyTouchSettings(GameObject* root) {
+    const GameSettings& settings = GameSettings::current();
+    // The size: the canvas's own scale, so the controls grow from the screen's corners.
+    if (auto* c = root->GetComponent<Canvas>()) c->ownScale = static_cast<float>(settings.touchSize) / 100.0f;
+    // The opacity, so that they hide less of the battle.
+    std::vector<UiImage*> images;
+    root->GetComponentsInChildren<UiImage>(images, true);
+    for (UiImage* i : images) i->color.a *= static_cast<float>(settings.touchOpacity) / 100.0f;
+}
+
 GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     s.BeginBuild();
     GameObject* root = s.CreateObject("BattleControls");
-    auto* controlsCanvas = root->AddComponent<Canvas>();
-    controlsCanvas->sortingOrder = 10;
-    // The player's size for the on-screen controls; they grow from the screen's corners.
-    const GameSettings& settings = GameSettings::current();
-    controlsCanvas->ownScale = static_cast<float>(settings.touchSize) / 100.0f;
+    root->AddComponent<Canvas>()->sortingOrder = 10;
     root->AddComponent<PlayerControls>();
     UiBuilder ui(s);
     BuildJoystick(s, root);
@@ -609,10 +615,7 @@ GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     ring->gameObject->SetActive(false);
     weapon.reloadAnim = reload->gameObject->AddComponent<Animator>(ReloadController());
     BuildAbilityButton(s, root);
-    // The player's opacity for the controls, so that they hide less of the battle.
-    std::vector<UiImage*> images;
-    root->GetComponentsInChildren<UiImage>(images, true);
-    for (UiImage* i : images) i->color.a *= static_cast<float>(settings.touchOpacity) / 100.0f;
+    ApplyTouchSettings(root);
     s.EndBuild();
     return root;
 }
