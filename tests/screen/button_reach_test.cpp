@@ -616,3 +616,35 @@ TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) {
 
 }  // namespace
 }  // namespace grim::test
+
+namespace grim::test {
+namespace {
+
+// A pad in battle: its Back button walks the shop list and A presses what it highlighted;
+// Start opens the pause menu, whose buttons the direction buttons and A then reach.
+TEST_F(ButtonReach, ThePadPlaysTheShopListAndThePauseMenu) {
+    AtShop(true);
+    PressKey(Key::PadBack);
+    UiButton* target = UiKeyboard::Target();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(UiEvents::Within(target->gameObject, gc().shopList.get()));
+    int pressed = 0;
+    target->AddListener([&pressed] { ++pressed; });
+    PressKey(Key::PadA);
+    EXPECT_EQ(pressed, 1);
+
+    PressKey(Key::PadStart);
+    ASSERT_TRUE(gc().pause);
+    ASSERT_NE(UiEvents::TopModal(), nullptr);
+    UiButton* resume = UiKeyboard::Target();  // the pause menu's default button
+    ASSERT_NE(resume, nullptr);
+    PressKey(Key::PadDown);
+    EXPECT_NE(UiKeyboard::Target(), resume);
+    for (int i = 0; i < 20 && UiKeyboard::Target() != resume; ++i) PressKey(Key::PadRB);
+    ASSERT_EQ(UiKeyboard::Target(), resume);
+    PressKey(Key::PadA);
+    EXPECT_FALSE(gc().pause);
+}
+
+}  // namespace
+}  // namespace grim::test

@@ -187,7 +187,8 @@ void UiKeyboard::Process() {
     const int pdx = (down(Key::PadRight) ? 1 : 0) - (down(Key::PadLeft) ? 1 : 0);
     const int pdy = (down(Key::PadDown) ? 1 : 0) - (down(Key::PadUp) ? 1 : 0);
     const bool padA = down(Key::PadA), padB = down(Key::PadB), padNext = down(Key::PadRB);
-    const bool pad = pdx != 0 || pdy != 0 || padA || padB || padNext;
+    const bool padBack = down(Key::PadBack);
+    const bool pad = pdx != 0 || pdy != 0 || padA || padB || padNext || padBack;
     if (Input::AnyKeyDown()) shown_ = true;
     if (!tab && !enter && dx == 0 && dy == 0 && !pad) {
         if (shown_ && !focus_) fallback_ = Fallback();  // for the frame drawn
@@ -201,7 +202,14 @@ void UiKeyboard::Process() {
         enter = enter || padA;
         tab = tab || padNext;  // the right shoulder walks every button, as Tab does
         back = padB && s.modal;
+    } else if (pad) {
+        // In battle the pad plays; its Back button walks the shop's and the tutorial's
+        // buttons as Tab does, and A presses the one it highlighted.
+        tab = tab || padBack;
+        const UiButton* f = focus_.get();
+        enter = enter || (padA && f && Contains(s.buttons, f));
     }
+    if (s.arrows) tab = tab || padBack;
     fallback_ = s.fallback;
     UiButton* focus = focus_.get();
     if (focus && !Contains(s.buttons, focus)) focus = nullptr;

@@ -24,7 +24,8 @@ class UiPanel;
 // default button of the panel (UiPanel::defaultButtons): a whole tap, so held buttons act
 // too. A newly shown modal panel starts from its default button. A pad does the same where
 // the arrows do: its direction buttons move, the right shoulder steps as Tab does, A presses,
-// B presses a window's default button. While a text field has the focus the keys are the
+// B presses a window's default button; elsewhere (in battle) its Back button steps as Tab
+// does and A presses the button so highlighted. While a text field has the focus the keys are the
 // field's, but for Tab, which ends the typing and moves on. The highlight is drawn as a frame once a key was
 // pressed, until the next touch.
 class UiKeyboard {
