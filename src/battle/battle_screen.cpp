@@ -191,13 +191,15 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Picture(hack, "UI/Controls#20");
     gc.hackBtn = hack;
 
-    // Both weapon slots: top right, under the buttons, clear of the fire controls.
+    // Both weapon slots: top right, under the buttons, clear of the fire controls. One frame
+    // holds the weapon's icon (left, placed by the shop panel), the ammunition (room for
+    // "120/999") and the level (right).
     for (int slot = 1; slot <= 2; ++slot) {
-        const float y = slot == 1 ? -104.0f : -162.0f;
-        GameObject* box = Ui(s, canvas, "Slot" + std::to_string(slot), {1, 1}, {-110, y}, {180, 52});
+        const float y = slot == 1 ? -106.0f : -168.0f;
+        GameObject* box = Ui(s, canvas, "Slot" + std::to_string(slot), {1, 1}, {-148, y}, {256, 58});
         Picture(box, "UI/Panels#3")->preserveAspect = false;
-        text(slot == 1 ? "ammoText" : "ammoText2", Ui(s, box, "Ammo", {0, 0.5f}, {62, 0}, {110, 40}), 26);
-        text(slot == 1 ? "gunL1Text" : "gunL2Text", Ui(s, box, "Level", {1, 0.5f}, {-26, 0}, {40, 40}), 26, kGold);
+        text(slot == 1 ? "ammoText" : "ammoText2", Ui(s, box, "Ammo", {0, 0.5f}, {146, 5}, {112, 32}), 24);
+        text(slot == 1 ? "gunL1Text" : "gunL2Text", Ui(s, box, "Level", {1, 0.5f}, {-36, 0}, {36, 36}), 24, kGold);
     }
 
     // The level-up banner.

@@ -193,25 +193,20 @@ void BuildWeaponList(Scene& s, GameObject* viewport, GameController& gc,
     }
 }
 
-// Makes one of the battle screen's weapon slots (its ammunition and level texts) a button that
-// switches to it, with the weapon's icon on its left.
+// Makes one of the battle screen's weapon slots a button that switches to it: the whole frame
+// takes the touch (its picture shows bright for the slot in use), and the weapon's icon sits
+// inside its left end.
 UiButton* SlotButton(Scene& s, GameObject* slot, Weak<UiImage>& icon) {
     if (!slot) return nullptr;
-    constexpr float kIconW = 82;
-    const Vec2 box =
-        slot->GetComponent<UiRect>() ? slot->GetComponent<UiRect>()->size : Vec2{180, 52};
-    GameObject* b =
-        Ui(s, "SlotButton", slot, {0, 0.5f}, {-kIconW, 0}, {box.x + kIconW, box.y}, {0, 0.5f});
-    // A faint highlight: the slot in use shows it brighter.
-    auto* img = b->AddComponent<UiImage>();
-    img->color = {1, 1, 1, 0.07f};
-    b->AddComponent<UiButton>();
-    GameObject* i = Ui(s, "Icon", b, {0, 0.5f}, {kIconW / 2, 0}, {kIconW - 8, box.y + 10});
+    auto* b = slot->AddComponent<UiButton>();
+    GameObject* i = Ui(s, "Icon", slot, {0, 0.5f}, {GameController::kSlotIcon.x / 2 + 10, 0},
+                       GameController::kSlotIcon);
     auto* ii = i->AddComponent<UiImage>();
     ii->preserveAspect = true;
     ii->raycastTarget = false;
+    ii->enabled = false;  // until a weapon is shown in it
     icon = ii;
-    return b->GetComponent<UiButton>();
+    return b;
 }
 
 void AttachShopSpot(GameObject* o, const nlohmann::json& entry) {
@@ -296,11 +291,11 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
     UiButton* b1 = SlotButton(s, slots[0], gc.weap1);
     UiButton* b2 = SlotButton(s, slots[1], gc.weap2);
     if (b1) {
-        b1->gameObject->GetComponent<UiImage>()->color.a = 0.25f;
         b1->AddListener([weak] {
             if (GameController* g = weak.get()) g->ChangeWeapon(1);
         });
-        UiText* badge = Text(s, "Auto", b1->gameObject, {0, 1}, {41, 6}, {80, 20}, "AUTO", 16);
+        // Under the ammunition, inside the frame of the slot in use.
+        UiText* badge = Text(s, "Auto", b1->gameObject, {0, 0}, {146, 13}, {80, 14}, "AUTO", 12);
         badge->color = {1, 0.85f, 0.3f, 1};
         badge->bold = true;
         self->autoBadge = badge->gameObject;

@@ -160,6 +160,10 @@ public:
     Shopping* ShopSpot(int n) const;
     // Shows weapon w in its camouflage on an icon: a slot icon at the weapon's own size
     // (`slotSize`), a list icon fitted into its box.
+    // A slot's icon fits this box (the left end of the slot's frame); the slot in use shows
+    // its frame at full strength, the other one faded.
+    static constexpr Vec2 kSlotIcon{84, 44};
+    static constexpr float kSlotInUse = 1, kSlotIdle = 0.5f;
     void ShowWeaponIcon(UiImage* icon, int w, bool slotSize = true) const;
     // ---- end of defence shop and weapon loadout ----
 

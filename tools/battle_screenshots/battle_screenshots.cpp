@@ -56,9 +56,13 @@ GameController& StartBattle(Engine& engine, const Shot& s) {
     gc.ammoLeft = 96;
     gc.gunlevel1 = 2;
     gc.secondWeapon = true;
-    gc.ammoClip2 = 5;
-    gc.ammoLeft2 = 40;
-    gc.gunlevel2 = 1;
+    // A long-barrelled weapon with a three-digit reserve in the second slot.
+    gc.gunType2 = 8;
+    gc.ShowWeaponIcon(gc.weap2.get(), gc.gunType2);
+    gc.ammoClip2 = 40;
+    gc.ammoLeft2 = 192;
+    gc.gunlevel2 = 10;
+    gc.autoShown = true;
     gc.PlusCoins(0);
     gc.UpdateText();
     return gc;
