@@ -25,6 +25,7 @@ class UiText;
 class BattleScreen : public Component {
 public:
     static constexpr int kHearts = 12;  // 6 + 2 x the highest level of the hearts upgrade
+    static constexpr float kNewBestSeconds = 4;  // "New Best" shows this long
 
     // Registers the screen with every battle scene, the totem's behaviour on the maps and
     // the continue's template.
@@ -51,6 +52,8 @@ public:
 private:
     void FindPlayer();
     void Flash(float dt);
+    bool newBestWasShown_ = false;
+    float newBestLeft_ = 0;
     int seenFlashes_ = 0;
     int seenDefendLife_ = -1;
     float flashLeft_ = 0;

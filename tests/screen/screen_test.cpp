@@ -298,5 +298,51 @@ TEST_F(Battle, TheCanvasShowsTheDirectorsTextsAndItsButtonsAct) {
     EXPECT_EQ(scene().loadHistory().back(), "Menu");
 }
 
+
+// What the screen says about the battle: the wave with its label, a hard battle's mark, a
+// new record for a few seconds, and at the end a titled panel with the battle's figures.
+TEST_F(Battle, TheScreenLabelsTheWaveMarksHardModeAndSumsUpTheLostBattle) {
+    struct Case {
+        int idiom;
+        bool hard;
+        const char* wave;
+        const char* title;
+        const char* kills;
+    };
+    for (const Case& c : {Case{0, false, "Wave: 4", "Game Over", "Kills"},
+                          Case{1, true, "Ronda: 4", "Fin de la partida", "Bajas"}}) {
+        SCOPED_TRACE(c.title);
+        GameController& gc = Start({.level = 1, .idiom = c.idiom, .hard = c.hard});
+        BattleScreen& s = screen();
+        EXPECT_EQ(s.gameObject->Find("HardMode")->activeSelf(), c.hard);
+        gc.wave = 4;
+        gc.waveText = "4";
+        gc.newBestShown = true;
+        Frames(1);
+        EXPECT_EQ(s.texts["waveText"]->text, c.wave);
+        EXPECT_TRUE(Shown(gc.nwB));
+        RealSeconds(BattleScreen::kNewBestSeconds + 0.5);
+        EXPECT_FALSE(Shown(gc.nwB));
+        EXPECT_FALSE(gc.newBestShown);
+
+        gc.enemiesAlive = 10;
+        for (int i = 0; i < 3; ++i) gc.EnemyDead();
+        const int before = gc.points;
+        gc.PlusPoints(40);
+        gc.points -= 25;  // spending does not lower what the battle earned
+        gc.ccoins = 6;
+        LoseByHearts(gc);
+        Frames(1);
+        EXPECT_EQ(s.texts["gameOverTitle"]->text, c.title);
+        EXPECT_EQ(s.texts["figureLabel2"]->text, c.kills);
+        EXPECT_EQ(s.texts["figureValue0"]->text, "4");  // the record now holds this wave
+        EXPECT_EQ(s.texts["figureValue1"]->text, std::to_string(gc.pointsEarned));
+        EXPECT_GE(gc.pointsEarned, 40);
+        EXPECT_EQ(gc.points, before + 40 - 25 + (gc.pointsEarned - 40));
+        EXPECT_EQ(s.texts["figureValue2"]->text, "3");
+        EXPECT_EQ(s.texts["figureValue3"]->text, "6");
+    }
+}
+
 }  // namespace
 }  // namespace grim::test

@@ -1,7 +1,7 @@
 // Renders the battle screen off-screen in its main states into PNG files:
 //   battle_screenshots OUTDIR
 // hud_en.png, hud_es.png, gameover_continue.png, gameover_x3.png, house_ad.png, pause.png,
-// levelup.png, tutorial.png.
+// levelup.png, tutorial.png, hud_hard.png.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -32,6 +32,7 @@ struct Shot {
     int idiom = 0;
     int level = 1;
     int wave = 3;
+    const char* scene = "Prueba";
 };
 
 GameController& StartBattle(Engine& engine, const Shot& s) {
@@ -46,12 +47,14 @@ GameController& StartBattle(Engine& engine, const Shot& s) {
     d.restartTimes = 1;
     d.sound = true;
     d.SaveData();
-    engine.LoadSceneNow("Prueba");
+    engine.LoadSceneNow(s.scene);
     engine.RunFrames(2);
     GameController& gc = *GameController::instance;
     gc.wave = s.wave;
     gc.waveText = std::to_string(s.wave);
     gc.points = 2350;
+    gc.pointsEarned = 4120;
+    gc.kills = 23;
     gc.ammoClip = 12;
     gc.ammoLeft = 96;
     gc.gunlevel1 = 2;
@@ -129,6 +132,10 @@ int main(int argc, char** argv) {
         gc.PlayerDamage();
         gc.countDownText = "9";
         gc.newBestShown = true;
+        e.RunFrames(20);
+    });
+    run("hud_hard.png", {0, 1, 6, "Hard"}, [](Engine& e, GameController& gc) {
+        gc.countDownText = "4";
         e.RunFrames(20);
     });
     run("gameover_continue.png", {0, 1, 7}, lose);
