@@ -118,6 +118,7 @@ class MenuController : public Component, public VideoMenu {
     // Card texts the Spanish language writes over.
     std::vector<Weak<UiText>> levelUpT, upWeaponT, upTowerT, lupWeaponT, lupTowerT, tUpT,
         levelToName, abilityT, levelUpNameTower;
+    std::vector<std::pair<Weak<UiText>, int>> cardHeadings;  // each with its card's kind
 
     // Language: the check marks of the two language choices and the menu's own texts.
     std::vector<Weak<GameObject>> idiomCheck, idiomCheck2;

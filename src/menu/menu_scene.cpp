@@ -599,8 +599,13 @@ struct Builder {
         return text;
     }
 
-    GameObject* Card(GameObject* cards, const std::string& name, const std::string& header) {
+    // A card of the level-up panel; `kind` 0 the player's level, 1 a weapon's, 2 a defence's,
+    // named by its heading.
+    GameObject* Card(GameObject* cards, const std::string& name, const std::string& header, int kind) {
         GameObject* c = ui.Fill(name, cards);
+        UiText* heading = ui.Text("Heading", c, {0.5f, 1}, {50, -54}, {560, 50}, MenuTexts::CardHeading(kind, 0), 40, kInk);
+        heading->bold = true;
+        m.cardHeadings.push_back({heading, kind});
         UiImage* star = ui.Image("Star", c, {0.5f, 1}, {-250, -70}, {96, 96}, "UI/Icons/07_star");
         ui.Text("Level", star->gameObject, {0.5f, 0.5f}, {0, -4}, {90, 60}, header, 36, kInk)
             ->bold = true;
@@ -617,7 +622,7 @@ struct Builder {
         for (int level = 1; level <= LevelUpRewards::kPlayerLevels; ++level) {
             const LevelUpRewards::PlayerLevel& r = LevelUpRewards::PlayerLevelRow(level);
             GameObject* c =
-                Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level));
+                Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level), 0);
             int slot = 0;
             for (int kind = 2; kind >= 0; --kind)
                 if (r.chests[static_cast<size_t>(kind)] > 0)
@@ -629,8 +634,9 @@ struct Builder {
                 m.levelToName[static_cast<size_t>(t)] =
                     Tile(c, slot++, SpriteAt("Icons/Defences", t), MenuTexts::TowerName(t, 0));
             for (int k : r.upgradeSlots)
+                // A new slot, open: the "add" sign, not the padlock of a locked one.
                 m.levelUpT[static_cast<size_t>(k)] = Tile(
-                    c, slot++, SpriteAt("Icons/PlayerUpgrades", 0), MenuTexts::UpgradeSlot(k, 0));
+                    c, slot++, SpriteAt("UI/Controls", 14), MenuTexts::UpgradeSlot(k, 0));
             for (int a : r.abilities)
                 m.abilityT[static_cast<size_t>(a)] =
                     Tile(c, slot++, SpriteAt("Icons/Abilities", a),
@@ -652,7 +658,7 @@ struct Builder {
         m.lupTowerT.resize(5);
         m.levelUpNameTower.resize(6);
         for (int n = 1; n <= LevelUpRewards::kWeaponLevels; ++n) {
-            GameObject* c = Card(cards, "Weapon" + std::to_string(n), MenuTexts::LevelLabel(n));
+            GameObject* c = Card(cards, "Weapon" + std::to_string(n), MenuTexts::LevelLabel(n), 1);
             int slot = 5;  // the second row: the first is the weapon's own picture
             for (int cam : LevelUpRewards::WeaponLevelRow(n).cammos)
                 Tile(c, slot++, SpriteAt("Guns/Cammos", cam), "");
@@ -665,7 +671,7 @@ struct Builder {
             m.levelPG[static_cast<size_t>(n - 1)] = c;
         }
         for (int n = 1; n <= 5; ++n) {
-            GameObject* c = Card(cards, "Tower" + std::to_string(n), MenuTexts::LevelLabel(n));
+            GameObject* c = Card(cards, "Tower" + std::to_string(n), MenuTexts::LevelLabel(n), 2);
             int slot = 5;
             if (n <= 3) {
                 m.upTowerT[static_cast<size_t>(n - 1)] =

@@ -1,5 +1,7 @@
 #include "menu/menu_texts.hpp"
 
+#include "director/battle_texts.hpp"
+
 namespace grim {
 
 const std::array<MenuTexts::Pair, 4> MenuTexts::modes{{
@@ -116,6 +118,13 @@ bool MenuTexts::UnlockText(int x, int idiom, std::string& out) {
         return true;
     }
     return false;
+}
+
+std::string MenuTexts::CardHeading(int kind, int idiom) {
+    // The battle's level-up banner says the same.
+    if (kind == 1) return BattleTexts::GunLevelUp(idiom);
+    if (kind == 2) return BattleTexts::TowerLevelUp(idiom);
+    return "Level Up!";
 }
 
 std::string MenuTexts::LevelLabel(int level) {

@@ -41,6 +41,8 @@ class MenuTexts {
     static bool UnlockText(int x, int idiom, std::string& out);
     // The level as the menu shows it: its number below the top level, "x" at the top.
     static std::string LevelLabel(int level);
+    // The heading of a level-up card: 0 the player's level, 1 a weapon's, 2 a defence's.
+    static std::string CardHeading(int kind, int idiom);
 
     // Defence kind names 0..7; any other kind gives the empty text.
     static std::string TowerName(int kind, int idiom);

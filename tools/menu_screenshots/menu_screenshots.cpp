@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     RegisterGameModules();
     SdlContext sdl(false);
     int failures = 0;
+    std::function<void(DataController&)> prep;  // changes to the record before the menu loads
     auto run = [&](const std::string& name, int level, int idiom,
                    const std::function<void(Engine&, PlayerCustom*)>& act) {
         fs::remove_all(data);
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
         DataController& d = *DataController::instance;
         d.LoadData();
         Seasoned(d, level, idiom);
+        if (prep) prep(d);
         d.SaveData();
         engine.LoadSceneNow("Menu");
         engine.RunFrames(2);
@@ -134,6 +136,22 @@ int main(int argc, char** argv) {
             if (auto* v = pc->playerButtons[0]->gameObject->GetComponentInParent<UiScrollView>())
                 v->ScrollBy({0, 1000});
         });
+        // The level-up panel as the menu opens it: the player's new level, then a weapon's.
+        for (int page = 0; page < 2; ++page) {
+            prep = [](DataController& d) {
+                d.levelUp = true;
+                d.gunLevelUp[2] = true;
+                d.gunLevel[2] = 2;
+            };
+            run("levelup" + std::to_string(page) + "_" + lang + ".png", 3, idiom, [page](Engine& e, PlayerCustom*) {
+                e.RunSeconds(1.5);
+                if (page == 1) {
+                    MenuController::instance->SetLevelUpPanel();
+                    e.RunSeconds(1.5);
+                }
+            });
+            prep = nullptr;
+        }
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();
