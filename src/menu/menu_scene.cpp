@@ -339,7 +339,8 @@ struct Builder {
             const bool time = mode == 1;
             ui.Image("Star", b->gameObject, {0.5f, 0}, {time ? -56.0f : -34.0f, 20}, {26, 26},
                      time ? "UI/Race/00_clock" : "UI/Icons/07_star");
-            UiText* t = ui.Text("Best", b->gameObject, {0.5f, 0}, {time ? 17.0f : 22.0f, 20},
+            // Its number starts clear of the star's right tip.
+            UiText* t = ui.Text("Best", b->gameObject, {0.5f, 0}, {time ? 17.0f : 30.0f, 20},
                                 {time ? 110.0f : 90.0f, 28}, "0", 22, kInk);
             t->alignment = TextAlign::Left;
             best.push_back(t);
@@ -376,6 +377,11 @@ struct Builder {
                           {kModeW, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
                           En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 22);
             m.modesText[static_cast<size_t>(md.index)] = UiBuilder::Label(b);
+            m.modeImages[static_cast<size_t>(md.index)] = b->gameObject->GetComponent<UiImage>();
+            UiImage* chosen = ui.Image("Chosen", b->gameObject, {0.5f, 0}, {0, -18}, {40, 40},
+                                       "UI/Icons/03_arrow_down", Color{1, 0.84f, 0.3f, 1});
+            chosen->raycastTarget = false;
+            m.modeChosen[static_cast<size_t>(md.index)] = chosen->gameObject;
             if (md.index > 0) {
                 GameObject* lock = ui.Image("Lock", b->gameObject, {1, 1}, {-12, -12}, {48, 48},
                                             "UI/Icons/05_lock")
@@ -385,6 +391,7 @@ struct Builder {
             }
             x += kModeStep;
         }
+        m.MarkMode(0);
         const std::array<Weak<GameObject>*, 3> panels{&m.normalP, &m.raceP, &m.hardP};
         for (int mode = 0; mode < 3; ++mode) {
             if (mode == 1 && !race) continue;
@@ -425,18 +432,23 @@ struct Builder {
             o->SetActive(false);
             m.chests[b] = o;
         }
-        GameObject* hint = ui.Object("ChestHint", canvas, {0.5f, 0}, {-20, 185}, {360, 120});
-        ui.Image("Arrow", hint, {0.5f, 0}, {0, 15}, {60, 60}, "UI/Icons/04_alert_arrow")
+        // The chest hint stands on the ground strip under the map cards, right of the chests
+        // (the menu puts it after the last one shown), its arrow pointing back at them.
+        GameObject* hint = ui.Object("ChestHint", canvas, {0.5f, 0}, {90, 70}, {340, 70});
+        hint->GetComponent<UiRect>()->pivot = {0, 0.5f};
+        ui.Image("Arrow", hint, {0, 0.5f}, {28, 0}, {52, 52}, "UI/Icons/04_alert_arrow")
             ->gameObject->transform.localRotation = 180;
-        m.tutoEx[1] = ui.Text("Text", hint, {0.5f, 1}, {0, -20}, {360, 40},
+        m.tutoEx[1] = ui.Text("Text", hint, {0, 0.5f}, {200, 0}, {270, 44},
                               En(MenuTexts::tutorialHints[1][0]), 26, kGold);
         m.tutoEx[1]->bold = true;
+        m.tutoEx[1]->alignment = TextAlign::Left;
         hint->SetActive(false);
         m.tutChes = hint;
 
-        // The level-1 guide stands by the chest row.
-        GameObject* lucas = FigureBuilder::PlayerFigure(ui, "Lucas", canvas, {0.5f, 0}, {-170, 40},
-                                                        0.8f, "Players/Lucas")
+        // The level-1 guide stands at the right end of the ground strip, clear of the totem's
+        // pedestal and of the map cards.
+        GameObject* lucas = FigureBuilder::PlayerFigure(ui, "Lucas", canvas, {0.5f, 0}, {575, 6},
+                                                        0.56f, "Players/Lucas")
                                 ->gameObject;
         lucas->SetActive(false);
         m.levelLucas = lucas;

@@ -152,6 +152,17 @@ int main(int argc, char** argv) {
             });
             prep = nullptr;
         }
+        // Level 1 reached: the panel closed, the chest hint and the guide by the chests.
+        prep = [](DataController& d) {
+            d.level = 1;
+            d.levelUp = true;
+        };
+        run("guide_" + lang + ".png", 1, idiom, [](Engine& e, PlayerCustom*) {
+            e.RunSeconds(1.5);
+            MenuController::instance->CloseLevelUpPanel();
+            e.RunSeconds(0.5);
+        });
+        prep = nullptr;
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();
