@@ -174,6 +174,7 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     gc.defendLifeObj = fill;
     gc.defendBarScale = 1;
     text("countDownText", Ui(s, canvas, "CountDown", {0.5f, 0.5f}, {0, 150}, {240, 100}), 84, kGold);
+    screen->countDown = screen->texts["countDownText"];
     GameObject* best = Ui(s, canvas, "NewBest", {0.5f, 1}, {0, gc.hardMode ? -150.0f : -124.0f}, {320, 40}, false);
     text("newBestT", best, 30, kGold);
     gc.nwB = best;
@@ -412,6 +413,18 @@ void BattleScreen::LateUpdate() {
             if (UiText* t = texts["figureLabel" + std::to_string(i)].get()) t->text = BattleTexts::Figure(lang, i);
             if (UiText* t = texts["figureValue" + std::to_string(i)].get()) t->text = std::to_string(figures[i]);
         }
+    }
+    // An open shop list takes the middle of the screen: the countdown moves up beside the life
+    // bar, smaller, so that both stay readable.
+    if (UiText* t = countDown.get()) {
+        const GameObject* list = gc->shopList.get();
+        const bool listOpen = list && list->activeInHierarchy();
+        if (auto* r = t->gameObject->GetComponent<UiRect>()) {
+            r->anchorMin = r->anchorMax = listOpen ? Vec2{0.5f, 1} : Vec2{0.5f, 0.5f};
+            r->SetAnchoredPosition(listOpen ? Vec2{214, -78} : Vec2{0, 150});
+            r->size = listOpen ? Vec2{90, 50} : Vec2{240, 100};
+        }
+        t->fontSize = listOpen ? 46 : 84;
     }
     if (UiText* t = texts["hintText"].get()) t->text = es ? "Defiende tu totem!" : "Defend your totem!";
     // The second slot shows while it is open.

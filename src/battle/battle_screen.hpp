@@ -40,6 +40,7 @@ public:
     // The texts the screen writes, by the director's field they show.
     std::map<std::string, Weak<UiText>> texts;
     Weak<UiImage> soundImage, levelUpImage, blood, barFill;
+    Weak<UiText> countDown;
     std::vector<Weak<GameObject>> offer;  // the continue offer's widgets
     int tutoStep = 0;
     // Moves the tutorial panel to its next text; the last one closes it.

@@ -33,7 +33,8 @@ namespace grim {
 namespace {
 
 // Layout of the panel, in reference pixels of the 1280 x 720 canvas.
-constexpr float kPanelW = 700, kPanelH = 330;
+// The list lies under the HUD's top row and the countdown, above the defences' health bars.
+constexpr float kPanelW = 700, kPanelH = 282;
 constexpr float kRowH = 86;
 constexpr float kButtonW = 150, kButtonH = 64;
 
@@ -213,6 +214,20 @@ void AttachShopSpot(GameObject* o, const nlohmann::json& entry) {
     auto* shop = o->AddComponent<Shopping>();
     const auto it = entry.find("type");
     shop->type = it != entry.end() && it->is_number_integer() ? it->get<int>() : 1;
+    // Its mark on the ground (the spot's box stands on it), under the avatar and the defences.
+    GameObject* mark = o->scene().CreateObject("Marker", o);
+    const auto* box = o->GetComponent<BoxCollider2D>();
+    const float h = box ? box->size.y : 1.2f, w = box ? box->size.x : 1.6f;
+    mark->transform.localPosition = {0, -h / 2 - 0.12f, 0};
+    mark->transform.localScale = {w / 1.8f, 1.1f, 1};
+    mark->AddComponent<SpriteRenderer>(SM::SpriteRef("Items/ShopMarker#0"), -16);
+}
+
+// The marks are pale until the avatar stands on one: a defence place's lights gold, the
+// weapon shop's blue.
+Color MarkerColour(int type, bool lit) {
+    if (!lit) return {1, 1, 1, 0.7f};
+    return type == 1 ? Color{1, 0.8f, 0.15f, 1} : Color{0.3f, 0.75f, 1, 1};
 }
 
 // The ammunition box: the box picture, and over it the price tag (hidden until an offer).
@@ -263,7 +278,7 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
 
     // The shop panel: open while the avatar stands at a shop spot between waves.
     GameObject* panel =
-        Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -104}, {kPanelW, kPanelH}, {0.5f, 1});
+        Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -150}, {kPanelW, kPanelH}, {0.5f, 1});
     auto* bg = panel->AddComponent<UiImage>(SM::SpriteRef("UI/Panels#1"));
     if (!bg->sprite) bg->color = {0.1f, 0.12f, 0.16f, 0.88f};
     // The keyboard's Tab reaches its buttons (the arrows walk the avatar).
@@ -279,6 +294,8 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
     for (Shopping* sp : spots) {
         sp->shop = panel;
         sp->scr = scr;
+        if (GameObject* mark = sp->gameObject->Find("Marker"))
+            self->markers.emplace_back(sp, mark->GetComponent<SpriteRenderer>());
     }
 
     // The battle screen's two weapon slots become the slot buttons; the second opens with the
@@ -333,6 +350,9 @@ void ShopPanel::LateUpdate() {
     }
     for (size_t k = 0; k < names.size(); ++k)
         if (UiText* t = names[k].get()) t->text = g->towerT[k];
+    for (auto& [spot, mark] : markers)
+        if (Shopping* sp = spot.get())
+            if (SpriteRenderer* r = mark.get()) r->color = MarkerColour(sp->type, sp->avatarOn());
 }
 
 void ShopPanel::Register() {

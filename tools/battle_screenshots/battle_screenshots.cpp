@@ -138,6 +138,19 @@ int main(int argc, char** argv) {
         gc.countDownText = "4";
         e.RunFrames(20);
     });
+    // Between waves at a defence place beside a bought turret: the spots' marks, the list,
+    // the countdown and the turret's health bar.
+    run("shop.png", {0, 1, 3}, [](Engine& e, GameController& gc) {
+        gc.points = 50000;
+        gc.countDownText = "8";
+        auto at = [&](float x) {
+            if (GameObject* p = gc.player.get()) p->transform.SetPosition(Vec2{x, 1});
+            e.RunFrames(30);
+        };
+        at(5.5f);
+        gc.BuyGame(2);
+        at(9);
+    });
     run("gameover_continue.png", {0, 1, 7}, lose);
     run("gameover_x3.png", {1, 1, 4}, [&](Engine& e, GameController& gc) {
         gc.PlusCoins(12);
