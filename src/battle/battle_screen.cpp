@@ -122,6 +122,12 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     canvas->AddComponent<Canvas>()->sortingOrder = 10;
     auto* screen = canvas->AddComponent<BattleScreen>();
     screen->director = &gc;
+    // The battle's own music, looping under the effects while the sound is on.
+    auto* music = s.CreateObject("Music", gc.gameObject)->AddComponent<AudioSource>();
+    music->clip = Resources::LoadClip("Sounds/battleMusic");
+    music->loop = true;
+    music->volume = kMusicVolume;
+    screen->music = music;
     auto text = [&](const std::string& field, GameObject* o, float size, Color c = kInk,
                     TextAlign align = TextAlign::Center) {
         screen->texts[field] = Label(o, "", size, c, align);
@@ -443,6 +449,15 @@ void BattleScreen::LateUpdate() {
     const bool offerShown = gc->gameOverTrigger == "Continue";
     for (auto& w : offer)
         if (GameObject* o = w.get(); o && o->activeSelf() != offerShown) o->SetActive(offerShown);
+    // The music follows the sound switch and falls silent for the game-over sound.
+    if (AudioSource* m = music.get()) {
+        const bool want = d && d->sound && !gc->gameOver;
+        if (want != musicOn_) {
+            if (want) m->Play();
+            else m->Stop();
+            musicOn_ = want;
+        }
+    }
     Flash(Time::unscaledDeltaTime());
 }
 

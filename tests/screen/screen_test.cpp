@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_source.hpp"
 #include "platform/core/application.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
@@ -43,6 +44,27 @@ TEST_F(Battle, WithSoundOffNothingPlaysButIconsAndTextsStillChange) {
     EXPECT_FLOAT_EQ(plays[1].pitch, 0.7f);
     screen().Press("SoundI");
     EXPECT_EQ(gc.soundIcon, "UI/Sound#0");
+}
+
+// The battle's music loops under the effects, follows the sound switch and stops for the
+// game-over sound.
+TEST_F(Battle, BattleMusicLoopsUnderTheEffectsWhileTheSoundIsOn) {
+    GameController& gc = Start({.level = 1});
+    const auto music = Audio::recorder()->Plays("Sounds/battleMusic");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_TRUE(music[0].loop);
+    EXPECT_LT(music[0].volume, 0.5f);
+    auto* source = gc.gameObject->Find("Music")->GetComponent<AudioSource>();
+    EXPECT_TRUE(source->isPlaying());
+    screen().Press("SoundI");
+    Frames(1);
+    EXPECT_FALSE(source->isPlaying());
+    screen().Press("SoundI");
+    Frames(1);
+    EXPECT_TRUE(source->isPlaying());
+    LoseByHearts(gc);
+    Frames(1);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(Battle, SoundsByNumberAndTheWaveClearedSoundCutsTheZombieSource) {
