@@ -560,20 +560,41 @@ struct Builder {
         m.settingsText[3] = UiBuilder::Label(cb);
 
         GameObject* controls = nullptr;
-        GameObject* controlsPanel = Overlay(ui, canvas, "Controls", {640, 480}, &controls);
+        GameObject* controlsPanel = Overlay(ui, canvas, "Controls", {900, 600}, &controls);
         Defaults(controlsPanel, {ui.Button("Close", controls, {1, 1}, {-24, -24}, {64, 64},
                                            "UI/Controls/12_close", Swap(controlsPanel, panel, &m))});
-        // Pictures and keys only: the same in every language.
-        const std::array<std::pair<const char*, const char*>, 4> keys{
-            {{"UI/Controls/00_joystick_base", "A  D   /   \u2190  \u2192"},
-             {"UI/Controls/02_jump", "\u2191"},
-             {"UI/Controls/03_fire", "\u25CF"},
-             {"UI/Controls/05_reload", "R"}}};
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const float y = 120 - static_cast<float>(i) * 90;
-            ui.Image("Icon", controls, {0.5f, 0.5f}, {-150, y}, {76, 76}, keys[i].first);
-            ui.Text("Keys", controls, {0.5f, 0.5f}, {60, y}, {300, 60}, keys[i].second, 30, kInk)
-                ->bold = true;
+        m.controlsText[0] = ui.Text("Title", controls, {0.5f, 1}, {0, -60}, {600, 56},
+                                    En(MenuTexts::controls[0][0]), 40, kInk);
+        m.controlsText[0]->bold = true;
+        // Every key beside the picture of its on-screen control, in two columns; the
+        // joystick drawn as the battle shows it, its knob on its base.
+        struct KeyRow {
+            const char* picture;
+            const char* keys;
+        };
+        const std::array<KeyRow, 8> rows{{{"", "A  D   \u2190  \u2192"},
+                                          {"UI/Controls/02_jump", "W   \u2191"},
+                                          {"UI/Controls/03_fire", ""},
+                                          {"UI/Controls/04_melee", "K"},
+                                          {"UI/Controls/05_reload", "R"},
+                                          {"UI/Controls/07_ability", "Q"},
+                                          {"UI/Controls/08_pause", "Esc   P"},
+                                          {"UI/Icons/11_check", "Tab  \u2190\u2191\u2192\u2193  Enter"}}};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const float x = i < 4 ? -410.0f : 0.0f;
+            const float y = 140 - static_cast<float>(i % 4) * 100;
+            GameObject* icon = ui.Object("Key" + std::to_string(i), controls, {0.5f, 0.5f}, {x + 50, y}, {84, 84});
+            if (i == 0) {
+                ui.Image("Base", icon, {0.5f, 0.5f}, {0, 0}, {84, 84}, "UI/Controls/00_joystick_base");
+                ui.Image("Knob", icon, {0.5f, 0.5f}, {14, 0}, {38, 38}, "UI/Controls/01_joystick_knob");
+            } else {
+                ui.Image("Picture", icon, {0.5f, 0.5f}, {0, 0}, {84, 84}, rows[i].picture);
+            }
+            const char* keys = i == 2 ? MenuTexts::controls[1][0] : rows[i].keys;
+            UiText* t = ui.Text("Keys", controls, {0.5f, 0.5f}, {x + 250, y}, {300, 60}, keys, 28, kInk);
+            t->bold = true;
+            t->alignment = TextAlign::Left;
+            if (i == 2) m.controlsText[1] = t;
         }
         UiButton* kb = ui.Button("ControlsButton", window, {0.5f, 0}, {130, 90}, {230, 76},
                                  "UI/Buttons/00_green", Swap(panel, controlsPanel, &m),
@@ -637,9 +658,11 @@ struct Builder {
                 Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level), 0);
             int slot = 0;
             for (int kind = 2; kind >= 0; --kind)
-                if (r.chests[static_cast<size_t>(kind)] > 0)
-                    Tile(c, slot++, SpriteAt("Items/Chests", kind * 2),
-                         "x" + std::to_string(r.chests[static_cast<size_t>(kind)]));
+                if (r.chests[static_cast<size_t>(kind)] > 0) {
+                    std::string count = "x";  // built in steps: GCC 12 warns falsely on "x" + s
+                    count += std::to_string(r.chests[static_cast<size_t>(kind)]);
+                    Tile(c, slot++, SpriteAt("Items/Chests", kind * 2), count);
+                }
             for (int w : r.weapons)
                 Tile(c, slot++, SpriteAt(SM::WeaponFolder(w), 0), Shooting::Info(w).name);
             for (int t : r.towers)

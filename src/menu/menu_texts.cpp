@@ -26,6 +26,11 @@ const std::array<MenuTexts::Pair, 5> MenuTexts::settings{{
     {"Controls", "Controles"},
 }};
 
+const std::array<MenuTexts::Pair, 2> MenuTexts::controls{{
+    {"Controls", "Controles"},
+    {"Space / J", "Espacio / J"},
+}};
+
 const std::array<MenuTexts::Pair, 18> MenuTexts::tutorial{{
     {"Welcome to Grimstake", "Bienvenido a Grimstake"},
     {"I'll show you the basic things come with me.", "Te enseñare lo basico, ven conmigo"},

@@ -163,6 +163,19 @@ int main(int argc, char** argv) {
             e.RunSeconds(0.5);
         });
         prep = nullptr;
+        // The Controls panel, opened from the settings as a player would.
+        run("controls_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            auto pathOf = [](const GameObject* o) {
+                std::string p = o->name;
+                for (o = o->parent(); o; o = o->parent()) p = o->name + "/" + p;
+                return p;
+            };
+            for (const char* path : {"Canvas/Open", "Canvas/Settings/Window/ControlsButton"}) {
+                for (const auto& obj : e.scene().objects())
+                    if (auto* b = obj->GetComponent<UiButton>(); b && pathOf(obj.get()) == path) b->Click();
+                e.RunFrames(2);
+            }
+        });
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();
