@@ -98,8 +98,9 @@ GameObject* List(Scene& s, GameObject* viewport, const char* name, int rows) {
     return list;
 }
 
-GameObject* RowIcon(Scene& s, GameObject* row, const Sprite* sp) {
-    GameObject* icon = Ui(s, "Icon", row, {0, 0.5f}, {48, 0}, {70, 70});
+// A row's picture; weapons get a wide box, so that long guns are not drawn thin.
+GameObject* RowIcon(Scene& s, GameObject* row, const Sprite* sp, bool wide = false) {
+    GameObject* icon = Ui(s, "Icon", row, {0, 0.5f}, {wide ? 66.0f : 48.0f, 0}, wide ? Vec2{118, 66} : Vec2{70, 70});
     auto* img = icon->AddComponent<UiImage>(sp);
     img->preserveAspect = true;
     img->raycastTarget = false;
@@ -161,9 +162,9 @@ void BuildWeaponList(Scene& s, GameObject* viewport, GameController& gc,
     const bool es = d && d->idiom == 1;
     for (int w = 0; w < 10; ++w) {
         GameObject* row = Row(s, list, w, "Weapon");
-        GameObject* icon = RowIcon(s, row, nullptr);
+        GameObject* icon = RowIcon(s, row, nullptr, true);
         gc.weaponsI[static_cast<size_t>(w)] = icon->GetComponent<UiImage>();
-        Text(s, "Name", row, {0, 0.5f}, {190, 0}, {200, 40}, ShopPanel::WeaponName(w, es), 26,
+        Text(s, "Name", row, {0, 0.5f}, {230, 0}, {200, 40}, ShopPanel::WeaponName(w, es), 26,
              TextAlign::Left);
         levels.emplace_back(LevelLabel(s, row));
         UiButton* buy = ListButton(s, row, "Buy", -kButtonW / 2 - 12, kGreen, "Buy");

@@ -151,6 +151,10 @@ int main(int argc, char** argv) {
         gc.BuyGame(2);
         at(9);
     });
+    run("shop_weapons.png", {0, 1, 3}, [](Engine& e, GameController& gc) {
+        if (GameObject* p = gc.player.get()) p->transform.SetPosition(Vec2{-2.5f, 1});
+        e.RunFrames(30);
+    });
     run("gameover_continue.png", {0, 1, 7}, lose);
     run("gameover_x3.png", {1, 1, 4}, [&](Engine& e, GameController& gc) {
         gc.PlusCoins(12);
