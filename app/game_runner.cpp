@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/system/asset_folders.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
 #include "progress/data_controller.hpp"
@@ -63,6 +64,7 @@ int GameRunner::Run(const Options& opt) {
         std::fprintf(stderr, "grimstake: unknown scene %s (see --help)\n", first.c_str());
         return 2;
     }
+    Log::Write(AssetFolders::Report());
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
     AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
     Random::Seed(opt.seed);

@@ -38,6 +38,8 @@ const char* UsageText() {
            "  --dump-save FILE      print a save file as JSON and exit\n"
            "  --contact-sheet FILE  draw every sprite set, labelled, into FILE as PNG and exit\n"
            "  --fullscreen          start in full screen\n"
+           "  --log FILE            write the diagnostic log to FILE instead of standard error\n"
+           "  --version             print the version and exit\n"
            "  --help                this text\n";
 }
 
@@ -55,6 +57,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         std::string_view v;
         if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--headless") {
             out.headless = true;
         } else if (a == "--fullscreen") {
@@ -95,6 +99,9 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         } else if (a == "--contact-sheet") {
             if (!value(v)) return false;
             out.contactSheet = v;
+        } else if (a == "--log") {
+            if (!value(v)) return false;
+            out.logFile = v;
         } else {
             error = "unknown option " + std::string(a);
             return false;

@@ -7,6 +7,7 @@ namespace grim {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
@@ -20,6 +21,7 @@ struct Options {
     std::string screenshot;
     std::string dumpSave;
     std::string contactSheet;
+    std::string logFile;  // empty: the log goes to stderr
 };
 
 // Parses the command line. On a bad flag or value returns false with one line in `error`.

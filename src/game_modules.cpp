@@ -4,8 +4,11 @@
 #include "battle/battle_screen.hpp"
 #include "battle/shop_panel.hpp"
 #include "defences/defence_templates.hpp"
+#include "menu/chest_scene.hpp"
+#include "menu/gift_screen.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/player_screen.hpp"
+#include "menu/store_screen.hpp"
 #include "menu/totem_screen.hpp"
 #include "menu/tower_screen.hpp"
 #include "menu/weapon_screen.hpp"
@@ -26,6 +29,7 @@ void RegisterGameModules() {
     BattleScreen::Register();
     RegisterMenuScenes();
     RegisterRaceScenes();
+    ChestScene::Register();
     RegisterZombies();
     PlayerTemplates::Register();
     DefenceTemplates::Register();
@@ -34,6 +38,8 @@ void RegisterGameModules() {
     TotemScreen::Register();
     WeaponScreen::Register();
     TowerScreen::Register();
+    StoreScreen::Register();
+    GiftScreen::Register();
 }
 
 }  // namespace grim

@@ -29,6 +29,7 @@
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
+#include "services/facebook_manager.hpp"
 #include "services/online_services.hpp"
 #include "services/video_menu.hpp"
 
@@ -188,17 +189,7 @@ struct Builder {
     MenuController& m;
     GameObject* canvas;
 
-    void Background() {
-        GameObject* bg = ui.Fill("Background", canvas);
-        auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
-        sky->raycastTarget = false;
-        UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
-        far->sprite = SpriteAt("Maps/Map1", 1);
-        far->preserveAspect = false;
-        UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
-        near->sprite = SpriteAt("Maps/Map1", 2);
-        near->preserveAspect = false;
-    }
+    void Background() { MenuBackground(ui, canvas); }
 
     void TopBar() {
         UiImage* star =
@@ -826,6 +817,19 @@ GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& na
     return o;
 }
 
+GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas) {
+    GameObject* bg = ui.Fill("Background", canvas);
+    auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
+    sky->raycastTarget = false;
+    UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
+    far->sprite = SpriteAt("Maps/Map1", 1);
+    far->preserveAspect = false;
+    UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
+    near->sprite = SpriteAt("Maps/Map1", 2);
+    near->preserveAspect = false;
+    return bg;
+}
+
 void AddMenuContribution(MenuContribution fn) {
     Contributions().push_back(std::move(fn));
 }
@@ -837,6 +841,8 @@ void BuildMenuScene(Scene& s) {
     // The rewarded-video glue lives from the first scene on, so the menu can offer videos
     // before the first battle.
     ADManager::AddToScene(s);
+    // The social share lives with the menu; it offers the share only with a configured network.
+    FacebookManager::AddToScene(s);
     s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
                                                                               1};
 

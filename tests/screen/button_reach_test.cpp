@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/chest_controller.hpp"
 #include "menu/totem_custom.hpp"
 #include "menu/tower_custom.hpp"
 #include "menu/weapon_custom.hpp"
@@ -21,6 +22,13 @@
 #include "race/race_scene.hpp"
 #include "screen/ui_fixture.hpp"
 #include "services/house_ad_player.hpp"
+#include "menu/redeem_codes.hpp"
+#include "menu/store_controller.hpp"
+#include "platform/system/system.hpp"
+#include "platform/ui/ui_input_field.hpp"
+#include "services/browser_share_provider.hpp"
+#include "services/facebook_manager.hpp"
+#include "services/social_service.hpp"
 
 namespace grim::test {
 namespace {
@@ -122,6 +130,21 @@ protected:
         Frames(1);
     }
 
+    // The chest screen of kind `kind`, opened from the menu's chest button.
+    void ChestScreen(int kind, const std::function<void(DataController&)>& edit = {}) {
+        Menu(4, [&](DataController& d) {
+            d.xp = 1200;
+            d.chest = {1, 1, 1};
+            d.tutC = d.tutC2 = false;
+            if (edit) edit(d);
+        });
+        TapOn("Canvas/Chest" + std::to_string(2 - kind));
+        Frames(1);
+        ASSERT_EQ(scene().name(), "Chest");
+    }
+    void OpenChestByTaps() {
+        for (int i = ChestController::instance->ran; i >= 0; --i) TapOn("Canvas/ChestHolder/Chest");
+    }
     void BattleAt(int level) {
         Start({.level = level});
         Frames(1);
@@ -266,8 +289,104 @@ protected:
                  t.TapOn("PlayerScreen/Window/Ability");
                  ASSERT_TRUE(t.Named("Abilities/Window/Ability7"));
              }},
+            {"menu at level 5, store, chests", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page0/Offer11"));
+             }},
+            {"menu at level 5, store, coins with the coin video", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab1");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page1/Video/VideoB"));
+             }},
+            {"menu at level 5, store, coins with the countdown", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) {
+                     d.coinsTime = static_cast<uint64_t>(LocalClock::NowTicks());
+                 });
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab1");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page1/Video/Wait"));
+             }},
+            {"menu at level 5, store, gems", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab2");
+             }},
+            {"menu at level 5, store, redeem codes", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({"ROW-CODE"}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/Form/RedeemB"));
+             }},
+            {"menu at level 5, store, a code accepted", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({"ROW-CODE"}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 StoreController::instance->input->SetText("ROW-CODE");
+                 t.TapOn("Store/Window/View/Page3/Form/RedeemB");
+                 t.Seconds(0.7);
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/AnotherB"));
+             }},
+            {"menu at level 5, store, a build without codes", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/NoCodes"));
+             }},
+            {"menu at level 5, the gift waiting", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) {
+                     d.giftTime = static_cast<uint64_t>(LocalClock::NowTicks());
+                 });
+                 ASSERT_TRUE(t.Named("Canvas/Gift/Video"));
+             }},
+            {"menu at level 5, the gift opened", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Gift");
+                 t.Seconds(2.1);
+                 ASSERT_TRUE(t.Named("Canvas/Gift/Display"));
+             }},
+            {"menu at level 5, the share window", [](ButtonReach& t) {
+                 SocialService::SetShared(
+                     std::make_unique<BrowserShareProvider>("https://social.example/share?u="));
+                 FacebookManager::SetStoreLink("https://store.example/grimstake");
+                 t.Menu(5, [](DataController& d) { d.xp = 5000; });
+                 t.Seconds(1.6);
+                 t.TapOn("Canvas/Share");
+                 ASSERT_TRUE(t.Named("ShareWindow/Back/Window/ShareB"));
+             }},
             {"menu at level 1, the follow-up tutorial", [](ButtonReach& t) {
                  t.Menu(1, [](DataController& d) { d.tut1 = true; });
+             }},
+            {"chest screen, closed", [](ButtonReach& t) { t.ChestScreen(0); }},
+            {"chest screen, odds", [](ButtonReach& t) {
+                 t.ChestScreen(1);
+                 t.TapOn("Canvas/OddsB");
+                 ASSERT_TRUE(t.Named("Odds/Window/Close"));
+             }},
+            {"chest screen, a new item with Equip and Done", [](ButtonReach& t) {
+                 t.ChestScreen(2, [](DataController& d) { d.gunLevel.fill(2); d.towerLevel.fill(1); });
+                 t.OpenChestByTaps();
+                 t.RealSeconds(2.5);
+                 if (!ChestController::instance->dupli && ChestController::instance->etype >= 0)
+                     ASSERT_TRUE(t.Named("Canvas/EquipB"));
+                 ASSERT_TRUE(t.Named("Canvas/DoneB"));
+             }},
+            {"chest screen, a duplicate paid", [](ButtonReach& t) {
+                 t.ChestScreen(2, [](DataController& d) {
+                     d.playersB.fill(true);
+                     d.playerUpgrades.fill(3);
+                     d.totemUpgrades.fill(3);
+                     for (auto& row : d.cammosB) row.fill(true);
+                     for (auto* g : {&d.gunPlusB, &d.towerPlusB})
+                         for (auto& row : *g) row.fill(true);
+                 });
+                 t.OpenChestByTaps();
+                 t.RealSeconds(4);
+                 ASSERT_TRUE(t.Named("Canvas/DoneB"));
              }},
             {"menu at level 1, weapon screen", [](ButtonReach& t) { t.Custom(1, [] { WeaponCustom::instance->Open(); }); }},
             {"menu at level 5, weapon screen", [](ButtonReach& t) { t.Custom(5, [] { WeaponCustom::instance->Open(); }); }},
@@ -406,6 +525,9 @@ TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
         TearDown();
         SetUp();
         row.open(*this);
+        RedeemCodes::Reset();
+        SocialService::SetShared(nullptr);
+        FacebookManager::ResetStoreLink();
         if (HasFatalFailure()) return;
         int checked = 0;
         EXPECT_EQ(Faults(&checked), std::vector<std::string>{});
