@@ -169,6 +169,61 @@ TEST_F(Physics, LayerMatrixAndQueriesWithMasks) {
     EXPECT_EQ(pw.OverlapCircle({20, 20}, 0.1f), fresh->GetComponent<BoxCollider2D>());
 }
 
+// Box2D filters pairs by category and mask bits while 16 layers or fewer carry shapes, and
+// through the matrix callback beyond: either way boxes land on the ground or fall through it
+// as the matrix says, whenever the layer first shows up, the matrix changes or a box
+// changes layer.
+TEST_F(Physics, PairsFollowTheLayerMatrixWithFewAndWithManyLayers) {
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "17 or more layers" : "a few layers");
+        if (many) {  // a fresh world
+            TearDown();
+            SetUp();
+        }
+        PhysicsWorld& pw = scene().physics();
+        if (many)
+            for (int l = 10; l < 27; ++l) Box("far" + std::to_string(l), {100.0f + l * 3, 100}, {1, 1}, false)->layer = l;
+        GameObject* ground = Ground();
+        ground->layer = 3;
+        pw.SetLayerCollision(3, 5, false);
+        pw.SetLayerCollision(3, 28, false);  // a layer no shape has yet
+        struct Case {
+            const char* name;
+            int layer;
+            bool lands;
+        };
+        const Case cases[] = {
+            {"off by the matrix", 5, false},  {"on by default", 6, true},
+            {"switched off later", 7, false}, {"off, layer new later", 28, false},
+            {"on, layer new later", 29, true}, {"changes layer", 6, false},
+            {"outside the matrix", 40, false},
+        };
+        std::vector<GameObject*> boxes;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            boxes.push_back(Box(cases[i].name, {-12.0f + static_cast<float>(i) * 3, 2}, {1, 1}, false, &dyn));
+            // The late layers come after a few steps, when the others' shapes exist.
+            if (cases[i].layer < 28) boxes.back()->layer = cases[i].layer;
+        }
+        Steps(5);
+        boxes[3]->layer = 28;
+        boxes[4]->layer = 29;
+        boxes[6]->layer = 40;
+        pw.SetLayerCollision(3, 7, false);
+        Seconds(1);
+        boxes[5]->layer = 5;  // was resting on the ground
+        Seconds(1.5);
+        EXPECT_EQ(pw.filtersByCallback(), many);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            const float y = boxes[i]->transform.position().y;
+            if (cases[i].lands)
+                EXPECT_NEAR(y, 0.5f, 0.05f);
+            else
+                EXPECT_LT(y, -2);
+        }
+    }
+}
+
 TEST_F(Physics, ATouchReachesTheTopmostColliderOnly) {
     GameObject* back = Box("back", {0, 0}, {2, 2}, true);
     GameObject* front = Box("front", {0, 0}, {1, 1}, false);

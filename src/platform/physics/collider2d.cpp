@@ -36,6 +36,7 @@ void Collider2D::AddFixture(b2Body* body, const void* shape) {
     def.friction = friction;
     def.restitution = bounciness;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    scene().physics().FilterBits(gameObject->layer, def.filter.categoryBits, def.filter.maskBits);
     fixtures_.push_back(body->CreateFixture(&def));
 }
 

@@ -67,9 +67,10 @@ PhysicsWorld::PhysicsWorld()
       listener_(std::make_unique<Listener>(*this)),
       filter_(std::make_unique<Filter>(*this)) {
     world_->SetContactListener(listener_.get());
-    world_->SetContactFilter(filter_.get());
+    // Box2D's own filter (category and mask bits) until a 17th layer is used.
     for (auto& row : matrix_)
         for (bool& cell : row) cell = true;
+    for (int8_t& b : layerBit_) b = -1;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -82,7 +83,41 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     matrix_[a][b] = matrix_[b][a] = collide;
     // Existing pairs are filtered again at the next step.
     for (Collider2D* c : colliders_)
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        for (b2Fixture* f : c->fixtures_) {
+            if (byCallback_)
+                f->Refilter();
+            else
+                ApplyFilter(f, c->builtLayer_);
+        }
+}
+
+void PhysicsWorld::FilterBits(int layer, uint16_t& category, uint16_t& mask) {
+    category = mask = 0xFFFF;
+    if (byCallback_) return;
+    if (layer < 0 || layer >= kLayers) {
+        category = mask = 0;
+        return;
+    }
+    if (layerBit_[layer] < 0) {
+        if (bitsUsed_ == 16) {
+            byCallback_ = true;
+            world_->SetContactFilter(filter_.get());
+            return;
+        }
+        layerBit_[layer] = static_cast<int8_t>(bitsUsed_++);
+    }
+    category = static_cast<uint16_t>(1u << layerBit_[layer]);
+    // Bits no layer holds yet stay set: a layer that takes one later brings its own mask,
+    // and a pair needs both masks to agree.
+    mask = static_cast<uint16_t>(bitsUsed_ == 16 ? 0 : 0xFFFFu << bitsUsed_);
+    for (int l = 0; l < kLayers; ++l)
+        if (layerBit_[l] >= 0 && matrix_[layer][l]) mask = static_cast<uint16_t>(mask | 1u << layerBit_[l]);
+}
+
+void PhysicsWorld::ApplyFilter(b2Fixture* f, int layer) {
+    b2Filter filter = f->GetFilterData();
+    FilterBits(layer, filter.categoryBits, filter.maskBits);
+    f->SetFilterData(filter);  // filters its pairs again, as Refilter does
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -206,7 +241,7 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
             for (b2Fixture* f : c->fixtures_) WakeAround(f);
     } else if (c->builtLayer_ != obj->layer) {
         c->builtLayer_ = obj->layer;
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        for (b2Fixture* f : c->fixtures_) ApplyFilter(f, obj->layer);
     }
 }
 
