@@ -56,16 +56,18 @@ float Animator::normalizedTime() const {
     return time_ / state_->clip->length;
 }
 
-GameObject* Animator::Target(const std::string& path) {
-    if (path.empty()) return gameObject;
-    if (targetsVersion_ != Transform::hierarchyVersion) {
-        targets_.clear();
-        targetsVersion_ = Transform::hierarchyVersion;
-    }
-    auto it = targets_.find(path);
-    if (it != targets_.end() && it->second) return it->second.get();
+void Animator::CheckTargets() {
+    if (targetsVersion_ == Transform::hierarchyVersion) return;
+    targets_.clear();
+    bound_.reset();
+    targetsVersion_ = Transform::hierarchyVersion;
+}
+
+GameObject* Animator::Resolve(Weak<GameObject>* entry, const std::string& path) {
+    if (!entry) return gameObject;
+    if (GameObject* o = entry->get()) return o;
     GameObject* found = gameObject->Find(path);
-    targets_[path] = Weak<GameObject>(found);
+    *entry = Weak<GameObject>(found);
     return found;
 }
 
@@ -155,8 +157,25 @@ void Animator::Sample(float from, float to) {
                 Log::Write("Animation event \"" + e.operation + "\" has no receiver on " + gameObject->name);
         }
     }
-    for (const auto& c : clip->curves()) {
-        GameObject* o = Target(c.path);
+    // Events may have changed the hierarchy; tracks below cannot.
+    CheckTargets();
+    if (bound_.get() != clip || boundCurves_.size() != clip->curves().size() ||
+        boundSprites_.size() != clip->sprites().size() || boundSwitches_.size() != clip->switches().size()) {
+        auto bind = [&](const std::string& path) { return path.empty() ? nullptr : &targets_[path]; };
+        boundCurves_.clear();
+        for (const auto& c : clip->curves()) boundCurves_.push_back(bind(c.path));
+        boundSprites_.clear();
+        for (const auto& t : clip->sprites()) boundSprites_.push_back(bind(t.path));
+        switchTargets_.assign(clip->switches().size(), {});
+        boundSwitches_.clear();
+        for (size_t i = 0; i < clip->switches().size(); ++i)
+            boundSwitches_.push_back(clip->switches()[i].path.empty() ? nullptr : &switchTargets_[i]);
+        bound_ = state_->clip;  // held, so that no other clip takes its address
+    }
+    const auto& curves = clip->curves();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const auto& c = curves[i];
+        GameObject* o = Resolve(boundCurves_[i], c.path);
         if (!o) continue;
         const float v = c.Sample(t);
         Transform& tr = o->transform;
@@ -169,18 +188,29 @@ void Animator::Sample(float from, float to) {
             default: SetColorChannel(o, c.property, v); break;
         }
     }
-    for (const auto& s : clip->sprites()) {
-        GameObject* o = Target(s.path);
+    const auto& sprites = clip->sprites();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const auto& s = sprites[i];
+        GameObject* o = Resolve(boundSprites_[i], s.path);
         const Sprite* const* sp = LastAtOrBefore(s.keys, t);
         if (!o || !sp) continue;
         if (auto* sr = o->GetComponent<SpriteRenderer>()) sr->sprite = *sp;
         if (auto* im = o->GetComponent<UiImage>()) im->sprite = *sp;
     }
-    for (const auto& s : clip->switches()) {
+    const auto& switches = clip->switches();
+    for (size_t i = 0; i < switches.size(); ++i) {
+        const auto& s = switches[i];
         const bool* on = LastAtOrBefore(s.keys, t);
         if (!on) continue;
-        // Inactive children are still found: switching them on is the point.
-        GameObject* o = s.path.empty() ? gameObject : gameObject->Find(s.path);
+        // Inactive children are still found: switching them on is the point. An object
+        // on its way out is passed over, as the lookup by path passes it over.
+        if (switchVersion_ != Transform::hierarchyVersion) {
+            for (auto& w : switchTargets_) w.reset();
+            switchVersion_ = Transform::hierarchyVersion;
+        }
+        Weak<GameObject>* entry = boundSwitches_[i];
+        if (entry && entry->get() && entry->get()->destroyed()) entry->reset();
+        GameObject* o = Resolve(entry, s.path);
         if (!o) continue;
         if (s.what == Clip::Switch::Active) {
             o->SetActive(*on);

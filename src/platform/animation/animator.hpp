@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/animation/animator_controller.hpp"
 #include "platform/core/component.hpp"
@@ -47,7 +48,10 @@ private:
     void Enter(const AnimatorController::State* s, float time);
     bool TryTransition();
     void Sample(float from, float to);
-    GameObject* Target(const std::string& path);
+    // Forgets the objects found by path when the hierarchy changed anywhere.
+    void CheckTargets();
+    // The object a cached entry names: found again by path when it is gone.
+    GameObject* Resolve(Weak<GameObject>* entry, const std::string& path);
 
     const AnimatorController::State* state_ = nullptr;
     float time_ = 0;  // seconds into the state
@@ -55,6 +59,14 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, Weak<GameObject>> targets_;
     uint64_t targetsVersion_ = 0;
+    // The playing clip's tracks bound to their entries in targets_ (null: the object
+    // itself), so that a frame looks no path up.
+    std::shared_ptr<const AnimationClip> bound_;
+    std::vector<Weak<GameObject>*> boundCurves_, boundSprites_, boundSwitches_;
+    // Switch tracks find their objects afresh after any change of the hierarchy (their own
+    // switches may change it): these entries are theirs alone.
+    std::vector<Weak<GameObject>> switchTargets_;
+    uint64_t switchVersion_ = 0;
 };
 
 }  // namespace grim
