@@ -185,16 +185,15 @@ bool Measure(int horde, int steps) {
     for (int done = 0; done < steps; done += kTurn) {
         const int n = std::min(kTurn, steps - done);
         double t0 = CpuUs();
-        static const char* only = getenv("BENCH_ONLY");
-        if (!only || only[0] == 'b') for (int i = 0; i < n; ++i) StepBare(bare);
+        for (int i = 0; i < n; ++i) StepBare(bare);
         bareUs += CpuUs() - t0;
         contactsBare += bare.world->GetContactCount();
         t0 = CpuUs();
-        if (!only || only[0] == 'g') for (int i = 0; i < n; ++i) engine->Frame(Engine::kHeadlessFrameUs);
+        for (int i = 0; i < n; ++i) engine->Frame(Engine::kHeadlessFrameUs);
         gameUs += CpuUs() - t0;
         contactsGame += gameWorld.GetContactCount();
     }
-    if (false) {
+    if (Time::stepCount() - steps0 != steps) {
         std::fprintf(stderr, "bench_battle_step: a frame ran other than one physics step\n");
         return false;
     }
