@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,53 @@ TEST_F(Physics, MirroringKeepsPairsAndResizingRebuilds) {
 
 // A collider moved under another object's body joins that body at the next step, even when
 // another physics world has synced in between.
+// The step leaves colliders whose inputs stayed the same alone; any change to what a shape
+// is built from must still reach it at the next step: on a body or on its own, on the
+// collider's object or anywhere above it.
+TEST_F(Physics, ShapesFollowEveryChangeOfWhatTheyAreBuiltFrom) {
+    struct Case {
+        const char* what;
+        bool onBody;
+        std::function<void(GameObject* top, GameObject* mid, GameObject* leaf, BoxCollider2D* box)> change;
+        Vec2 inside, outside;  // world points after the change
+    };
+    // The collider sits on `leaf`, under `mid`, under `top` (the body, when there is one),
+    // 1 x 1 at (0, 0) before the change.
+    const Case cases[] = {
+        {"leaf moved", true, [](auto*, auto*, GameObject* l, auto*) { l->transform.localPosition.x = 3; }, {3, 0}, {0, 0}},
+        {"middle moved", true, [](auto*, GameObject* m, auto*, auto*) { m->transform.localPosition.y = 2; }, {0, 2}, {0, 0}},
+        {"middle turned", true, [](auto*, GameObject* m, GameObject* l, auto*) {
+             l->transform.localPosition.x = 2;
+             m->transform.localRotation = 90;
+         }, {0, 2}, {2, 0}},
+        {"body scaled", true, [](GameObject* t, auto*, auto*, auto*) { t->transform.localScale = {3, 3, 1}; }, {1.2f, 0}, {1.8f, 0}},
+        {"resized", true, [](auto*, auto*, auto*, BoxCollider2D* b) { b->size = {4, 1}; }, {1.8f, 0}, {0, 0.8f}},
+        {"offset", true, [](auto*, auto*, auto*, BoxCollider2D* b) { b->offset = {0, -2}; }, {0, -2}, {0, 0}},
+        {"switched off", true, [](auto*, auto*, auto*, BoxCollider2D* b) { b->enabled = false; }, {}, {0, 0}},
+        {"middle hidden", true, [](auto*, GameObject* m, auto*, auto*) { m->SetActive(false); }, {}, {0, 0}},
+        {"on its own, top moved", false, [](GameObject* t, auto*, auto*, auto*) { t->transform.localPosition.x = -4; }, {-4, 0}, {0, 0}},
+        {"on its own, middle scaled", false, [](auto*, GameObject* m, auto*, auto*) { m->transform.localScale = {0.2f, 0.2f, 1}; }, {0.05f, 0}, {0.3f, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        GameObject* top = scene().CreateObject(std::string("top ") + k.what);
+        top->transform.SetPosition(Vec2{0, 0});
+        if (k.onBody) top->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+        GameObject* mid = scene().CreateObject("mid", top);
+        GameObject* leaf = scene().CreateObject("leaf", mid);
+        auto* box = leaf->AddComponent<BoxCollider2D>();
+        box->isTrigger = true;
+        Steps(3);
+        ASSERT_TRUE(box->OverlapPoint({0, 0}));
+        k.change(top, mid, leaf, box);
+        Steps(1);
+        if (k.inside.x != 0 || k.inside.y != 0) EXPECT_TRUE(box->OverlapPoint(k.inside));
+        EXPECT_FALSE(box->OverlapPoint(k.outside));
+        scene().Destroy(top);
+        Steps(1);
+    }
+}
+
 TEST_F(Physics, ReparentingHandsAColliderToTheNewBodyWhateverOtherWorldsDo) {
     GameObject* holder = Box("holder", {0, 0}, {1, 1}, false, &kin);
     GameObject* loose = Box("loose", {5, 0}, {1, 1}, false);

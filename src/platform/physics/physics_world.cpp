@@ -179,7 +179,56 @@ void PhysicsWorld::WakeAround(b2Fixture* f) {
 static bool Near(float a, float b) { return std::abs(a - b) <= 1e-5f; }
 static bool Near(Vec2 a, Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 
+// A collider's shapes follow from its flags, its layer, its dimensions and the transforms
+// from its object up: on a body, the local poses up to the body's object and the scales
+// from there on (the body's own place and turn move the shapes with it); on its own, every
+// local pose up to the root. Read as raw values, equal ones make the same shapes.
+bool PhysicsWorld::Unchanged(Collider2D* c, bool store) {
+    Collider2D::Seen& s = c->seen_;
+    if (!store && !s.valid) return false;
+    const GameObject* obj = c->gameObject;
+    const bool want = c->enabled && obj->activeInHierarchy() && !c->dead_;
+    const Transform* bodyT = c->rb_ ? c->rb_->transform : nullptr;
+    float v[Collider2D::Seen::kMax];
+    int n = 0;
+    bool poseOnly = true;  // below the body: whole local poses
+    for (const Transform* t = &obj->transform; t; t = t->parent()) {
+        if (t == bodyT) poseOnly = false;
+        const int need = poseOnly ? 5 : 2;
+        if (n + need > Collider2D::Seen::kMax) {
+            if (store) s.valid = false;
+            return false;  // too deep to keep: synced every step
+        }
+        if (poseOnly) {
+            v[n++] = t->localPosition.x;
+            v[n++] = t->localPosition.y;
+            v[n++] = t->localRotation;
+        }
+        v[n++] = t->localScale.x;
+        v[n++] = t->localScale.y;
+    }
+    const Collider2D::ShapeParams params = c->Params();
+    if (store) {
+        std::copy(v, v + n, s.v);
+        s.n = n;
+        s.params = params;
+        s.offset = c->offset;
+        s.layer = obj->layer;
+        s.want = want;
+        s.trigger = c->isTrigger;
+        s.valid = true;
+        return true;
+    }
+    return s.n == n && std::equal(v, v + n, s.v) && s.params == params && s.offset.x == c->offset.x &&
+           s.offset.y == c->offset.y && s.layer == obj->layer && s.want == want && s.trigger == c->isTrigger;
+}
+
 void PhysicsWorld::SyncCollider(Collider2D* c) {
+    SyncColliderNow(c);
+    Unchanged(c, true);
+}
+
+void PhysicsWorld::SyncColliderNow(Collider2D* c) {
     GameObject* obj = c->gameObject;
     const bool want = c->enabled && obj->activeInHierarchy() && !c->dead_;
     if (!want) {
@@ -286,6 +335,7 @@ void PhysicsWorld::Sync() {
                 c->rb_ = rb;
             }
         }
+        if (c->registered_ && Unchanged(c, false)) continue;
         SyncCollider(c);
     }
     for (Rigidbody2D* rb : bodies_)

@@ -83,6 +83,10 @@ private:
     void Add(Collider2D* c);
     void Remove(Collider2D* c);
     void SyncCollider(Collider2D* c);
+    void SyncColliderNow(Collider2D* c);
+    // Whether nothing a sync of `c` reads changed since its last sync; with `store`, takes
+    // down what it reads now instead.
+    static bool Unchanged(Collider2D* c, bool store);
     void SyncPending();
     void PairBegan(Collider2D* a, Collider2D* b, bool trigger, Vec2 normal, Vec2 point, Vec2 rv);
     void PairEnded(Collider2D* a, Collider2D* b, bool trigger);
