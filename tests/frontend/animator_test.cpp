@@ -134,6 +134,7 @@ TEST_F(AnimatorTest, TracksFollowTheObjectsTheirPathsNameNow) {
     // The arm goes; a new one takes its name: the curve drives the new arm.
     scene().Destroy(arm);
     Frames(1);
+    anim->Play("Run", 0.5f);  // no arm now: nothing to drive (and nothing stale touched)
     GameObject* arm2 = scene().CreateObject("Arm", zombie);
     anim->Play("Run", 0.5f);
     EXPECT_NEAR(arm2->transform.localRotation, 45, 1e-3f);

@@ -56,19 +56,28 @@ float Animator::normalizedTime() const {
     return time_ / state_->clip->length;
 }
 
-void Animator::CheckTargets() {
-    if (targetsVersion_ == Transform::hierarchyVersion) return;
-    targets_.clear();
-    bound_.reset();
-    targetsVersion_ = Transform::hierarchyVersion;
+GameObject* Animator::Resolve(GameObject*& slot, const std::string& path) {
+    if (path.empty()) return gameObject;
+    if (slot && !slot->destroyed()) return slot;
+    slot = gameObject->Find(path);
+    return slot;
 }
 
-GameObject* Animator::Resolve(Weak<GameObject>* entry, const std::string& path) {
-    if (!entry) return gameObject;
-    if (GameObject* o = entry->get()) return o;
-    GameObject* found = gameObject->Find(path);
-    *entry = Weak<GameObject>(found);
-    return found;
+void Animator::Bind(const AnimationClip* clip) {
+    const uint64_t version = gameObject->transform.subtreeVersion();
+    if (bound_.get() == clip && boundVersion_ == version && curveTargets_.size() == clip->curves().size() &&
+        spriteTargets_.size() == clip->sprites().size() && switchTargets_.size() == clip->switches().size())
+        return;
+    // (An event that switched states leaves the old clip playing out this sample: bound
+    // for the sample only.)
+    if (state_ && state_->clip.get() == clip)
+        bound_ = state_->clip;
+    else
+        bound_.reset();
+    boundVersion_ = version;
+    curveTargets_.assign(clip->curves().size(), nullptr);
+    spriteTargets_.assign(clip->sprites().size(), nullptr);
+    switchTargets_.assign(clip->switches().size(), nullptr);
 }
 
 void Animator::Start() {
@@ -157,25 +166,12 @@ void Animator::Sample(float from, float to) {
                 Log::Write("Animation event \"" + e.operation + "\" has no receiver on " + gameObject->name);
         }
     }
-    // Events may have changed the hierarchy; tracks below cannot.
-    CheckTargets();
-    if (bound_.get() != clip || boundCurves_.size() != clip->curves().size() ||
-        boundSprites_.size() != clip->sprites().size() || boundSwitches_.size() != clip->switches().size()) {
-        auto bind = [&](const std::string& path) { return path.empty() ? nullptr : &targets_[path]; };
-        boundCurves_.clear();
-        for (const auto& c : clip->curves()) boundCurves_.push_back(bind(c.path));
-        boundSprites_.clear();
-        for (const auto& t : clip->sprites()) boundSprites_.push_back(bind(t.path));
-        switchTargets_.assign(clip->switches().size(), {});
-        boundSwitches_.clear();
-        for (size_t i = 0; i < clip->switches().size(); ++i)
-            boundSwitches_.push_back(clip->switches()[i].path.empty() ? nullptr : &switchTargets_[i]);
-        bound_ = state_->clip;  // held, so that no other clip takes its address
-    }
+    // Events may have changed the hierarchy; curves and sprite swaps cannot.
+    Bind(clip);
     const auto& curves = clip->curves();
     for (size_t i = 0; i < curves.size(); ++i) {
         const auto& c = curves[i];
-        GameObject* o = Resolve(boundCurves_[i], c.path);
+        GameObject* o = Resolve(curveTargets_[i], c.path);
         if (!o) continue;
         const float v = c.Sample(t);
         Transform& tr = o->transform;
@@ -191,7 +187,7 @@ void Animator::Sample(float from, float to) {
     const auto& sprites = clip->sprites();
     for (size_t i = 0; i < sprites.size(); ++i) {
         const auto& s = sprites[i];
-        GameObject* o = Resolve(boundSprites_[i], s.path);
+        GameObject* o = Resolve(spriteTargets_[i], s.path);
         const Sprite* const* sp = LastAtOrBefore(s.keys, t);
         if (!o || !sp) continue;
         if (auto* sr = o->GetComponent<SpriteRenderer>()) sr->sprite = *sp;
@@ -202,15 +198,11 @@ void Animator::Sample(float from, float to) {
         const auto& s = switches[i];
         const bool* on = LastAtOrBefore(s.keys, t);
         if (!on) continue;
-        // Inactive children are still found: switching them on is the point. An object
-        // on its way out is passed over, as the lookup by path passes it over.
-        if (switchVersion_ != Transform::hierarchyVersion) {
-            for (auto& w : switchTargets_) w.reset();
-            switchVersion_ = Transform::hierarchyVersion;
-        }
-        Weak<GameObject>* entry = boundSwitches_[i];
-        if (entry && entry->get() && entry->get()->destroyed()) entry->reset();
-        GameObject* o = Resolve(entry, s.path);
+        // Inactive children are still found: switching them on is the point. A switch may
+        // change what lies below (objects woken build more), so the binding is checked
+        // before each.
+        Bind(clip);
+        GameObject* o = Resolve(switchTargets_[i], s.path);
         if (!o) continue;
         if (s.what == Clip::Switch::Active) {
             o->SetActive(*on);

@@ -308,6 +308,7 @@ void Scene::FlushDestroyed() {
         for (GameObject* o : doomed) {
             if (Transform* p = o->transform.parent_) {
                 std::erase(p->children_, &o->transform);
+                p->BumpSubtree();
                 o->transform.parent_ = nullptr;
             }
         }
