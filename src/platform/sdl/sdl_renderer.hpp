@@ -49,6 +49,7 @@ public:
     size_t stretchedCount() const;
 
 private:
+    struct Stretch;
     SdlRenderer() = default;
     void Init();
     void Render(const DrawList& list, Color clear);
@@ -61,6 +62,13 @@ private:
     void PopClip();
     void ApplyClip();
     soft_blit::Source Stretched(const class Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w, int h);
+    // A picture drawn at half its own size or less (a thumbnail) is decoded at the size it
+    // is drawn, once per size, instead of decoding it whole to shrink it: off-screen as
+    // pixels, in a window as a texture. Null when it is not such a draw or will not decode.
+    static bool IsThumbnail(const class Sprite& s, float w, float h, float density);
+    const Stretch* SizedPixels(const class Sprite& s, int w, int h);
+    SDL_Texture* SizedTexture(const class Sprite& s, int w, int h);
+    void DropStaleSized();
     void DropStaleStretches();
 
     struct Tex {
@@ -100,6 +108,12 @@ private:
     std::unique_ptr<std::vector<SDL_Vertex>> verts_;
     std::vector<ClipRect> clips_;
     std::unordered_map<StretchKey, Stretch, StretchKeyHash> stretched_;
+    std::unordered_map<StretchKey, Stretch, StretchKeyHash> sized_;  // off-screen thumbnails
+    struct SizedTex {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<StretchKey, SizedTex, StretchKeyHash> sizedTextures_;  // window thumbnails
     int64_t stretchedPixels_ = 0;
     uint64_t frame_ = 0;
     float density_ = 1;  // output pixels per canvas pixel
