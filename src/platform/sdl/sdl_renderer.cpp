@@ -78,6 +78,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OffScreen() {
     return r;
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::SoftWindow(SDL_Window* window, SDL_Renderer* renderer) {
+    std::unique_ptr<SdlRenderer> r = OffScreen();
+    if (!r) return nullptr;
+    r->stream_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    if (!r->stream_) {
+        Log::Write(std::string("No streaming texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->present_ = renderer;
+    r->window_ = window;
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    SDL_SetTextureScaleMode(r->stream_, SDL_ScaleModeLinear);
+    return r;
+}
+
 void SdlRenderer::Init() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     white_ = MakeWhite(renderer_);
@@ -100,6 +116,8 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyTexture(dot_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (stream_) SDL_DestroyTexture(stream_);
+    if (present_) SDL_DestroyRenderer(present_);
 }
 
 size_t SdlRenderer::textureCount() const {
@@ -302,7 +320,16 @@ void SdlRenderer::DropStaleStretches() {
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
     Render(list, clear);
-    if (!surface_) SDL_RenderPresent(renderer_);
+    if (present_) {
+        // The frame as drawn off-screen, up in one copy, scaled to the window with bars.
+        SDL_UpdateTexture(stream_, nullptr, surface_->pixels, surface_->pitch);
+        SDL_SetRenderDrawColor(present_, 0, 0, 0, 255);
+        SDL_RenderClear(present_);
+        SDL_RenderCopy(present_, stream_, nullptr, nullptr);
+        SDL_RenderPresent(present_);
+    } else if (!surface_) {
+        SDL_RenderPresent(renderer_);
+    }
     texts_->EndFrame();
     DropStaleStretches();
     DropStaleSized();
@@ -312,7 +339,7 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
 }
 
 void SdlRenderer::Render(const DrawList& list, Color clear) {
-    if (window_) {
+    if (window_ && !present_) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         density_ = std::max(0.25f, std::min(ow / kCanvasWidth, oh / kCanvasHeight));

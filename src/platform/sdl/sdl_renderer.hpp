@@ -29,6 +29,10 @@ class SdlRenderer final : public RenderBackend {
 public:
     // Takes over a renderer made for a window.
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer);
+    // A window whose renderer has no hardware behind it: frames are drawn off-screen by our
+    // own code (as OffScreen draws them) into one streaming texture, and that is presented.
+    // Null (with a log line) when that fails.
+    static std::unique_ptr<SdlRenderer> SoftWindow(SDL_Window* window, SDL_Renderer* renderer);
     // Software renderer into its own surface; null (with a log line) when that fails.
     static std::unique_ptr<SdlRenderer> OffScreen();
     ~SdlRenderer() override;
@@ -37,8 +41,11 @@ public:
     // Window: redraws the last frame and reads it back; off-screen: the surface as it is.
     bool SaveScreenshot(const std::string& file) override;
 
-    // The off-screen surface (ARGB8888), null for a window.
+    // The surface frames are drawn into (ARGB8888): off-screen and for a software window;
+    // null for a window with a hardware renderer.
     SDL_Surface* surface() const { return surface_; }
+    // Whether this draws into a window through its streaming texture.
+    bool softWindow() const { return present_ != nullptr; }
     size_t textureCount() const;
     size_t cachedTexts() const { return texts_->size(); }
 
@@ -99,6 +106,8 @@ private:
     };
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* present_ = nullptr;  // a software window's renderer
+    SDL_Texture* stream_ = nullptr;    // its streaming texture, the canvas's size
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
