@@ -32,11 +32,14 @@ const char* UsageText() {
            "  --map N               map number 1..8 for --scene\n"
            "  --seconds T           stop after T seconds of game time\n"
            "  --waves N             with --autoplay: stop after wave N\n"
-           "  --autoplay            a bot plays the battle\n"
+           "  --autoplay            a bot plays the battle, or runs the race with --scene Race0\n"
+           "  --ability N           the battle's special ability: 0..6, or 10 for none\n"
            "  --screenshot FILE     write the last frame to FILE as PNG\n"
            "  --dump-save FILE      print a save file as JSON and exit\n"
            "  --contact-sheet FILE  draw every sprite set, labelled, into FILE as PNG and exit\n"
            "  --fullscreen          start in full screen\n"
+           "  --log FILE            write the diagnostic log to FILE instead of standard error\n"
+           "  --version             print the version and exit\n"
            "  --help                this text\n";
 }
 
@@ -54,6 +57,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         std::string_view v;
         if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--headless") {
             out.headless = true;
         } else if (a == "--fullscreen") {
@@ -71,6 +76,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.waves) || out.waves < 1)
                 return error = "--waves takes a positive whole number, not " + std::string(v), false;
+        } else if (a == "--ability") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.ability) || out.ability < 0 || (out.ability > 6 && out.ability != 10))
+                return error = "--ability takes an ability from 0 to 6, or 10 for none, not " + std::string(v), false;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             if (!ParseSeconds(v, out.seconds))
@@ -90,6 +99,9 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         } else if (a == "--contact-sheet") {
             if (!value(v)) return false;
             out.contactSheet = v;
+        } else if (a == "--log") {
+            if (!value(v)) return false;
+            out.logFile = v;
         } else {
             error = "unknown option " + std::string(a);
             return false;

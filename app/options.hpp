@@ -7,6 +7,7 @@ namespace grim {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
@@ -16,9 +17,11 @@ struct Options {
     int map = 1;
     double seconds = 0;  // 0: until the window closes (headless: one second)
     int waves = 0;
+    int ability = -1;  // the special ability chosen for the battle (-1: the record's)
     std::string screenshot;
     std::string dumpSave;
     std::string contactSheet;
+    std::string logFile;  // empty: the log goes to stderr
 };
 
 // Parses the command line. On a bad flag or value returns false with one line in `error`.

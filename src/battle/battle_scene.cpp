@@ -18,6 +18,23 @@
 
 namespace grim {
 
+FollowCamera* BuildFollowView(Scene& s) {
+    // The view: a camera, and the follow camera with its noise that the game steers.
+    GameObject* camObj = s.CreateObject("Main Camera");
+    camObj->transform.localPosition = {0, 3, -10};
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 6;
+    GameObject* vcam = s.CreateObject("CM vcam");
+    vcam->transform.localPosition = {0, 3, 0};
+    auto* follow = vcam->AddComponent<FollowCamera>();
+    follow->camera = cam;
+    follow->orthographicSize = 6;
+    follow->offset = {0, 3};
+    follow->damping = 0.35f;
+    vcam->AddComponent<CameraNoise>();
+    vcam->AddComponent<CMCamera>()->vc = follow;
+    return follow;
+}
 
 void BuildBattleScene(Scene& s, bool hardMode) {
     layers::SetUpBattleMatrix(s.physics());
@@ -37,23 +54,10 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     gc->boss2 = Templates::Get("BossJumping");
     gc->boss3 = Templates::Get("BossSpawning");
 
-    // The view: a camera, and the follow camera with its noise that the battle steers.
-    GameObject* camObj = s.CreateObject("Main Camera");
-    camObj->transform.localPosition = {0, 3, -10};
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 6;
-    GameObject* vcam = s.CreateObject("CM vcam");
-    vcam->transform.localPosition = {0, 3, 0};
-    auto* follow = vcam->AddComponent<FollowCamera>();
-    follow->camera = cam;
-    follow->orthographicSize = 6;
-    follow->offset = {0, 3};
-    follow->damping = 0.35f;
+    FollowCamera* follow = BuildFollowView(s);
     follow->useLimits = true;
     follow->limitMin = {-27, 3};
     follow->limitMax = {27, 3};
-    vcam->AddComponent<CameraNoise>();
-    vcam->AddComponent<CMCamera>()->vc = follow;
 
     RunBattleContributions(s, *gc);
     // The view keeps to the avatar (within the map's ends) from the first frame on.

@@ -8,7 +8,6 @@
 #include "defences/defence_gallery.hpp"
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
-#include "defences/misile.hpp"
 #include "defences/missile_check.hpp"
 #include "defences/missile_tower.hpp"
 #include "defences/spikes.hpp"
@@ -455,18 +454,6 @@ GameObject* DefenceTemplates::BuildSmoke(Scene& s) {
     return o;
 }
 
-GameObject* DefenceTemplates::BuildMisile(Scene& s) {
-    GameObject* o = s.CreateObject("Misile");
-    FlyingBody(o, 1.5f, 2);
-    Box(o, {0.9f, 0.32f}, {0, 0}, false);
-    o->AddComponent<Misile>()->exp = Templates::Get("Explosion");
-    // The art points down; the missile is turned a quarter clockwise when it is created.
-    GameObject* pic = Child(s, o, "Sprite", {0, 0});
-    pic->transform.localRotation = 90;
-    pic->AddComponent<SpriteRenderer>(Art("Items/Projectiles", 4), 5);
-    return o;
-}
-
 void DefenceTemplates::Register() {
     static bool done = false;
     if (done) return;
@@ -475,7 +462,6 @@ void DefenceTemplates::Register() {
     Templates::Register({"TowerSmoke", BuildSmoke});
     Templates::Register({"TowerBullet", BuildTowerBullet});
     Templates::Register({"TowerRocket", BuildTowerRocket});
-    Templates::Register({"Misile", BuildMisile});
     Templates::Register({"Fence", BuildFence});
     Templates::Register({"Spikes", BuildSpikes});
     Templates::Register({"Tower", BuildTower});

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "catalogue/sm.hpp"
+#include "director/battle_ability.hpp"
 #include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
@@ -89,6 +90,9 @@ void GameController::Start() {
     BuildPrices();
     SetUpFromUpgrades();
     BuildSellPrices();
+    // 15. The ability button only for a player of level 2 or more who chose an ability.
+    if (GameObject* b = abilityButton.get())
+        if (!data || data->level < 2 || data->cAbility > 9) b->SetActive(false);
     // 16. The start experience, then save.
     if (data) {
         data->Xpplus(currentMap * 2 + 8);
@@ -240,8 +244,8 @@ void GameController::WaveEnd() {
         }
         d->SaveData();
     }
-    // The special ability's wave count belongs to the ability button, which the battle does
-    // not have yet.
+    // The special ability counts one more wave end.
+    if (BattleAbility* a = BattleAbility::current.get()) a->StartSetAbility();
 }
 
 void GameController::ShopOn(bool a) {

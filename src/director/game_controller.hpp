@@ -50,6 +50,8 @@ public:
     // Effects of the running special ability.
     bool infiniteAmmo = false, plusDamage = false, inmortal = false, ultraFast = false,
          x2p = false;
+    // The ability button, hidden at start-up below player level 2 or without a chosen ability.
+    Weak<GameObject> abilityButton;
 
     // Scene references.
     std::vector<Weak<GameObject>> maps;

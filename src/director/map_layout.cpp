@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "director/battle_layers.hpp"
-#include "grim/settings.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "platform/system/asset_folders.hpp"
 #include "platform/system/log.hpp"
 
 namespace grim {
@@ -49,17 +49,26 @@ void MapLayout::RegisterAttacher(const std::string& kind, Attacher fn) {
 }
 
 std::string MapLayout::PathOf(int mapNumber) {
-    return std::string(settings::kAssetDir) + "/maps/map" + std::to_string(mapNumber) + ".json";
+    return (AssetFolders::HandWritten() / "maps" / ("map" + std::to_string(mapNumber) + ".json")).string();
 }
 
-GameObject* MapLayout::Build(Scene& s, int mapNumber) {
-    const std::string path = PathOf(mapNumber);
+nlohmann::json MapLayout::Read(const std::string& path) {
     std::ifstream in(path);
     nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
     if (!in || d.is_discarded() || !d.is_object()) {
-        Log::Write("Map " + std::to_string(mapNumber) + " cannot be read from " + path);
+        Log::Write("Map data cannot be read from " + path);
         return nullptr;
     }
+    return d;
+}
+
+GameObject* MapLayout::Build(Scene& s, int mapNumber) {
+    return Build(s, mapNumber, PathOf(mapNumber));
+}
+
+GameObject* MapLayout::Build(Scene& s, int mapNumber, const std::string& path) {
+    const nlohmann::json d = Read(path);
+    if (d.is_null()) return nullptr;
     GameObject* root = s.CreateObject("Map" + std::to_string(mapNumber));
     root->SetActive(false);
     Attach("MapLook", root, d);
@@ -75,11 +84,15 @@ GameObject* MapLayout::Build(Scene& s, int mapNumber) {
     const auto ug = d.value("underground", nlohmann::json::object());
     Piece(s, root, "UnderGround", "UnderGround", layers::kGround, ug, -9, 120, 4, false);
 
-    const auto totem = d.value("totem", nlohmann::json::object());
-    GameObject* t = s.CreateObject("Totem", root);
-    t->tag = "Defend";
-    t->transform.localPosition = {F(totem, "x", 0), F(totem, "y", 0), 0};
-    Attach("Totem", t, totem);
+    // A battle map always has its totem (at the centre unless the file says otherwise); a
+    // race has none.
+    if (!d.value("race", false)) {
+        const auto totem = d.value("totem", nlohmann::json::object());
+        GameObject* t = s.CreateObject("Totem", root);
+        t->tag = "Defend";
+        t->transform.localPosition = {F(totem, "x", 0), F(totem, "y", 0), 0};
+        Attach("Totem", t, totem);
+    }
 
     i = 0;
     for (const auto& sp : d.value("spawns", nlohmann::json::array())) {
@@ -107,6 +120,18 @@ GameObject* MapLayout::Build(Scene& s, int mapNumber) {
     for (const auto& sa : d.value("speedAreas", nlohmann::json::array())) {
         GameObject* o = Piece(s, root, "SpeedArea" + std::to_string(i++), "Fast", layers::kArea, sa, 0.6f, 3, 1.2f, true);
         Attach("SpeedArea", o, sa);
+    }
+    i = 0;
+    for (const auto& tg : d.value("targets", nlohmann::json::array())) {
+        GameObject* o = s.CreateObject("Target" + std::to_string(i++), root);
+        o->transform.localPosition = {F(tg, "x", 0), F(tg, "y", 1), 0};
+        Attach("Target", o, tg);
+    }
+    i = 0;
+    for (const auto& dc : d.value("decorations", nlohmann::json::array())) {
+        GameObject* o = s.CreateObject("Decoration" + std::to_string(i++), root);
+        o->transform.localPosition = {F(dc, "x", 0), F(dc, "y", 1), 0};
+        Attach("Decoration", o, dc);
     }
     return root;
 }

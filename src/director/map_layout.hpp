@@ -10,13 +10,16 @@ namespace grim {
 class GameObject;
 class Scene;
 
-// Builds one battle map from its data file (assets/maps/mapN.json): ground pieces, walls,
-// the totem, the spawn points, the shop spots, the ammunition box, jump and speed-up areas
-// and the safety below the ground. The map's root object is returned inactive.
+// Builds one map from its data file (assets/maps/mapN.json for the battles, the race's
+// layouts under assets/races): ground pieces, walls, the totem, the spawn points, the shop
+// spots, the ammunition box, jump and speed-up areas, the race's targets and decorations and
+// the safety below the ground, each where the file has it. The map's root object is returned
+// inactive.
 //
 // Objects whose behaviour lives in other parts of the game ("Totem", "ShopSpot",
-// "AmmoBox", "JumpArea", "SpeedArea", "MapLook") get it through attachers registered by
-// name; an attacher receives the object and its entry of the data file.
+// "AmmoBox", "JumpArea", "SpeedArea", "Target", "Decoration", "MapLook") get it through
+// attachers registered by name; an attacher receives the object and its entry of the data
+// file.
 class MapLayout {
 public:
     using Attacher = std::function<void(GameObject*, const nlohmann::json&)>;
@@ -25,6 +28,10 @@ public:
     static std::string PathOf(int mapNumber);
     // nullptr (with one log line) when the file is missing or malformed.
     static GameObject* Build(Scene& scene, int mapNumber);
+    // The map `mapNumber` (its looks) laid out by the file at `path`.
+    static GameObject* Build(Scene& scene, int mapNumber, const std::string& path);
+    // The data file at `path`, or null json (with one log line) when missing or malformed.
+    static nlohmann::json Read(const std::string& path);
 };
 
 }  // namespace grim

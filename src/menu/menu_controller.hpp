@@ -166,7 +166,7 @@ class MenuController : public Component, public VideoMenu {
     void MegaHack();
     void UploadScores();
     void SetShare();
-    void FShare();
+    void FShare() override;
     void MinusTimeGiftVideo() override;
     void SetTuto();
     void CheckIdiom();

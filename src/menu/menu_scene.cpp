@@ -29,6 +29,7 @@
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
+#include "services/facebook_manager.hpp"
 #include "services/online_services.hpp"
 #include "services/video_menu.hpp"
 
@@ -188,17 +189,7 @@ struct Builder {
     MenuController& m;
     GameObject* canvas;
 
-    void Background() {
-        GameObject* bg = ui.Fill("Background", canvas);
-        auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
-        sky->raycastTarget = false;
-        UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
-        far->sprite = SpriteAt("Maps/Map1", 1);
-        far->preserveAspect = false;
-        UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
-        near->sprite = SpriteAt("Maps/Map1", 2);
-        near->preserveAspect = false;
-    }
+    void Background() { MenuBackground(ui, canvas); }
 
     void TopBar() {
         UiImage* star =
@@ -334,9 +325,13 @@ struct Builder {
                                     En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 16, kInk);
             title->bold = true;
             titles[static_cast<size_t>(i)] = title;
-            ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26}, "UI/Icons/07_star");
-            UiText* t =
-                ui.Text("Best", b->gameObject, {0.5f, 0}, {22, 20}, {90, 28}, "0", 22, kInk);
+            // A race's best is a time (the stopwatch, and room for "m:s:h"); a battle's is a
+            // wave (the star).
+            const bool time = mode == 1;
+            ui.Image("Star", b->gameObject, {0.5f, 0}, {time ? -56.0f : -34.0f, 20}, {26, 26},
+                     time ? "UI/Race/00_clock" : "UI/Icons/07_star");
+            UiText* t = ui.Text("Best", b->gameObject, {0.5f, 0}, {time ? 17.0f : 22.0f, 20},
+                                {time ? 110.0f : 90.0f, 28}, "0", 22, kInk);
             t->alignment = TextAlign::Left;
             best.push_back(t);
             GameObject* lock =
@@ -781,6 +776,19 @@ GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& na
     return o;
 }
 
+GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas) {
+    GameObject* bg = ui.Fill("Background", canvas);
+    auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
+    sky->raycastTarget = false;
+    UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
+    far->sprite = SpriteAt("Maps/Map1", 1);
+    far->preserveAspect = false;
+    UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
+    near->sprite = SpriteAt("Maps/Map1", 2);
+    near->preserveAspect = false;
+    return bg;
+}
+
 void AddMenuContribution(MenuContribution fn) {
     Contributions().push_back(std::move(fn));
 }
@@ -792,6 +800,8 @@ void BuildMenuScene(Scene& s) {
     // The rewarded-video glue lives from the first scene on, so the menu can offer videos
     // before the first battle.
     ADManager::AddToScene(s);
+    // The social share lives with the menu; it offers the share only with a configured network.
+    FacebookManager::AddToScene(s);
     s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
                                                                               1};
 

@@ -27,4 +27,7 @@ void AddMenuContribution(MenuContribution fn);
 GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 window,
                         GameObject** windowOut);
 
+// The menu's landscape (sky, hills) filling `canvas`; the chest screen stands on it too.
+GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas);
+
 }  // namespace grim

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "director/battle_avatar.hpp"
+#include "player/ground_sense.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
@@ -86,7 +87,7 @@ class Player : public BattleAvatar {
     };
     std::vector<Rest> rest_;  // where each part sits on the standing figure
     bool collapsed_ = false;
-    float lastVy_ = 0;  // vertical speed at the end of the previous frame
+    GroundSense feet_;
 };
 
 }  // namespace grim

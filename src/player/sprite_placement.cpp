@@ -15,4 +15,14 @@ void SpritePlacement::Show(SpriteRenderer* r, const Sprite* s) {
     at = {0, 0, at.z};
 }
 
+void SpritePlacement::Dress(const std::vector<SpriteRenderer*>& parts, SpriteRenderer* eyes,
+                            SpriteRenderer* hair, const std::vector<const Sprite*>& set) {
+    if (set.size() < 7) return;
+    static constexpr int kSpriteOf[6] = {0, 3, 2, 2, 4, 5};
+    for (size_t i = 0; i < parts.size() && i < 6; ++i)
+        Show(parts[i], set[static_cast<size_t>(kSpriteOf[i])]);
+    Show(eyes, set[1]);
+    Show(hair, set[6]);
+}
+
 }  // namespace grim

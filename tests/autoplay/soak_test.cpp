@@ -132,6 +132,7 @@ TEST_P(Soak, BotPlaysWithEveryCheckHolding) {
         }
     }
     EXPECT_EQ(bot->summary().outcome, AutoplaySummary::Outcome::WavesDone) << bot->summary().Json();
+    EXPECT_GT(bot->summary().abilitiesUsed, 0) << "the bot never used its special ability";
     EXPECT_GT(saves, 0);
     engine().LoadSceneNow("Menu");
     Frames(2);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "defences/defence_fixture.hpp"
-#include "defences/misile.hpp"
+#include "player/misile.hpp"
 #include "director/cm_camera.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/render/camera_noise.hpp"

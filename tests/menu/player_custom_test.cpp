@@ -267,6 +267,7 @@ TEST_F(PlayerScreenTest, ShortOfCoinsRefusesAndSometimesAsksForTheCharacterStore
     for (int p : pages) EXPECT_EQ(p, PlayerCustom::kCharacterStorePage);
 
     // Without a store in the build nothing opens: the refusal is all the player meets.
+    Show(MenuController::instance->storePanel, false);
     MenuController::instance->openStorePage = nullptr;
     for (int i = 0; i < 6; ++i) pc.ChangePlayer(3);
     EXPECT_FALSE(Active(MenuController::instance->storePanel));
@@ -432,6 +433,7 @@ TEST_F(PlayerScreenTest, TheListShowsOwnedKindsAndRefusesTheOthers) {
     EXPECT_GT(pages.size(), 0u);
     EXPECT_LT(pages.size(), 20u);
     for (int p : pages) EXPECT_EQ(p, PlayerCustom::kUpgradeStorePage);
+    Show(MenuController::instance->storePanel, false);  // the store window lay over the list
 
     // A tap on an owned kind equips it, tints it and goes back to the slots.
     Tap(owned->gameObject);

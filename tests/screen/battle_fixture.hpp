@@ -60,6 +60,7 @@ protected:
         int idiom = 0;
         int restartTimes = 0;
         bool hard = false;
+        int ability = 10;  // the chosen special ability (above 9: none)
     };
     // Starts a battle from the setup's record, the avatar at (3, 1) before the first frame.
     GameController& Start(Setup s) {
@@ -71,6 +72,7 @@ protected:
             d.sound = s.sound;
             d.idiom = s.idiom;
             d.restartTimes = s.restartTimes;
+            d.cAbility = s.ability;
         });
         hero = Player::instance.get();
         hero->transform->SetPosition(Vec2{3, 1});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/chest_controller.hpp"
 #include "menu/totem_custom.hpp"
 #include "menu/tower_custom.hpp"
 #include "menu/weapon_custom.hpp"
@@ -15,8 +16,18 @@
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
+#include "player/ability.hpp"
+#include "race/race_controller.hpp"
+#include "race/race_scene.hpp"
 #include "screen/ui_fixture.hpp"
 #include "services/house_ad_player.hpp"
+#include "menu/redeem_codes.hpp"
+#include "menu/store_controller.hpp"
+#include "platform/system/system.hpp"
+#include "platform/ui/ui_input_field.hpp"
+#include "services/browser_share_provider.hpp"
+#include "services/facebook_manager.hpp"
+#include "services/social_service.hpp"
 
 namespace grim::test {
 namespace {
@@ -115,6 +126,21 @@ protected:
         Frames(1);
     }
 
+    // The chest screen of kind `kind`, opened from the menu's chest button.
+    void ChestScreen(int kind, const std::function<void(DataController&)>& edit = {}) {
+        Menu(4, [&](DataController& d) {
+            d.xp = 1200;
+            d.chest = {1, 1, 1};
+            d.tutC = d.tutC2 = false;
+            if (edit) edit(d);
+        });
+        TapOn("Canvas/Chest" + std::to_string(2 - kind));
+        Frames(1);
+        ASSERT_EQ(scene().name(), "Chest");
+    }
+    void OpenChestByTaps() {
+        for (int i = ChestController::instance->ran; i >= 0; --i) TapOn("Canvas/ChestHolder/Chest");
+    }
     void BattleAt(int level) {
         Start({.level = level});
         Frames(1);
@@ -130,6 +156,26 @@ protected:
         StandAt(weapons ? gc().weaponShopN : PlaceOnSide(1));
         Frames(2);
         ASSERT_TRUE(Shown(gc().shopList));
+    }
+    // The race on map `map`: the real race scene, not the menu rows' stand-in.
+    RaceController& Race(int map) {
+        Scene::Register("Race0", BuildRaceScene);
+        DataController::AddToScene(scene());
+        Frames(1);
+        DataController& d = *DataController::instance;
+        d.LoadData();
+        d.level = 2;
+        d.cMap = map;
+        d.SaveData();
+        engine().LoadSceneNow("Race0");
+        Frames(1);
+        return *RaceController::instance;
+    }
+    RaceController& RaceRunning(int map) {
+        RaceController& rc = Race(map);
+        while (!rc.startRace) Steps(1);
+        Frames(1);
+        return rc;
     }
     void Lost(bool offer) {
         BattleAt(1);
@@ -239,8 +285,104 @@ protected:
                  t.TapOn("PlayerScreen/Window/Ability");
                  ASSERT_TRUE(t.Named("Abilities/Window/Ability7"));
              }},
+            {"menu at level 5, store, chests", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page0/Offer11"));
+             }},
+            {"menu at level 5, store, coins with the coin video", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab1");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page1/Video/VideoB"));
+             }},
+            {"menu at level 5, store, coins with the countdown", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) {
+                     d.coinsTime = static_cast<uint64_t>(LocalClock::NowTicks());
+                 });
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab1");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page1/Video/Wait"));
+             }},
+            {"menu at level 5, store, gems", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab2");
+             }},
+            {"menu at level 5, store, redeem codes", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({"ROW-CODE"}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/Form/RedeemB"));
+             }},
+            {"menu at level 5, store, a code accepted", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({"ROW-CODE"}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 StoreController::instance->input->SetText("ROW-CODE");
+                 t.TapOn("Store/Window/View/Page3/Form/RedeemB");
+                 t.Seconds(0.7);
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/AnotherB"));
+             }},
+            {"menu at level 5, store, a build without codes", [](ButtonReach& t) {
+                 RedeemCodes::Use(RedeemCodes::Make({}, "reach", 100));
+                 t.Menu(5);
+                 t.TapOn("Canvas/StoreB");
+                 t.TapOn("Store/Window/Tab3");
+                 ASSERT_TRUE(t.Named("Store/Window/View/Page3/NoCodes"));
+             }},
+            {"menu at level 5, the gift waiting", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) {
+                     d.giftTime = static_cast<uint64_t>(LocalClock::NowTicks());
+                 });
+                 ASSERT_TRUE(t.Named("Canvas/Gift/Video"));
+             }},
+            {"menu at level 5, the gift opened", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Gift");
+                 t.Seconds(2.1);
+                 ASSERT_TRUE(t.Named("Canvas/Gift/Display"));
+             }},
+            {"menu at level 5, the share window", [](ButtonReach& t) {
+                 SocialService::SetShared(
+                     std::make_unique<BrowserShareProvider>("https://social.example/share?u="));
+                 FacebookManager::SetStoreLink("https://store.example/grimstake");
+                 t.Menu(5, [](DataController& d) { d.xp = 5000; });
+                 t.Seconds(1.6);
+                 t.TapOn("Canvas/Share");
+                 ASSERT_TRUE(t.Named("ShareWindow/Back/Window/ShareB"));
+             }},
             {"menu at level 1, the follow-up tutorial", [](ButtonReach& t) {
                  t.Menu(1, [](DataController& d) { d.tut1 = true; });
+             }},
+            {"chest screen, closed", [](ButtonReach& t) { t.ChestScreen(0); }},
+            {"chest screen, odds", [](ButtonReach& t) {
+                 t.ChestScreen(1);
+                 t.TapOn("Canvas/OddsB");
+                 ASSERT_TRUE(t.Named("Odds/Window/Close"));
+             }},
+            {"chest screen, a new item with Equip and Done", [](ButtonReach& t) {
+                 t.ChestScreen(2, [](DataController& d) { d.gunLevel.fill(2); d.towerLevel.fill(1); });
+                 t.OpenChestByTaps();
+                 t.RealSeconds(2.5);
+                 if (!ChestController::instance->dupli && ChestController::instance->etype >= 0)
+                     ASSERT_TRUE(t.Named("Canvas/EquipB"));
+                 ASSERT_TRUE(t.Named("Canvas/DoneB"));
+             }},
+            {"chest screen, a duplicate paid", [](ButtonReach& t) {
+                 t.ChestScreen(2, [](DataController& d) {
+                     d.playersB.fill(true);
+                     d.playerUpgrades.fill(3);
+                     d.totemUpgrades.fill(3);
+                     for (auto& row : d.cammosB) row.fill(true);
+                     for (auto* g : {&d.gunPlusB, &d.towerPlusB})
+                         for (auto& row : *g) row.fill(true);
+                 });
+                 t.OpenChestByTaps();
+                 t.RealSeconds(4);
+                 ASSERT_TRUE(t.Named("Canvas/DoneB"));
              }},
             {"menu at level 1, weapon screen", [](ButtonReach& t) { t.Custom(1, [] { WeaponCustom::instance->Open(); }); }},
             {"menu at level 5, weapon screen", [](ButtonReach& t) { t.Custom(5, [] { WeaponCustom::instance->Open(); }); }},
@@ -298,6 +440,18 @@ protected:
                  t.gc().BuyGun(1);
                  t.Frames(1);
              }},
+            {"battle, the ability button ready", [](ButtonReach& t) {
+                 t.Start({.level = 2, .ability = 4});
+                 t.Frames(1);
+                 ASSERT_TRUE(Shown(t.gc().abilityButton));
+             }},
+            {"battle, the first-ability hint over the ability button", [](ButtonReach& t) {
+                 t.Start({.level = 5, .ability = 0});
+                 t.gc().timeBtwWaves = 1000;
+                 Ability::instance->TryThisActive();
+                 t.Frames(1);
+                 ASSERT_TRUE(Shown(Ability::instance->trythis));
+             }},
             {"battle, level-up banner", [](ButtonReach& t) {
                  t.BattleAt(1);
                  t.gc().SetLevelUp(2, 7);
@@ -316,6 +470,28 @@ protected:
                  t.Lost(true);
                  t.TapOn("GameOverPanel/Box/ContinueB");
                  ASSERT_NE(p->player(), nullptr);
+             }},
+            {"race, countdown", [](ButtonReach& t) { t.Race(2); }},
+            {"race", [](ButtonReach& t) { t.RaceRunning(2); }},
+            {"race, pause menu", [](ButtonReach& t) {
+                 t.RaceRunning(2);
+                 t.TapOn("Canvas/PauseB");
+                 ASSERT_TRUE(RaceController::instance->pause);
+             }},
+            {"race, finish", [](ButtonReach& t) {
+                 RaceController& rc = t.RaceRunning(5);
+                 rc.dianas = 1;
+                 rc.DianaHit();
+                 t.RealSeconds(3.5);  // 0.6 s of game time in slow motion
+                 ASSERT_TRUE(Shown(rc.raceOverPanel));
+             }},
+            {"race, time-out", [](ButtonReach& t) {
+                 RaceController& rc = t.RaceRunning(8);
+                 rc.min = 9;
+                 rc.seg = 59;
+                 rc.mili = 99;
+                 t.Frames(2);
+                 ASSERT_TRUE(Shown(rc.gameOverPanel));
              }},
             {"tutorial battle, pause menu", [](ButtonReach& t) {
                  t.Tutorial();
@@ -345,6 +521,9 @@ TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
         TearDown();
         SetUp();
         row.open(*this);
+        RedeemCodes::Reset();
+        SocialService::SetShared(nullptr);
+        FacebookManager::ResetStoreLink();
         if (HasFatalFailure()) return;
         int checked = 0;
         EXPECT_EQ(Faults(&checked), std::vector<std::string>{});

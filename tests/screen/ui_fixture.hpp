@@ -19,14 +19,13 @@ namespace grim::test {
 
 // The menu and the battles driven the way a player does: the front end routes the input
 // snapshot through the UI, taps land on the screen at a widget's centre and keys go through
-// the keyboard's snapshot. The screens other parts of the game bring (the race, the chest
-// screen, the online glue) are stood in for, so that their buttons exist.
+// the keyboard's snapshot. The screens other parts of the game bring (the race and
+// the online glue) are stood in for, so that their buttons exist.
 class UiFixture : public Battle {
 protected:
     void SetUp() override {
         Battle::SetUp();
         Scene::Register("Race0", [](Scene& s) { DataController::AddToScene(s); });
-        Scene::Register("Chest", [](Scene& s) { DataController::AddToScene(s); });
         OnlineServices::DetachAll();
         OnlineServices::AttachLeaderboards(services_, [](int) {}, [](int) {});
         OnlineServices::AttachSocial(services_, [] {});

@@ -2,7 +2,11 @@
 //   menu_screenshots OUTDIR
 // menu_<lang>_l<level>.png, player_<lang>_l<level>.png for levels 0, 2 and 5 in English and
 // Spanish, and in both languages the upgrade list and info (level 5), the end of the character
-// list (level 6) and the ability list (level 3).
+// list (level 6) and the ability list (level 3); in both languages the store's four pages
+// (store<page>_<lang>.png, store1_wait: the coin video's countdown), the codes page after a
+// good and a bad code (redeem_ok, redeem_error) and in a build without codes (redeem_none_en),
+// the gift ready, waiting, with its shortening offered and just opened (gift_*), and the
+// share window (share_<lang>.png).
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,6 +15,13 @@
 #include "game_modules.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/player_custom.hpp"
+#include "menu/gift_controller.hpp"
+#include "menu/redeem_codes.hpp"
+#include "services/browser_share_provider.hpp"
+#include "services/facebook_manager.hpp"
+#include "services/social_service.hpp"
+#include "menu/store_controller.hpp"
+#include "platform/ui/ui_input_field.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
@@ -73,6 +84,8 @@ int main(int argc, char** argv) {
     RegisterGameModules();
     SdlContext sdl(false);
     int failures = 0;
+    // A change to the record before the menu starts, for the next runs.
+    std::function<void(DataController&)> prepare;
     auto run = [&](const std::string& name, int level, int idiom,
                    const std::function<void(Engine&, PlayerCustom*)>& act) {
         fs::remove_all(data);
@@ -92,6 +105,7 @@ int main(int argc, char** argv) {
         DataController& d = *DataController::instance;
         d.LoadData();
         Seasoned(d, level, idiom);
+        if (prepare) prepare(d);
         d.SaveData();
         engine.LoadSceneNow("Menu");
         engine.RunFrames(2);
@@ -139,5 +153,62 @@ int main(int argc, char** argv) {
             pc->SetAbilityPanel();
         });
     }
+    // The store's pages, and the codes page after a good and a bad code (a code table made
+    // here: the build's own codes are never known to this tool).
+    RedeemCodes::Use(RedeemCodes::Make({"", "", "", "SHOT-CODE"}, "screenshots", 1000));
+    for (int idiom = 0; idiom < 2; ++idiom) {
+        const std::string lang = langs[idiom];
+        for (int page = 0; page < StoreController::kPages; ++page)
+            run("store" + std::to_string(page) + "_" + lang + ".png", 3, idiom,
+                [page](Engine&, PlayerCustom*) { MenuController::instance->OpenStore(page); });
+        run("store1_wait_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            StoreController::instance->PlusCoinsVideo();
+            MenuController::instance->OpenStore(StoreController::kCoinsPage);
+            e.RunFrames(1);
+        });
+        for (const char* code : {"SHOT-CODE", "shot-code"})
+            run(std::string("redeem_") + (code[0] == 'S' ? "ok_" : "error_") + lang + ".png", 3,
+                idiom, [code](Engine& e, PlayerCustom*) {
+                    StoreController* sc = StoreController::instance.get();
+                    MenuController::instance->OpenStore(StoreController::kCodesPage);
+                    sc->input->SetText(code);
+                    sc->AddPromo();
+                    e.RunFrames(40);
+                });
+    }
+    // The gift: ready, waiting (the shortening on its cool-down, then offered), just opened.
+    const uint64_t now = static_cast<uint64_t>(LocalClock::NowTicks());
+    const uint64_t minute = 60ULL * 10'000'000ULL;
+    for (int idiom = 0; idiom < 2; ++idiom) {
+        const std::string lang = langs[idiom];
+        run("gift_ready_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) { e.RunFrames(1); });
+        prepare = [now, minute](DataController& d) {
+            d.giftTime = now - 25 * minute;
+            d.plusGiftTime = now - minute;
+        };
+        run("gift_wait_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom*) {});
+        prepare = [now, minute](DataController& d) {
+            d.giftTime = now - 25 * minute;
+            d.plusGiftTime = now - 10 * minute;
+        };
+        run("gift_shorten_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom*) {});
+        prepare = nullptr;
+        run("gift_opened_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            MenuController::instance->gift->GetComponent<GiftController>()->OnOpen();
+            e.RunFrames(110);
+        });
+        run("share_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            SocialService::SetShared(
+                std::make_unique<BrowserShareProvider>("https://social.example/share?u="));
+            FacebookManager::SetStoreLink("https://store.example/grimstake");
+            FacebookManager::instance->FeedShare();
+            e.RunFrames(2);
+        });
+    }
+    SocialService::SetShared(nullptr);
+    RedeemCodes::Reset();
+    run("redeem_none_en.png", 3, 0, [](Engine&, PlayerCustom*) {
+        MenuController::instance->OpenStore(StoreController::kCodesPage);
+    });
     return failures ? 1 : 0;
 }

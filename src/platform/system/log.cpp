@@ -1,7 +1,9 @@
 #include "platform/system/log.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace grim {
 namespace {
@@ -13,6 +15,11 @@ bool& Echo() {
     static bool echo = true;
     return echo;
 }
+// Never closed at exit: a line written from a late destructor still finds it open.
+std::FILE*& File() {
+    static std::FILE* file = nullptr;
+    return file;
+}
 }  // namespace
 
 void Log::Write(std::string_view line) {
@@ -20,7 +27,12 @@ void Log::Write(std::string_view line) {
     // Bounded so that a long soak run cannot grow the log without end.
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.emplace_back(line);
-    if (Echo()) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (std::FILE* f = File()) {
+        std::fprintf(f, "%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(f);
+    } else if (Echo()) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
 }
 
 const std::vector<std::string>& Log::Lines() { return Store(); }
@@ -33,5 +45,22 @@ bool Log::Contains(std::string_view line) {
 void Log::Clear() { Store().clear(); }
 
 void Log::SetEcho(bool on) { Echo() = on; }
+
+bool Log::ToFile(const std::string& file, std::string& error) {
+    // "e": the browser's child process does not inherit the log.
+    std::FILE* f = std::fopen(file.c_str(), "we");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
+    }
+    CloseFile();
+    File() = f;
+    return true;
+}
+
+void Log::CloseFile() {
+    if (File()) std::fclose(File());
+    File() = nullptr;
+}
 
 }  // namespace grim

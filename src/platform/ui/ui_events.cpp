@@ -299,14 +299,16 @@ void UiEvents::Process() {
                     break;
                 }
 
-    // Before the text field: the Enter that ends an edit presses nothing else.
+    // Before the text field: the Enter that ends an edit presses nothing else. A field that
+    // a button pressed by this Enter focused keeps its focus: that Enter was the button's.
+    UiInputField* typing = focused_.get();
     UiKeyboard::Process();
     if (UiInputField* f = focused_.get()) {
         if (!Live(f)) {
             f->EndEdit();
         } else {
             if (!Input::textTyped.empty()) f->Type(Input::textTyped);
-            if (Input::GetKeyDown(Key::Enter) && focused_.get() == f) f->EndEdit();
+            if (Input::GetKeyDown(Key::Enter) && focused_.get() == f && f == typing) f->Submit();
         }
     }
 

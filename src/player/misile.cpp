@@ -1,4 +1,4 @@
-#include "defences/misile.hpp"
+#include "player/misile.hpp"
 
 #include "director/cm_camera.hpp"
 #include "platform/core/game_object.hpp"
@@ -7,9 +7,19 @@
 
 namespace grim {
 
+const InvokeTable& Misile::Invokables() const {
+    static const InvokeTable t = InvokeTable::Of<Misile>({{"Destroy", &Misile::Destroy}});
+    return t;
+}
+
 void Misile::Create(int damage) {
     transform->SetRotation(transform->rotation() - 90);
     dg = damage;
+    Invoke("Destroy", kLifeSeconds);
+}
+
+void Misile::Destroy() {
+    if (!gameObject->destroyed()) scene().Destroy(gameObject);
 }
 
 void Misile::OnCollisionEnter2D(const Collision2D& c) {
