@@ -196,6 +196,7 @@ void GameController::InvokeBoss() {
 
 void GameController::EnemyDead() {
     enemiesAlive -= 1;
+    kills += 1;
     if (DataController* d = DataController::instance.get()) d->Xpplus(currentMap / 3 + 1);
     if (enemiesAlive > 0 || waveOver) return;
     if (tuto && wave >= 3) {
@@ -267,6 +268,7 @@ void GameController::PlusPoints(int x) {
     }
     if (x2p) x *= 2;
     points += x + extraPoints;
+    pointsEarned += x + extraPoints;
     UpdateText();
 }
 

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/core/application.hpp"
 #include "platform/render/draw_list.hpp"
@@ -75,6 +78,41 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
         default: return std::nullopt;
     }
 }
+// Whether an accelerated renderer has a GPU behind it: SDL calls OpenGL on Mesa's
+// processor drivers (llvmpipe, softpipe) accelerated too. GRIM_SOFTWARE_WINDOW=1 asks for
+// the software window anyway, =0 never.
+bool HasHardware(SDL_Renderer* r) {
+    if (const char* force = SDL_getenv("GRIM_SOFTWARE_WINDOW"); force && *force) return force[0] == '0';
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0) return true;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return false;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return true;  // Direct3D, Metal, Vulkan: a device
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return true;
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+    const unsigned char* gl = getString(kGlRenderer);
+    if (!gl) return true;
+    std::string what(reinterpret_cast<const char*>(gl));
+    std::transform(what.begin(), what.end(), what.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* soft : {"llvmpipe", "softpipe", "software", "swrast", "lavapipe"})
+        if (what.find(soft) != std::string::npos) return false;
+    return true;
+}
+
+// Linux: a machine with no DRM device node has no GPU to draw with (Mesa would fall back to
+// its processor driver). Elsewhere the renderer is asked.
+bool NoGpuDevice() {
+    if (const char* force = SDL_getenv("GRIM_SOFTWARE_WINDOW"); force && *force) return force[0] != '0';
+#ifdef __linux__
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec) || std::filesystem::is_empty("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
@@ -93,16 +131,34 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
     }
     w->fullscreen_ = fullscreen;
     SDL_SetWindowMinimumSize(w->window_, 320, 180);
-    SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) {
+    // Without a GPU device there is no point loading a GPU driver that draws on the processor.
+    SDL_Renderer* r = NoGpuDevice() ? nullptr
+                                    : SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r && NoGpuDevice()) {
+        Log::Write("No GPU: drawing in software");
+    } else if (r && !HasHardware(r)) {
+        // A GPU driver that draws on the processor does worse than our own drawing.
+        Log::Write("The renderer has no hardware behind it: drawing in software");
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    } else if (!r) {
         Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
-        r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
-        Log::Write(std::string("No renderer: ") + SDL_GetError());
-        return nullptr;
+        // Our own drawing into one streaming texture of SDL's window-surface renderer, whose
+        // surface is the window system's own (not a texture of a GPU driver).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* soft = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE)) {
+            w->renderer_ = SdlRenderer::SoftWindow(w->window_, soft);
+            if (!w->renderer_) SDL_DestroyRenderer(soft);
+        }
+        if (!w->renderer_) {
+            Log::Write(std::string("No renderer: ") + SDL_GetError());
+            return nullptr;
+        }
+    } else {
+        w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
     }
-    w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
     w->pads_ = std::make_unique<SdlGamepads>();
     SDL_StartTextInput();
     return w;
@@ -139,8 +195,12 @@ void SdlWindow::SetDisplay(Display d) {
 
 void SdlWindow::SetVsync(bool on) {
     SDL_Renderer* r = SDL_GetRenderer(window_);
-    if (r && SDL_RenderSetVSync(r, on ? 1 : 0) != 0)
+    // Drawing in software has no vertical sync to switch: said once, not on every change.
+    static bool told = false;
+    if (r && SDL_RenderSetVSync(r, on ? 1 : 0) != 0 && !told) {
+        told = true;
         Log::Write(std::string("Vertical sync not changed: ") + SDL_GetError());
+    }
 }
 
 void SdlWindow::Size(int& width, int& height) const {
