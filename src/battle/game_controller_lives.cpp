@@ -6,6 +6,7 @@
 #include "battle/cm_camera.hpp"
 #include "battle/game_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "player/player.hpp"
@@ -121,7 +122,7 @@ void GameController::SetContinue() {
     CancelInvoke("DoSlowMotion");
     Time::SetTimeScale(1);
     if (d) {
-        d->restartTimes += 1;
+        SatAddTo(d->restartTimes, 1);
         d->SaveData();
     }
     Time::SetFixedDeltaTime(0.02f * Time::timeScale());
@@ -160,7 +161,7 @@ void GameController::X3Coins() {
 void GameController::X3CoinsComplete() {
     DataController* d = DataController::instance.get();
     if (!d) return;
-    d->coins += 2 * ccoins;
+    SatAddTo(d->coins, 2 * int64_t{ccoins});
     UpdateText();
     PlaySound(0);
     coinsText = std::to_string(d->coins);

@@ -116,6 +116,11 @@ void DataController::ItemXp(std::array<int32_t, 20>& levels, std::array<int32_t,
     BattleHooks::SetLevelUp(bannerType, number);
 }
 
+int DataController::TotemUpgradeLevel(int k) const {
+    if (k < 0 || k >= static_cast<int>(totemUp.size()) || !totemUp[static_cast<size_t>(k)]) return 0;
+    return std::clamp<int32_t>(totemUpgrades[static_cast<size_t>(k)], 0, kTopTotemUpgrade);
+}
+
 void DataController::SetGunPlus(int number, int part, bool set) {
     if (number < 0 || number >= static_cast<int>(gunPlus.size()) || part < 0 ||
         part >= static_cast<int>(gunPlus[0].size()))

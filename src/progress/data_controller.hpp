@@ -29,6 +29,8 @@ public:
     static constexpr std::array<int32_t, 6> gunLevels{120, 600, 3000, 7000, 20000, 1};
     static constexpr int32_t kTopPlayerLevel = 6;
     static constexpr int32_t kTopItemLevel = 5;
+    // Totem upgrades come in levels 1 to 3 (0: not owned).
+    static constexpr int32_t kTopTotemUpgrade = 3;
 
     // Adds the progress holder's object to a scene; each scene builder calls it.
     static GameObject* AddToScene(Scene& scene);
@@ -46,6 +48,10 @@ public:
     void Xpplus(int x);
     void GunXp(int number, int gain);
     void TowerXP(int number, int gain);
+
+    // The level of totem upgrade `k` as a battle applies it: 0 unless it is equipped, and
+    // within 0..kTopTotemUpgrade whatever the file holds.
+    int TotemUpgradeLevel(int k) const;
 
     // Weapon attachment `part` of weapon `number` equipped or removed. Does not save.
     void SetGunPlus(int number, int part, bool set);
