@@ -1,5 +1,6 @@
 #include "battle/shopping.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/game_controller.hpp"

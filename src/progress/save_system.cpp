@@ -97,7 +97,9 @@ bool SaveSystem::ReadFile(const fs::path& path, std::vector<uint8_t>& out, std::
                           bool* missing) {
     out.clear();
     if (missing) *missing = false;
-    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Without O_NONBLOCK the open itself would wait for a writer on a FIFO; the type is
+    // checked on the open descriptor, so nothing can be swapped in between.
+    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (f.fd < 0) {
         if (missing) *missing = errno == ENOENT;
         return error = std::strerror(errno), false;
@@ -105,16 +107,26 @@ bool SaveSystem::ReadFile(const fs::path& path, std::vector<uint8_t>& out, std::
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) return error = std::strerror(errno), false;
     if (!S_ISREG(st.st_mode)) return error = "not a regular file", false;
-    const size_t want = std::min<size_t>(static_cast<size_t>(st.st_size), kMaxFileBytes);
-    out.resize(want);
+    const int flags = ::fcntl(f.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(f.fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
+        return error = std::to_string(st.st_size) + " bytes, more than a save file can hold (" +
+                       std::to_string(kMaxFileBytes) + ")",
+               false;
+    // One byte more than allowed tells a file that grew while we read.
+    out.resize(kMaxFileBytes + 1);
     size_t done = 0;
-    while (done < want) {
-        const ssize_t n = ::read(f.fd, out.data() + done, want - done);
+    while (done < out.size()) {
+        const ssize_t n = ::read(f.fd, out.data() + done, out.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return error = std::strerror(errno), false;
-        if (n == 0) break;  // shrank while we read
+        if (n == 0) break;
         done += static_cast<size_t>(n);
     }
+    if (done > kMaxFileBytes)
+        return error = "more than " + std::to_string(kMaxFileBytes) +
+                       " bytes, more than a save file can hold",
+               false;
     out.resize(done);
     return true;
 }

@@ -23,8 +23,9 @@ class DataController;
 class SaveSystem {
 public:
     static constexpr const char* kFileName = "data.dat";
-    // A save is 3.5 KB; reading stops here (the message must end before).
-    static constexpr size_t kMaxFileBytes = size_t{16} << 20;
+    // A save is 3.5 KB (a little more with a long library name). A larger file is no save of
+    // ours and is refused before its bytes are read, so no file costs more than this.
+    static constexpr size_t kMaxFileBytes = size_t{16} << 10;
 
     // The save file: the data folder followed by "/data.dat", computed the first time it is
     // needed and again only when the data folder changes (--data-dir, tests).
@@ -38,8 +39,9 @@ public:
     // be used (moved aside first).
     static std::optional<GameData> LoadData();
 
-    // Reads a whole file (at most kMaxFileBytes). False with a reason when it cannot;
-    // `missing` tells whether that is because there is no such file.
+    // Reads a whole regular file of at most kMaxFileBytes. False with a reason when it cannot
+    // (also for a folder, a FIFO or a device, which are never opened for reading and so never
+    // block); `missing` tells whether that is because there is no such file.
     static bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
                          std::string& error, bool* missing = nullptr);
     // Writes `bytes` to `path` through a flushed temporary file and a rename.

@@ -1,6 +1,7 @@
 #include "progress/save_dump.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -53,7 +54,12 @@ TEST_F(DumpSave, UnreadableFilesGiveOneLineAndExitCodeOne) {
     auto truncated = SaveCodec::Encode(GameData{});
     truncated.resize(truncated.size() / 2);
     WriteFile(dataDir() / "half.dat", truncated);
-    for (const char* name : {"missing.dat", "junk.dat", "other.dat", "half.dat"}) {
+    ASSERT_EQ(::mkfifo((dataDir() / "fifo.dat").c_str(), 0600), 0);  // would block a plain open
+    std::vector<uint8_t> big = SaveCodec::Encode(GameData{});
+    big.resize(SaveSystem::kMaxFileBytes + 1);
+    WriteFile(dataDir() / "big.dat", big);
+    for (const char* name :
+         {"missing.dat", "junk.dat", "other.dat", "half.dat", "fifo.dat", "big.dat"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Run(dataDir() / name), 1);
         EXPECT_TRUE(out.str().empty());

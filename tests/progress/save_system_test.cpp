@@ -1,7 +1,13 @@
 #include "progress/save_system.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
 
 #include "grim/settings.hpp"
 #include "progress/save_codec.hpp"
@@ -185,6 +191,75 @@ TEST_F(SaveFile, UnreadableSaveIsMovedAsideNotOverwritten) {
     EXPECT_EQ(FilesStartingWith("data.dat.damaged-").size(), 1u);
     dc.SaveData();
     EXPECT_TRUE(fs::is_regular_file(SavePath()));
+}
+
+// A message of empty strings in one object array, `bytes` long: six bytes an element, the
+// most objects that many bytes can hold.
+std::vector<uint8_t> ManySmallElements(size_t bytes) {
+    std::vector<uint8_t> b = {0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
+    const uint32_t count = static_cast<uint32_t>((bytes - b.size() - 10) / 6);
+    auto i32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    b.push_back(0x10);  // ArraySingleObject, id 1
+    i32(1);
+    i32(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        b.push_back(0x06);  // BinaryObjectString, an empty one
+        i32(i + 2);
+        b.push_back(0);
+    }
+    b.push_back(0x0b);
+    return b;
+}
+
+TEST_F(SaveFile, OnlyARegularFileOfASavesSizeIsRead) {
+    const fs::path path = SavePath();
+    std::vector<uint8_t> padded = SaveCodec::Encode(test::RandomRecord(3));
+    padded.resize(SaveSystem::kMaxFileBytes);  // bytes after the message are never looked at
+    std::vector<uint8_t> over = padded;
+    over.push_back(0);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO, which would block the open", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", path); },
+         "not a regular file"},
+        {"16 MiB of small array elements",
+         [&] { WriteFile(path, ManySmallElements(size_t{16} << 20)); },
+         "bytes, more than a save file can hold (16384)"},
+        {"one byte past the limit", [&] { WriteFile(path, over); },
+         "16385 bytes, more than a save file can hold"},
+    };
+    DataController& dc = Controller();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        Log::Clear();
+        auto load = std::async(std::launch::async, [&] { dc.LoadData(); });
+        if (load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let the blocked open through, so the test fails instead of hanging.
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            load.wait();
+            if (fd >= 0) ::close(fd);
+            FAIL() << "reading the save file blocked";
+        }
+        EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines()[0].find(c.reason), std::string::npos) << Log::Lines()[0];
+        const auto moved = FilesStartingWith("data.dat.damaged-");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        fs::remove(moved[0]);
+    }
+    // A save padded up to the limit is still a save.
+    WriteFile(path, padded);
+    dc.LoadData();
+    EXPECT_EQ(static_cast<const GameData&>(dc), test::RandomRecord(3));
 }
 
 TEST_F(SaveFile, PathFollowsTheDataFolder) {
