@@ -61,6 +61,10 @@ int GameRunner::Run(const Options& opt) {
     }
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
     AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
+    if (!botFolder.error().empty()) {
+        std::fprintf(stderr, "grimstake: %s (or give --data-dir)\n", botFolder.error().c_str());
+        return 1;
+    }
     Random::Seed(opt.seed);
 
     const bool headless = opt.headless;

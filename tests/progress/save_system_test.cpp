@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -162,25 +163,73 @@ TEST_F(SaveFile, ASaveThatCannotCompleteLeavesThePreviousRecord) {
     dc.SaveData();
     const auto before = FileBytes(SavePath());
 
-    // The temporary file cannot be created: the save fails, says so, and data.dat stays.
-    fs::create_directory(dataDir() / "data.dat.tmp");
+    // No temporary file can be created (every name it could take is taken): the save fails,
+    // says so, and data.dat stays.
+    for (int n = 0; n < SaveSystem::kTemporaryNames; ++n)
+        fs::create_directory(SaveSystem::TemporaryName(SavePath(), n));
     dc.coins = 200;
     dc.SaveData();
     EXPECT_EQ(LogLinesContaining("Save failed"), 1);
     EXPECT_EQ(FileBytes(SavePath()), before);
-    dc.LoadData();
-    EXPECT_EQ(dc.coins, 100);
-    fs::remove(dataDir() / "data.dat.tmp");
+    EXPECT_EQ(SaveSystem::LoadData()->coins, 100);
+    for (int n = 0; n < SaveSystem::kTemporaryNames; ++n)
+        fs::remove(SaveSystem::TemporaryName(SavePath(), n));
 
-    // A temporary file left by a crash before the rename changes nothing and is replaced.
-    WriteFile(dataDir() / "data.dat.tmp", {0xde, 0xad});
+    // A temporary file left by a crash before the rename changes nothing and is passed over.
+    const std::string leftover = SaveSystem::TemporaryName(SavePath(), 0);
+    WriteFile(leftover, {0xde, 0xad});
     dc.LoadData();
     EXPECT_EQ(dc.coins, 100);
     dc.coins = 300;
     dc.SaveData();
-    EXPECT_FALSE(fs::exists(dataDir() / "data.dat.tmp"));
+    EXPECT_EQ(FileBytes(leftover), (std::vector<uint8_t>{0xde, 0xad}));
     dc.LoadData();
     EXPECT_EQ(dc.coins, 300);
+}
+
+TEST_F(SaveFile, ALinkPlantedAtTheTemporaryNameIsNeverFollowed) {
+    DataController& dc = Controller();
+    dc.LoadData();
+    Log::Clear();
+    const fs::path victim = dataDir() / "victim";
+    WriteFile(victim, {'k', 'e', 'e', 'p'});
+    const std::string first = SaveSystem::TemporaryName(SavePath(), 0);
+    fs::create_symlink(victim, first);
+    fs::create_symlink(dataDir() / "nowhere", SaveSystem::TemporaryName(SavePath(), 1));
+    dc.coins = 77;
+    dc.SaveData();
+    EXPECT_EQ(FileBytes(victim), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+    EXPECT_FALSE(fs::exists(dataDir() / "nowhere"));
+    EXPECT_TRUE(fs::is_symlink(first));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SavePath())));
+    dc.coins = 0;
+    dc.LoadData();
+    EXPECT_EQ(dc.coins, 77);
+    EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(SaveFile, TwoRunningGamesSavingIntoOneFolderNeverMixTheirRecords) {
+    const GameData mine = test::RandomRecord(11), theirs = test::RandomRecord(12);
+    const auto mineBytes = SaveCodec::Encode(mine), theirBytes = SaveCodec::Encode(theirs);
+    SaveSystem::SetFlushToDisk(false);  // the race is in the names, not on the disk
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        for (int i = 0; i < 300; ++i) SaveSystem::SaveData(theirs);
+        ::_exit(0);
+    }
+    int torn = 0;
+    for (int i = 0; i < 300; ++i) {
+        SaveSystem::SaveData(mine);
+        const auto now = FileBytes(SavePath());
+        torn += now != mineBytes && now != theirBytes;
+    }
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    SaveSystem::SetFlushToDisk(true);
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(FilesStartingWith("data.dat.tmp").empty());
 }
 
 TEST_F(SaveFile, UnreadableSaveIsMovedAsideNotOverwritten) {
