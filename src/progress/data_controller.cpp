@@ -45,6 +45,7 @@ void DataController::Awake() {
 }
 
 void DataController::LoadData() {
+    if (unsaved_) return;  // what the file holds is older than what the player has
     if (std::optional<GameData> stored = SaveSystem::LoadData())
         static_cast<GameData&>(*this) = *stored;
     else
@@ -52,7 +53,7 @@ void DataController::LoadData() {
 }
 
 void DataController::SaveData() {
-    SaveSystem::SaveData(*this);
+    unsaved_ = !SaveSystem::SaveData(*this);
 }
 
 void DataController::ApplyFirstStart() {

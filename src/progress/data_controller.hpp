@@ -38,9 +38,13 @@ public:
     void Awake() override;
 
     // Replaces the live record by the save file's, or applies the first-start values when
-    // there is no usable file (and changes nothing else then).
+    // there is no usable file (and changes nothing else then). After a save that failed the
+    // file is older than the live record, which is then kept as it is (the map just chosen,
+    // the coins just won), until a save succeeds again.
     void LoadData();
     void SaveData();
+    // Whether the last save failed, so the file lags behind the live record.
+    bool unsaved() const { return unsaved_; }
 
     // Experience: the player, a weapon and a defence kind. A level reached is only marked
     // (levelUp, gunLevelUp, towerLevelUp) for the menu to reward; while a mark waits, a gain
@@ -62,6 +66,7 @@ public:
 
 private:
     void ApplyFirstStart();
+    bool unsaved_ = false;
     // Weapons and defence kinds gain alike; `bannerType` is the director's banner kind.
     void ItemXp(std::array<int32_t, 20>& levels, std::array<int32_t, 20>& exp,
                 std::array<bool, 10>& marks, int number, int gain, int bannerType);

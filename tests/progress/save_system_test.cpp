@@ -172,18 +172,23 @@ TEST_F(SaveFile, ASaveThatCannotCompleteLeavesThePreviousRecord) {
     EXPECT_EQ(LogLinesContaining("Save failed"), 1);
     EXPECT_EQ(FileBytes(SavePath()), before);
     EXPECT_EQ(SaveSystem::LoadData()->coins, 100);
+    // Reading the file again would take the player's coins back: the live record stays.
+    EXPECT_TRUE(dc.unsaved());
+    dc.LoadData();
+    EXPECT_EQ(dc.coins, 200);
     for (int n = 0; n < SaveSystem::kTemporaryNames; ++n)
         fs::remove(SaveSystem::TemporaryName(SavePath(), n));
 
     // A temporary file left by a crash before the rename changes nothing and is passed over.
     const std::string leftover = SaveSystem::TemporaryName(SavePath(), 0);
     WriteFile(leftover, {0xde, 0xad});
-    dc.LoadData();
-    EXPECT_EQ(dc.coins, 100);
+    EXPECT_EQ(SaveSystem::LoadData()->coins, 100);
     dc.coins = 300;
     dc.SaveData();
     EXPECT_EQ(FileBytes(leftover), (std::vector<uint8_t>{0xde, 0xad}));
-    dc.LoadData();
+    EXPECT_FALSE(dc.unsaved());
+    dc.coins = 0;
+    dc.LoadData();  // the file is current again, and read
     EXPECT_EQ(dc.coins, 300);
 }
 
