@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
@@ -13,6 +14,7 @@
 #include "platform/core/application.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/frame_pacer.hpp"
 #include "platform/render/front_end.hpp"
 #include "platform/system/log.hpp"
 #include "platform/core/random.hpp"
@@ -80,9 +82,14 @@ int GameRunner::Run(const Options& opt) {
             }
         }
     } else {
-        window = sdl.videoReady() ? SdlWindow::Open(opt.fullscreen) : nullptr;
+        if (!sdl.videoReady()) {
+            std::fprintf(stderr, "grimstake: no window could be opened: %s (--headless runs without one)\n",
+                         sdl.videoError().c_str());
+            return 1;
+        }
+        window = SdlWindow::Open(opt.fullscreen);
         if (!window) {
-            std::fprintf(stderr, "grimstake: no window could be opened (try --headless)\n");
+            std::fprintf(stderr, "grimstake: no window could be opened (--headless runs without one)\n");
             return 1;
         }
         backend = window->TakeRenderer();
@@ -108,6 +115,10 @@ int GameRunner::Run(const Options& opt) {
         } else if (headless) {
             engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
         } else {
+            // Without vsync nothing else holds the loop back; with it, a driver that claims
+            // vsync but does not wait (an invisible one) still cannot spin past twice the rate.
+            const double hz = window->refreshHz() > 0 ? window->refreshHz() : FramePacer::kDefaultHz;
+            FramePacer pacer(window->vsync() ? 2 * hz : hz);
             int64_t last = NowUs();
             while (!Application::quitRequested()) {
                 window->PollEvents();
@@ -118,6 +129,8 @@ int GameRunner::Run(const Options& opt) {
                 engine.Frame(dt);
                 // The bot keeps its own time limit, so that its summary says how it ended.
                 if (bot ? bot->finished() : opt.seconds > 0 && Time::time() >= opt.seconds) break;
+                if (const int64_t wait = pacer.WaitUs(NowUs()); wait > 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(wait));
             }
         }
         if (!opt.screenshot.empty()) {

@@ -2,6 +2,8 @@
 
 #include "app/game_runner.hpp"
 #include "app/options.hpp"
+#include "game_modules.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/sdl/sdl_contact_sheet.hpp"
 #include "progress/save_dump.hpp"
 
@@ -13,7 +15,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.help) {
-        std::fputs(grim::UsageText(), stdout);
+        grim::RegisterGameModules();
+        std::fputs(grim::UsageText(grim::Scene::RegisteredNames()).c_str(), stdout);
         return 0;
     }
 

@@ -66,6 +66,7 @@ public:
     // Scenes by name.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    static std::vector<std::string> RegisteredNames();  // sorted
     void LoadScene(const std::string& name);  // takes effect at the end of the frame
     const std::string& name() const { return name_; }
     const std::vector<std::string>& loadHistory() const { return loadHistory_; }

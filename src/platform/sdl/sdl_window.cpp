@@ -72,9 +72,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
         Log::Write(std::string("No renderer: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    w->vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
     SDL_StartTextInput();
     return w;
+}
+
+double SdlWindow::refreshHz() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 SdlWindow::~SdlWindow() {

@@ -1,0 +1,68 @@
+# The command line's refusals: each bad flag or value gives one line on stderr and exit code
+# 2; a windowed start where no window can be shown gives one line and exit code 1; --help
+# names the scenes the build has. GAME is the game's executable, DIR a scratch folder.
+file(REMOVE_RECURSE "${DIR}")
+file(MAKE_DIRECTORY "${DIR}")
+
+function(expect_refusal code expected)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc
+                  TIMEOUT 60)
+  string(REGEX MATCHALL "\n" newlines "${err}")
+  list(LENGTH newlines lines)
+  if(NOT rc STREQUAL "${code}" OR NOT lines EQUAL 1 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "${ARGN}: exit ${rc}, ${lines} lines on stderr, expected ${code} and one:\n${err}${out}")
+  endif()
+  string(FIND "${err}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${ARGN}: no '${expected}' in: ${err}")
+  endif()
+endfunction()
+
+# Bad values: empty names, and seconds the clock cannot count.
+# (An empty argument goes through the shell: CMake drops empty list elements.)
+foreach(flag --data-dir --dump-save --screenshot --scene --contact-sheet)
+  expect_refusal(2 "${flag} needs a value, not an empty one" sh -c "exec '${GAME}' --headless ${flag} ''")
+endforeach()
+expect_refusal(2 "--seconds takes a number of seconds" sh -c "exec '${GAME}' --headless --seconds ''")
+foreach(seconds inf -inf nan 1e400 1e300 4611686018428 -1 2s)
+  expect_refusal(2 "--seconds takes a number of seconds from 0 to 4611686018427, not ${seconds}"
+                 ${GAME} --headless --seconds ${seconds})
+endforeach()
+expect_refusal(2 "--map takes a map number from 1 to 8" ${GAME} --headless --map 9)
+expect_refusal(2 "unknown scene Race0" ${GAME} --headless --scene Race0)
+
+# An ordinary --seconds still runs, headless and in a window on SDL's dummy driver when it
+# is asked for (a loop without vsync, paced).
+execute_process(COMMAND ${GAME} --headless --seconds 0.5 --data-dir ${DIR}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "game seconds 0.50")
+  message(FATAL_ERROR "--seconds 0.5 failed (${rc}): ${out}${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+                        ${GAME} --seconds 0.5 --data-dir ${DIR}
+                RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "a windowed run on the dummy driver failed (${rc}): ${err}")
+endif()
+
+# --help lists the registered scenes only.
+execute_process(COMMAND ${GAME} --help OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(REGEX MATCH "--scene NAME +start in a scene: ([^\n]*)" line "${out}")
+set(scenes "${CMAKE_MATCH_1}")
+if(NOT rc EQUAL 0 OR NOT scenes MATCHES "Hard" OR NOT scenes MATCHES "Menu" OR NOT scenes MATCHES "Prueba")
+  message(FATAL_ERROR "--help does not list the battle and menu scenes: ${out}")
+endif()
+foreach(missing Race0 Chest)
+  if(scenes MATCHES "${missing}")
+    message(FATAL_ERROR "--help lists ${missing}, which this build does not have: ${scenes}")
+  endif()
+endforeach()
+
+# No display: one line that points to --headless, at once, instead of an invisible game.
+expect_refusal(1 "no window could be opened: no display"
+               ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+               ${GAME} --seconds 30 --data-dir ${DIR})
+expect_refusal(1 "--headless runs without one"
+               ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+               ${GAME} --seconds 30 --data-dir ${DIR})
+file(REMOVE_RECURSE "${DIR}")
