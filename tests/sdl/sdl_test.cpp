@@ -379,13 +379,13 @@ TEST(SdlAudioTest, WithoutARealDeviceItStaysQuietAndSafeAndCachesPitches) {
 
 TEST_F(SdlFront, WindowEventsBecomeTheInputSnapshot) {
     // A window needs no display on SDL's dummy driver, once it is asked for by name.
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     SdlContext video(true);
     if (!video.videoReady()) GTEST_SKIP() << "no video driver";
     auto window = SdlWindow::Open(false);
     ASSERT_NE(window, nullptr);
     // Drawn in software, where presenting does not wait: the frame loop paces itself.
-    if (std::string(SDL_GetCurrentVideoDriver()) == "dummy") EXPECT_FALSE(window->vsync());
+    EXPECT_FALSE(window->vsync());
     bool lost = false;
     Application::OnFocusChanged(nullptr, [&](bool focused) { lost = !focused; });
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "platform/core/application.hpp"
 #include "platform/render/draw_list.hpp"
@@ -72,8 +73,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
         Log::Write(std::string("No renderer: ") + SDL_GetError());
         return nullptr;
     }
+    // Only an accelerated renderer on a real display waits for it; the software renderer and
+    // the invisible drivers may claim vsync and still return at once.
     SDL_RendererInfo info{};
-    w->vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    w->vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                (info.flags & SDL_RENDERER_ACCELERATED) && driver != "dummy" && driver != "offscreen";
     w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
     SDL_StartTextInput();
     return w;
