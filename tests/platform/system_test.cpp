@@ -148,3 +148,36 @@ TEST(FramePacerTest, AStallIsNotCaughtUpWithABurstOfFrames) {
 
 }  // namespace
 }  // namespace grim
+
+namespace grim {
+namespace {
+
+TEST(LogTest, LinesCarryNoRawControlBytesAndSurviveNul) {
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain text", "Save failed: no space", "Save failed: no space"},
+        {"UTF-8 stays", "Nivel m\xc3\xa1s \xe2\x82\xac \xf0\x9f\x98\x80", "Nivel m\xc3\xa1s \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"a terminal escape", "a \x1b[31mGameData", "a \\x1b[31mGameData"},
+        {"a NUL in the middle", std::string("Game\0Data", 9), "Game\\x00Data"},
+        {"new lines and tabs", "one\ntwo\r\tthree", "one\\x0atwo\\x0d\\x09three"},
+        {"DEL and a C1 control", "x\x7fy\xc2\x9bz", "x\\x7fy\\xc2\\x9bz"},
+        {"bytes that are no UTF-8", "\xff\xc0\xaf\xed\xa0\x80\xe2\x82", "\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x82"},
+    };
+    Log::SetEcho(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Log::Printable(c.in), c.shown);
+        Log::Clear();
+        Log::Write(c.in);
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_EQ(Log::Lines()[0], c.shown);
+    }
+    Log::Clear();
+}
+
+}  // namespace
+}  // namespace grim

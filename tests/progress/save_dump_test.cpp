@@ -67,6 +67,13 @@ TEST_F(DumpSave, UnreadableFilesGiveOneLineAndExitCodeOne) {
         EXPECT_NE(err.str().find(name), std::string::npos);
     }
     EXPECT_TRUE(std::filesystem::exists(dataDir() / "junk.dat"));  // only looked at
+
+    // What the file names reaches the terminal escaped.
+    other.className = std::string("Set\x1b[2Jtings") + '\0';
+    WriteFile(dataDir() / "odd.dat", test::BuildSave(GameData{}, other));
+    EXPECT_EQ(Run(dataDir() / "odd.dat"), 1);
+    EXPECT_NE(err.str().find("it holds a Set\\x1b[2Jtings\\x00, not a GameData\n"), std::string::npos)
+        << err.str();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -129,6 +130,19 @@ TEST_F(SaveFile, FileOfAnotherClassIsTreatedAsNoFile) {
     EXPECT_EQ(static_cast<const GameData&>(dc), test::FirstStartRecord(pinnedNow));
     EXPECT_EQ(LogLinesContaining("it holds a OptionsData, not a GameData"), 1);
     EXPECT_EQ(FilesStartingWith("data.dat.damaged-").size(), 1u);
+}
+
+TEST_F(SaveFile, ANameFromTheFileReachesTheLogEscapedAndWhole) {
+    test::SaveVariant v;
+    v.className = std::string("Opt\x1b]0;owned\x07ions") + '\0' + "Data\n";
+    WriteFile(SavePath(), test::BuildSave(test::RandomRecord(1), v));
+    Controller().LoadData();
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    const std::string& line = Log::Lines()[0];
+    EXPECT_NE(line.find("it holds a Opt\\x1b]0;owned\\x07ions\\x00Data\\x0a, not a GameData"),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return c >= 0 && c < 0x20; }), 0);
 }
 
 TEST_F(SaveFile, EveryTruncationLoadsOrFallsBackWithoutACrash) {
