@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if GRIM_SANITIZE
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -46,6 +51,21 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
         default: return std::nullopt;
     }
 }
+
+#if GRIM_SANITIZE
+// The GL driver is loaded with the renderer and unloaded by SDL_Quit, before the leak checker
+// runs at exit: its frames would then have no library to be named by (nor matched against
+// the list of its known leaks). Every library loaded by now stays to the end of the run.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
@@ -80,6 +100,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
     w->vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
                 (info.flags & SDL_RENDERER_ACCELERATED) && driver != "dummy" && driver != "offscreen";
     w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
+#if GRIM_SANITIZE
+    KeepLoadedLibraries();
+#endif
     SDL_StartTextInput();
     return w;
 }
