@@ -8,23 +8,25 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
+#include "autoplay/race_bot.hpp"
 #include "battle/battle_state.hpp"
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "game_modules.hpp"
-#include "platform/core/application.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/frame_pacer.hpp"
-#include "platform/render/front_end.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
+#include "platform/render/front_end.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
-#include "platform/core/time.hpp"
+#include "progress/data_controller.hpp"
 
 namespace grim {
 
@@ -41,8 +43,10 @@ void PrintBattleSummary(const std::string& first) {
     std::printf("%s\n", BattleState::SummaryLine(gc, first == "Hard").c_str());
 }
 
-// A bot's battle is a battle scene (normal unless --scene Hard).
-bool AutoplayScene(const std::string& scene) { return scene.empty() || scene == "Prueba" || scene == "Hard"; }
+// A bot plays a battle scene (normal unless --scene Hard) or runs the race.
+bool AutoplayScene(const std::string& scene) {
+    return scene.empty() || scene == "Prueba" || scene == "Hard" || scene == "Race0";
+}
 
 int64_t NowUs() {
     using namespace std::chrono;
@@ -54,7 +58,7 @@ int GameRunner::Run(const Options& opt) {
     RegisterGameModules();
     const std::string first = opt.autoplay && opt.scene.empty() ? "Prueba" : FirstScene(opt);
     if (opt.autoplay && !AutoplayScene(first)) {
-        std::fprintf(stderr, "grimstake: --autoplay plays a battle: --scene Prueba or Hard\n");
+        std::fprintf(stderr, "grimstake: --autoplay plays a battle or the race: --scene Prueba, Hard or Race0\n");
         return 2;
     }
     if (!Scene::IsRegistered(first)) {
@@ -103,14 +107,19 @@ int GameRunner::Run(const Options& opt) {
         // Headless runs draw only the frame they save.
         front.renderEveryFrame = !headless;
         std::unique_ptr<AutoplayBot> bot;
-        if (opt.autoplay) {
-            bot = StartAutoplayBattle(engine, {opt.map, opt.waves, opt.seed, opt.seconds, first});
+        std::unique_ptr<RaceBot> raceBot;
+        if (opt.autoplay && first == "Race0") {
+            raceBot = StartAutoplayRace(engine, {opt.map, 0, opt.seed, opt.seconds, first});
+        } else if (opt.autoplay) {
+            bot = StartAutoplayBattle(engine, {opt.map, opt.waves, opt.seed, opt.seconds, first, opt.ability});
             bot->onLine = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
         } else {
-            if (IsBattle(first)) ChooseBattleMap(engine, opt.map);
+            if (IsBattle(first)) ChooseBattleMap(engine, opt.map, opt.ability);
             engine.LoadSceneNow(first);
         }
-        if (headless && bot) {
+        if (headless && raceBot) {
+            PlayAutoplayRace(engine, *raceBot);
+        } else if (headless && bot) {
             PlayAutoplayBattle(engine, *bot);
         } else if (headless) {
             engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
@@ -128,7 +137,10 @@ int GameRunner::Run(const Options& opt) {
                 last = now;
                 engine.Frame(dt);
                 // The bot keeps its own time limit, so that its summary says how it ended.
-                if (bot ? bot->finished() : opt.seconds > 0 && Time::time() >= opt.seconds) break;
+                if (bot ? bot->finished()
+                        : raceBot ? raceBot->finished()
+                                  : opt.seconds > 0 && Time::time() >= opt.seconds)
+                    break;
                 if (const int64_t wait = pacer.WaitUs(NowUs()); wait > 0)
                     std::this_thread::sleep_for(std::chrono::microseconds(wait));
             }
@@ -140,7 +152,9 @@ int GameRunner::Run(const Options& opt) {
                 code = 1;
             }
         }
-        if (bot) {
+        if (raceBot) {
+            std::printf("%s\n", raceBot->summary().Json().c_str());
+        } else if (bot) {
             std::printf("%s\n", bot->summary().Json().c_str());
         } else if (headless) {
             std::printf("scene %s, game seconds %.2f, steps %lld\n", engine.scene().name().c_str(),

@@ -37,7 +37,8 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "  --map N               map number 1..8 for --scene\n"
            "  --seconds T           stop after T seconds of game time\n"
            "  --waves N             with --autoplay: stop after wave N\n"
-           "  --autoplay            a bot plays the battle\n"
+           "  --autoplay            a bot plays the battle, or runs the race with --scene Race0\n"
+           "  --ability N           the battle's special ability: 0..6, or 10 for none\n"
            "  --screenshot FILE     write the last frame to FILE as PNG\n"
            "  --dump-save FILE      print a save file as JSON and exit\n"
            "  --contact-sheet FILE  draw every sprite set, labelled, into FILE as PNG and exit\n"
@@ -87,6 +88,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.waves) || out.waves < 1)
                 return error = "--waves takes a positive whole number, not " + std::string(v), false;
+        } else if (a == "--ability") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.ability) || out.ability < 0 || (out.ability > 6 && out.ability != 10))
+                return error = "--ability takes an ability from 0 to 6, or 10 for none, not " + std::string(v), false;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             if (!ParseSeconds(v, out.seconds))

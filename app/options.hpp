@@ -17,6 +17,7 @@ struct Options {
     int map = 1;
     double seconds = 0;  // 0: until the window closes (headless: one second)
     int waves = 0;
+    int ability = -1;  // the special ability chosen for the battle (-1: the record's)
     std::string screenshot;
     std::string dumpSave;
     std::string contactSheet;

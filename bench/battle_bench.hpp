@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "game_modules.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"

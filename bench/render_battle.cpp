@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "autoplay/autoplay_battle.hpp"
-#include "battle/cm_camera.hpp"
 #include "battle_bench.hpp"
-#include "platform/render/camera.hpp"
+#include "director/cm_camera.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/front_end.hpp"
-#include "platform/system/log.hpp"
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
+#include "platform/system/log.hpp"
 
 namespace {
 

@@ -16,5 +16,48 @@ set(GRIM_LINK_ASSET_SITE_1 "https://dejavu-fonts.github.io/"
 set(GRIM_LINK_ASSET_SITE_2 "https://www.libsdl.org/"
     CACHE STRING "Second credited free-asset site (menu link 4)")
 
+# Social sharing: the network's share page, to which the store-page link is appended (encoded),
+# and a media link sent with the post. The share offer needs both links as https addresses.
+set(GRIM_SHARE_PAGE_URL "" CACHE STRING "The social network's share page (the link is appended)")
+set(GRIM_SHARE_MEDIA_URL "" CACHE STRING "A media link sent with a share (optional)")
+foreach(link GRIM_STORE_PAGE_URL GRIM_SHARE_PAGE_URL GRIM_SHARE_MEDIA_URL)
+  if(NOT "${${link}}" STREQUAL "" AND NOT "${${link}}" MATCHES "^https://")
+    message(WARNING "${link} is not an https address: sharing stays off")
+  endif()
+endforeach()
+
+# Redeem codes: one text per slot (0..12), empty for none. The texts never reach the sources,
+# the generated files or the binary: the configure step writes them to a file only its owner
+# may read, and the build turns them into salted slow digests (tools/redeem_table).
+foreach(slot RANGE 12)
+  set(GRIM_REDEEM_CODE_${slot} "" CACHE STRING "Redeem code of slot ${slot} (empty: none)")
+  mark_as_advanced(GRIM_REDEEM_CODE_${slot})
+endforeach()
+if("${GRIM_REDEEM_SALT}" STREQUAL "")
+  string(RANDOM LENGTH 32 ALPHABET "0123456789abcdef" salt)
+  set(GRIM_REDEEM_SALT "${salt}" CACHE STRING "Salt of the redeem code digests" FORCE)
+endif()
+set(GRIM_REDEEM_ITERATIONS 200000 CACHE STRING "PBKDF2 rounds of a redeem code digest")
+set(GRIM_REDEEM_CODES_FILE ${CMAKE_BINARY_DIR}/private/redeem_codes.txt)
+set(redeem_lines "${GRIM_REDEEM_SALT}\n${GRIM_REDEEM_ITERATIONS}\n")
+foreach(slot RANGE 12)
+  if(NOT "${GRIM_REDEEM_CODE_${slot}}" STREQUAL "")
+    string(APPEND redeem_lines "${slot} ${GRIM_REDEEM_CODE_${slot}}\n")
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/private)
+file(CHMOD ${CMAKE_BINARY_DIR}/private DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# Written only when it changes, so that the digests are not made again on every configure.
+set(redeem_old "")
+if(EXISTS ${GRIM_REDEEM_CODES_FILE})
+  file(READ ${GRIM_REDEEM_CODES_FILE} redeem_old)
+endif()
+if(NOT "${redeem_old}" STREQUAL "${redeem_lines}")
+  file(WRITE ${GRIM_REDEEM_CODES_FILE} "${redeem_lines}")
+endif()
+file(CHMOD ${GRIM_REDEEM_CODES_FILE} FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
+unset(redeem_lines)
+unset(redeem_old)
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.hpp.in
                ${CMAKE_BINARY_DIR}/generated/grim/settings.hpp @ONLY)

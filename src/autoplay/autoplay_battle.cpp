@@ -9,6 +9,7 @@
 
 #include "autoplay/autoplay_bot.hpp"
 #include "autoplay/autoplay_profile.hpp"
+#include "autoplay/race_bot.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/system/system.hpp"
@@ -41,11 +42,12 @@ AutoplayFolder::~AutoplayFolder() {
     DataFolder::Reset();
 }
 
-void ChooseBattleMap(Engine& engine, int map) {
+void ChooseBattleMap(Engine& engine, int map, int ability) {
     DataController::AddToScene(engine.scene());
     if (DataController* d = DataController::instance.get()) {
         d->LoadData();
         d->cMap = map;
+        if (ability >= 0) d->cAbility = ability;
         d->SaveData();
     }
 }
@@ -53,7 +55,7 @@ void ChooseBattleMap(Engine& engine, int map) {
 std::unique_ptr<AutoplayBot> StartAutoplayBattle(Engine& engine, const AutoplayBattle& battle) {
     AutoplayProfile::WriteIfMissing(battle.map);
     Random::Seed(battle.seed);
-    ChooseBattleMap(engine, battle.map);
+    ChooseBattleMap(engine, battle.map, battle.ability);
     auto bot = std::make_unique<AutoplayBot>(engine, battle.waves);
     bot->maxSeconds = battle.maxSeconds;
     bot->summary().seed = battle.seed;
@@ -62,6 +64,24 @@ std::unique_ptr<AutoplayBot> StartAutoplayBattle(Engine& engine, const AutoplayB
 }
 
 int64_t PlayAutoplayBattle(Engine& engine, const AutoplayBot& bot) {
+    int64_t frames = 0;
+    for (; !bot.finished() && frames < Engine::kFrameBudget; ++frames) engine.Frame(Engine::kHeadlessFrameUs);
+    return frames;
+}
+
+std::unique_ptr<RaceBot> StartAutoplayRace(Engine& engine, const AutoplayBattle& race) {
+    AutoplayProfile::WriteIfMissing(race.map);
+    Random::Seed(race.seed);
+    ChooseBattleMap(engine, race.map);
+    auto bot = std::make_unique<RaceBot>(engine);
+    bot->maxSeconds = race.maxSeconds;
+    bot->summary().seed = race.seed;
+    bot->summary().map = race.map;
+    engine.LoadSceneNow("Race0");
+    return bot;
+}
+
+int64_t PlayAutoplayRace(Engine& engine, const RaceBot& bot) {
     int64_t frames = 0;
     for (; !bot.finished() && frames < Engine::kFrameBudget; ++frames) engine.Frame(Engine::kHeadlessFrameUs);
     return frames;

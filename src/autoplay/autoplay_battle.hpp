@@ -9,6 +9,7 @@ namespace grim {
 
 class AutoplayBot;
 class Engine;
+class RaceBot;
 
 // Setting up a bot's battle the same way wherever it is played: by the command line's
 // --autoplay and by the benchmarks.
@@ -34,8 +35,9 @@ private:
 };
 
 // Jumping straight into a battle does what the menu would: the chosen map goes into the
-// record, which is saved before the battle reads it.
-void ChooseBattleMap(Engine& engine, int map);
+// record, which is saved before the battle reads it; so does a chosen special ability
+// (`ability` 0..6, or above 9 for none; below 0 leaves the record's choice).
+void ChooseBattleMap(Engine& engine, int map, int ability = -1);
 
 struct AutoplayBattle {
     int map = 1;
@@ -43,6 +45,7 @@ struct AutoplayBattle {
     uint64_t seed = 1;
     double maxSeconds = 0;  // game seconds (0: no limit)
     std::string scene = "Prueba";
+    int ability = -1;       // the record's special ability for this battle (-1: as it is)
 };
 
 // Sets up the bot's battle on `engine` and loads its scene: the bot's record in the data
@@ -53,5 +56,9 @@ std::unique_ptr<AutoplayBot> StartAutoplayBattle(Engine& engine, const AutoplayB
 // Headless frames until the bot has finished; the engine's frame budget only guards
 // against a game stood still. Returns the frames run.
 int64_t PlayAutoplayBattle(Engine& engine, const AutoplayBot& bot);
+
+// The same for a race ("Race0" on battle.map; waves are not used).
+std::unique_ptr<RaceBot> StartAutoplayRace(Engine& engine, const AutoplayBattle& race);
+int64_t PlayAutoplayRace(Engine& engine, const RaceBot& bot);
 
 }  // namespace grim

@@ -5,18 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/battle_layers.hpp"
 #include "battle/battle_state.hpp"
-#include "battle/buy_ammo.hpp"
-#include "battle/game_controller.hpp"
 #include "defences/worn_defence.hpp"
-#include "platform/render/camera.hpp"
+#include "director/battle_layers.hpp"
+#include "director/buy_ammo.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/ui_button.hpp"
+#include "player/ability.hpp"
 #include "player/player.hpp"
 #include "player/shooting.hpp"
 #include "zombies/zombie_base.hpp"
@@ -39,6 +40,8 @@ constexpr float kSlack = 1.5f;
 constexpr float kSight = 11;
 constexpr float kHeightWindow = 2.6f;
 constexpr float kMeleeReach = 1.9f;
+// Zombies the shock wave is sure to catch, round the avatar.
+constexpr float kWaveReach = 4.5f;
 // The touches the bot makes have their own ids, clear of the mouse and the fingers.
 constexpr int kFirstTouchId = 9000;
 
@@ -229,6 +232,9 @@ float AutoplayBot::Standoff() const {
     const GameController* gc = gc_.get();
     const int w = gc ? (gc->currentButton == 1 ? gc->gunType : gc->gunType2) : 0;
     if (w == 3) return 4.5f;  // the shotgun's pellets fly 16 units at most, and spread
+    // A charged shock wave is worth letting the zombies come within its reach.
+    int type = -1;
+    if (gc && ChargedAbility(*gc, &type) && type == 6) return kWaveReach - 1;
     return kStandoff;
 }
 
@@ -308,6 +314,7 @@ void AutoplayBot::Fight(GameController& gc) {
     boxStepOff_ = false;
     boxSince_ = -1;
 
+    UseAbility(gc, totemX);
     const Zombie* target = PickTarget(totemX);
     if (!target) {
         // Nothing in the field: back to the totem, a full clip for what comes.
@@ -362,6 +369,34 @@ void AutoplayBot::Fight(GameController& gc) {
     HoldFire(facing && inSight && clip > 0, automatic);
     if (facing && gap < kMeleeReach && weapon->hitInteractable) Tap(Key::K);
     if (clip <= 0 && reserve > 0 && !weapon->isReloading) Tap(Key::R);
+}
+
+UiButton* AutoplayBot::ChargedAbility(const GameController& gc, int* type) const {
+    const GameObject* o = gc.abilityButton.get();
+    UiButton* b = o ? o->GetComponent<UiButton>() : nullptr;
+    const Ability* a = Ability::instance.get();
+    if (!b || !a || gc.waveOver || !o->activeInHierarchy() || !b->interactable) return nullptr;
+    if (type) *type = a->type;
+    return b;
+}
+
+void AutoplayBot::UseAbility(GameController& gc, float totemX) {
+    int type = -1;
+    UiButton* b = ChargedAbility(gc, &type);
+    if (!b) return;
+    // The shock wave reaches a few units round the avatar; the other abilities help as long as
+    // the wave has zombies coming, so they wait for a crowd or a zombie at the avatar or the
+    // totem.
+    int nearMe = 0, inWaveReach = 0, nearTotem = 0;
+    for (const Zombie& z : zombies_) {
+        const float dx = std::abs(z.pos.x - me_.x), dy = std::abs(z.pos.y - me_.y);
+        nearMe += dx < kDanger && dy < kHeightWindow;
+        inWaveReach += dx < kWaveReach && dy < kHeightWindow;
+        nearTotem += std::abs(z.pos.x - totemX) < kStandoff;
+    }
+    const bool worth = type == 6 ? inWaveReach > 0
+                                    : zombies_.size() >= 4 || nearMe + nearTotem > 0;
+    if (worth && Press(b)) summary_.abilitiesUsed += 1;
 }
 
 // ---- Controls ---------------------------------------------------------------------------

@@ -31,7 +31,8 @@ class WornDefence;
 //
 // In a wave it stands between the totem and the nearest zombies, faces them and fires,
 // swings at those that come too close, reloads, changes to the other weapon when one runs
-// dry and buys ammunition at the box. Between waves it walks from shop spot to shop spot
+// dry, buys ammunition at the box and starts its special ability once it is charged and
+// zombies are about. Between waves it walks from shop spot to shop spot
 // and spends its points: ammunition, repairs, weapons and weapon upgrades, defences and
 // their upgrades, whatever buys the most strength per point.
 //
@@ -81,6 +82,10 @@ private:
     bool NeedsAmmoBox(const GameController& gc) const;
     void AmmoBox(GameController& gc);
     const Zombie* PickTarget(float totemX);
+    // The ability button when it is shown, charged and a wave runs (with the ability's number).
+    UiButton* ChargedAbility(const GameController& gc, int* type) const;
+    // Starts the special ability when it is charged and worth it now.
+    void UseAbility(GameController& gc, float totemX);
     float Standoff() const;
 
     // Shopping between waves.

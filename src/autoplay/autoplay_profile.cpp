@@ -14,7 +14,7 @@ GameData AutoplayProfile::Record(int map) {
     // At the start of its level: no level is reached by the battle's first experience.
     d.xp = DataController::llevels[kPlayerLevel - 1];
     d.gems = 1;
-    d.cAbility = 10;  // no special ability
+    d.cAbility = kAbility;
     d.cMap = map;
     d.playersB[0] = true;
     d.totemsB[0] = true;

@@ -6,14 +6,15 @@ namespace grim {
 
 // The progress record the bot plays with when it brings its own: a seasoned player (level 5,
 // every weapon and defence kind owned at level 4 with three attachments fitted, four player
-// upgrades and three totem upgrades equipped at level 2, no special ability), so that every
-// shop button can matter, the harder maps can be played at all, and runs do not depend on
+// upgrades and three totem upgrades equipped at level 2, the missile strike as its special
+// ability), so that every shop button and the ability can matter, the harder maps can be played at all, and runs do not depend on
 // anyone's save.
 class AutoplayProfile {
 public:
     static constexpr int kPlayerLevel = 5;
     static constexpr int kItemLevel = 3;  // the record's level: shown as 4 in the shop
     static constexpr int kUpgradeLevel = 2;
+    static constexpr int kAbility = 0;  // Bomber
     // Plus life, plus damage, starting with the AK-17 and with the RK-7 as second weapon.
     static constexpr int kPlayerUpgrades[4] = {0, 3, 8, 26};
     // More totem life, more battle points, cheaper ammunition.

@@ -27,13 +27,14 @@ std::string AutoplaySummary::Json(bool withWall) const {
         "\"wave\": %d, "
         "\"waves_cleared\": %d, \"points_earned\": %lld, \"points_spent\": %lld, \"points_left\": %d, "
         "\"defences_bought\": %d, \"defence_upgrades\": %d, \"repairs\": %d, "
-        "\"weapons_bought\": %d, \"weapon_upgrades\": %d, \"ammo_bought\": %d, \"coins\": %d, "
+        "\"weapons_bought\": %d, \"weapon_upgrades\": %d, \"ammo_bought\": %d, "
+        "\"abilities_used\": %d, \"coins\": %d, "
         "\"zombies_killed\": %d, \"hearts\": %d, \"totem_life\": %d, \"steps\": %lld, "
         "\"game_seconds\": %.2f",
         map, hard ? "hard" : "normal", static_cast<unsigned long long>(seed), OutcomeName(outcome),
         state.c_str(), wave, wavesCleared, static_cast<long long>(pointsEarned),
         static_cast<long long>(pointsSpent), points, defencesBought, defenceUpgrades, repairs,
-        weaponsBought, weaponUpgrades, ammoBought, coins, zombiesKilled, hearts, totemLife,
+        weaponsBought, weaponUpgrades, ammoBought, abilitiesUsed, coins, zombiesKilled, hearts, totemLife,
         static_cast<long long>(steps), gameSeconds);
     std::string out(buf, static_cast<size_t>(n < 0 ? 0 : n));
     if (withWall) {

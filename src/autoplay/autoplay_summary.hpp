@@ -25,6 +25,7 @@ struct AutoplaySummary {
     int weaponsBought = 0;
     int weaponUpgrades = 0;
     int ammoBought = 0;
+    int abilitiesUsed = 0;  // times the special ability was started
     int coins = 0;         // picked up in this battle
     int zombiesKilled = 0;
     int hearts = 0;

@@ -1,32 +1,40 @@
 #include "battle/battle_scene.hpp"
 
-#include <vector>
-
-#include "battle/battle_layers.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/cm_camera.hpp"
-#include "battle/map_layout.hpp"
 #include "battle/map_look.hpp"
 #include "battle/pickup_templates.hpp"
+#include "catalogue/sm.hpp"
+#include "director/battle_contribution.hpp"
+#include "director/battle_layers.hpp"
+#include "director/cm_camera.hpp"
+#include "director/game_controller.hpp"
+#include "director/map_layout.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/templates.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/camera_noise.hpp"
 #include "platform/render/follow_camera.hpp"
-#include "platform/physics/physics_world.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/core/templates.hpp"
-#include "catalogue/sm.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
 
-namespace {
-std::vector<BattleContribution>& Contributions() {
-    static std::vector<BattleContribution> c;
-    return c;
+FollowCamera* BuildFollowView(Scene& s) {
+    // The view: a camera, and the follow camera with its noise that the game steers.
+    GameObject* camObj = s.CreateObject("Main Camera");
+    camObj->transform.localPosition = {0, 3, -10};
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 6;
+    GameObject* vcam = s.CreateObject("CM vcam");
+    vcam->transform.localPosition = {0, 3, 0};
+    auto* follow = vcam->AddComponent<FollowCamera>();
+    follow->camera = cam;
+    follow->orthographicSize = 6;
+    follow->offset = {0, 3};
+    follow->damping = 0.35f;
+    vcam->AddComponent<CameraNoise>();
+    vcam->AddComponent<CMCamera>()->vc = follow;
+    return follow;
 }
-}  // namespace
-
-void AddBattleContribution(BattleContribution fn) { Contributions().push_back(std::move(fn)); }
 
 void BuildBattleScene(Scene& s, bool hardMode) {
     layers::SetUpBattleMatrix(s.physics());
@@ -46,25 +54,12 @@ void BuildBattleScene(Scene& s, bool hardMode) {
     gc->boss2 = Templates::Get("BossJumping");
     gc->boss3 = Templates::Get("BossSpawning");
 
-    // The view: a camera, and the follow camera with its noise that the battle steers.
-    GameObject* camObj = s.CreateObject("Main Camera");
-    camObj->transform.localPosition = {0, 3, -10};
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 6;
-    GameObject* vcam = s.CreateObject("CM vcam");
-    vcam->transform.localPosition = {0, 3, 0};
-    auto* follow = vcam->AddComponent<FollowCamera>();
-    follow->camera = cam;
-    follow->orthographicSize = 6;
-    follow->offset = {0, 3};
-    follow->damping = 0.35f;
+    FollowCamera* follow = BuildFollowView(s);
     follow->useLimits = true;
     follow->limitMin = {-27, 3};
     follow->limitMax = {27, 3};
-    vcam->AddComponent<CameraNoise>();
-    vcam->AddComponent<CMCamera>()->vc = follow;
 
-    for (auto& c : Contributions()) c(s, *gc);
+    RunBattleContributions(s, *gc);
     // The view keeps to the avatar (within the map's ends) from the first frame on.
     follow->Follow(s.FindWithTag("Player"));
 }

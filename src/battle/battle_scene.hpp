@@ -1,20 +1,16 @@
 #pragma once
 
-#include <functional>
-
 namespace grim {
 
+class FollowCamera;
 class Scene;
-class GameController;
 
 // The battle scenes "Prueba" (normal) and "Hard": the director, the eight maps, and what
 // the other parts of the game contribute (avatar, camera, battle screen, templates).
 void RegisterBattleScenes();
 void BuildBattleScene(Scene& scene, bool hardMode);
-
-// A part of the game that adds its objects to every battle scene after the director and
-// the maps exist (in registration order).
-using BattleContribution = std::function<void(Scene&, GameController&)>;
-void AddBattleContribution(BattleContribution fn);
+// The camera and the follow camera (lens 6, a little above its target, with its noise and
+// the camera control CMCamera) that battles and races share; the caller sets the limits.
+FollowCamera* BuildFollowView(Scene& scene);
 
 }  // namespace grim

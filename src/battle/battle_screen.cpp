@@ -3,32 +3,33 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "battle/battle_layers.hpp"
 #include "battle/battle_scene.hpp"
-#include "battle/battle_texts.hpp"
 #include "battle/continue_killer.hpp"
 #include "battle/defend.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/map_layout.hpp"
 #include "battle/pause.hpp"
-#include "platform/core/application.hpp"
+#include "catalogue/sm.hpp"
+#include "director/battle_contribution.hpp"
+#include "director/battle_layers.hpp"
+#include "director/battle_texts.hpp"
+#include "director/game_controller.hpp"
+#include "director/map_layout.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "platform/core/application.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/ui/input.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/templates.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
-#include "services/ad_manager.hpp"
 
 namespace grim {
 
@@ -38,6 +39,8 @@ constexpr Color kGold{1, 0.84f, 0.3f, 1};
 // On the light panels.
 constexpr Color kDark{0.25f, 0.17f, 0.1f, 1};
 constexpr Color kRust{0.78f, 0.35f, 0.08f, 1};
+// The level-up banner's icon table is in half units of the banner.
+constexpr float kLevelUpIconScale = 2;
 
 // One element of the canvas: anchored at a point of its parent, at `pos` from it.
 GameObject* Ui(Scene& s, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
@@ -61,29 +64,23 @@ UiText* Label(GameObject* o, const std::string& text, float size, Color c = kInk
 }
 
 UiImage* Picture(GameObject* o, const std::string& ref, Color c = Color::White()) {
-    auto* i = o->AddComponent<UiImage>(BattleScreen::SpriteRef(ref), c);
+    auto* i = o->AddComponent<UiImage>(SM::SpriteRef(ref), c);
     i->preserveAspect = true;
     return i;
 }
 
+// A window over a dimmed backdrop: modal, so nothing it covers (the on-screen controls,
+// the shop list, the tutorial panel) takes touches or the keyboard while it is shown.
 GameObject* Panel(Scene& s, GameObject* parent, const std::string& name, Vec2 size) {
     GameObject* o = Ui(s, parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0}, false);
     o->GetComponent<UiRect>()->Stretch();
     o->AddComponent<UiImage>()->color = {0, 0, 0, 0.45f};
-    o->AddComponent<UiPanel>();
+    o->AddComponent<UiPanel>()->modal = true;
     GameObject* box = Ui(s, o, "Box", {0.5f, 0.5f}, {0, 0}, size);
     Picture(box, "UI/Panels#0")->preserveAspect = false;
     return box;
 }
 }  // namespace
-
-const Sprite* BattleScreen::SpriteRef(const std::string& ref) {
-    const size_t hash = ref.find('#');
-    if (hash == std::string::npos) return ref.empty() ? nullptr : Resources::LoadSprite(ref);
-    const std::vector<const Sprite*> all = Resources::LoadAllSprites(ref.substr(0, hash));
-    const int i = std::atoi(ref.c_str() + hash + 1);
-    return i >= 0 && i < static_cast<int>(all.size()) ? all[i] : nullptr;
-}
 
 void BattleScreen::Register() {
     static bool done = false;
@@ -112,7 +109,6 @@ void BattleScreen::Register() {
 }
 
 BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
-    ADManager::AddToScene(s);
     GameObject* audio = s.CreateObject("Aud", gc.gameObject);
     gc.aud = audio->AddComponent<AudioSource>();
     GameObject* audio2 = s.CreateObject("Aud2", gc.gameObject);
@@ -204,9 +200,13 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     GameObject* banner = Ui(s, canvas, "LevelUpP", {0.5f, 0.5f}, {0, -70}, {440, 170}, false);
     Picture(banner, "UI/Panels#2")->preserveAspect = false;
     text("levelUpTitle", Ui(s, banner, "Title", {0.5f, 1}, {0, -52}, {420, 44}), 34, Color::White());
-    // The director places the icon around the holder's centre, below the title.
-    GameObject* holder = Ui(s, banner, "Icon", {0.5f, 0.5f}, {0, -18}, {0, 0});
-    GameObject* item = Ui(s, holder, "LevelUpI", {0.5f, 0.5f}, {0, -2.2f}, {90, 60});
+    // The director places the icon around the holder's centre, in the units of its icon
+    // table; the holder draws them at twice that, sizes and offsets alike. It sits at the
+    // ribbon's lower edge, so that the tallest icons (spikes, raised by their offset) stay
+    // clear of the title.
+    GameObject* holder = Ui(s, banner, "Icon", {0.5f, 0.5f}, {0, -60}, {0, 0});
+    holder->transform.localScale = {kLevelUpIconScale, kLevelUpIconScale, 1};
+    GameObject* item = Ui(s, holder, "LevelUpI", {0.5f, 0.5f}, {0, -2.2f}, {45, 30});
     screen->levelUpImage = item->AddComponent<UiImage>();
     screen->levelUpImage->raycastTarget = false;
     gc.levelUpP = banner;
@@ -237,11 +237,14 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Label(Ui(s, x3, "Text", {0.5f, 0.5f}, {0, 0}, {190, 70}), "x3", 40, {0.25f, 0.15f, 0.05f, 1});
     gc.x3coinsB = x3;
 
+    gc.gameOverPanel->GetComponent<UiPanel>()->defaultButtons = {restartB->GetComponent<UiButton>()};
+
     // The pause menu.
     GameObject* pauseBox = Panel(s, canvas, "PauseMenu", {420, 360});
     pauseBox->parent()->AddComponent<Pause>();
     gc.pauseMenu = pauseBox->parent();
     GameObject* resumeB = button(Ui(s, pauseBox, "ResumeB", {0.5f, 0.5f}, {0, 90}, {300, 76}), "ResumeB");
+    gc.pauseMenu->GetComponent<UiPanel>()->defaultButtons = {resumeB->GetComponent<UiButton>()};
     Picture(resumeB, "UI/Buttons#0")->preserveAspect = false;
     text("resume", Ui(s, resumeB, "Text", {0.5f, 0.5f}, {0, 0}, {290, 70}), 34);
     GameObject* restartP = button(Ui(s, pauseBox, "RestartB", {0.5f, 0.5f}, {0, -2}, {300, 76}), "RestartB");
@@ -249,18 +252,26 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     text("restart", Ui(s, restartP, "Text", {0.5f, 0.5f}, {0, 0}, {290, 70}), 34);
     Picture(button(Ui(s, pauseBox, "MenuB", {0.5f, 0.5f}, {0, -100}, {76, 76}), "MenuB"), "UI/Controls#10");
 
-    // The tutorial: its panel of seven texts, and the closing panel.
-    GameObject* tuto = Ui(s, canvas, "TutoP", {0.5f, 0}, {0, 150}, {760, 170}, false);
+    // The tutorial: its panel of seven texts, and the closing panel. The player acts while
+    // it shows (walks, jumps, buys), so it is no modal window: it lies on the ground strip
+    // between the joystick and the jump button, clear of every control and of the shop
+    // list, and takes the keyboard's Enter for its next button.
+    GameObject* tuto = Ui(s, canvas, "TutoP", {0.5f, 0}, {-60, 95}, {560, 160}, false);
     Picture(tuto, "UI/Panels#1")->preserveAspect = false;
-    tuto->AddComponent<UiPanel>();
-    text("tutoText", Ui(s, tuto, "Text", {0.5f, 0.5f}, {0, 16}, {720, 120}), 26);
-    Picture(button(Ui(s, tuto, "NextB", {1, 0}, {-40, 36}, {56, 56}), "TutoNextB"), "UI/Controls#13");
+    auto* tutoPanel = tuto->AddComponent<UiPanel>();
+    tutoPanel->keys = true;
+    text("tutoText", Ui(s, tuto, "Text", {0.5f, 0.5f}, {-30, 0}, {470, 140}), 24);
+    GameObject* next = button(Ui(s, tuto, "NextB", {1, 0.5f}, {-38, 0}, {60, 60}), "TutoNextB");
+    Picture(next, "UI/Controls#13");
+    tutoPanel->defaultButtons = {next->GetComponent<UiButton>()};
     gc.tutoP = tuto;
     GameObject* good = Panel(s, canvas, "GoodP", {480, 300});
     gc.goodP = good->parent();
     text("goodJob", Ui(s, good, "Text", {0.5f, 1}, {0, -70}, {440, 70}), 54, kRust);
     Picture(button(Ui(s, good, "RestartB", {0.5f, 0}, {-70, 70}, {88, 88}), "RestartB"), "UI/Controls#11");
-    Picture(button(Ui(s, good, "MenuB", {0.5f, 0}, {70, 70}, {88, 88}), "MenuB"), "UI/Controls#10");
+    GameObject* goodMenu = button(Ui(s, good, "MenuB", {0.5f, 0}, {70, 70}, {88, 88}), "MenuB");
+    Picture(goodMenu, "UI/Controls#10");
+    gc.goodP->GetComponent<UiPanel>()->defaultButtons = {goodMenu->GetComponent<UiButton>()};
 
     for (int k = 0; k < 8; ++k) gc.towersS[k] = BattleTexts::TowerIcon(k);
     gc.continueKiller = Templates::Get("ContinueKiller");
@@ -370,13 +381,13 @@ void BattleScreen::LateUpdate() {
     if (GameObject* slot2 = gameObject->Find("Slot2"))
         if (slot2->activeSelf() != gc->secondWeapon) slot2->SetActive(gc->secondWeapon);
 
-    if (UiImage* i = soundImage.get()) i->sprite = SpriteRef(gc->soundIcon);
+    if (UiImage* i = soundImage.get()) i->sprite = SM::SpriteRef(gc->soundIcon);
     if (UiImage* i = levelUpImage.get()) {
         i->enabled = gc->levelUpImage.enabled;
-        i->sprite = SpriteRef(gc->levelUpImage.sprite);
+        i->sprite = SM::SpriteRef(gc->levelUpImage.sprite);
         i->color = gc->levelUpImage.color;
         if (auto* r = i->gameObject->GetComponent<UiRect>())
-            r->size = gc->levelUpImage.size * 2;  // the banner's icons are drawn at twice their size
+            r->size = gc->levelUpImage.size;  // the holder scales it
     }
     // The game-over panel: the continue offer comes with its "Continue" animation.
     const bool offerShown = gc->gameOverTrigger == "Continue";

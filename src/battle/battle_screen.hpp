@@ -30,8 +30,6 @@ public:
     // the continue's template.
     static void Register();
     static BattleScreen* Build(Scene& scene, GameController& gc);
-    // A picture of the sprite catalogue by "Folder#index" (null when missing).
-    static const Sprite* SpriteRef(const std::string& ref);
 
     Weak<GameController> director;
     // Buttons by name, each calling one operation of the director.

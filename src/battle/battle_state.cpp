@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

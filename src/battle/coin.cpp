@@ -1,12 +1,12 @@
 #include "battle/coin.hpp"
 
-#include "battle/game_controller.hpp"
 #include "battle/pickup_push.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 
 namespace grim {
 

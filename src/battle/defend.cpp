@@ -1,9 +1,9 @@
 #include "battle/defend.hpp"
 
-#include "battle/game_controller.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "catalogue/sm.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 

@@ -1,12 +1,12 @@
 #include "battle/game_chest.hpp"
 
-#include "battle/game_controller.hpp"
 #include "battle/pickup_push.hpp"
-#include "platform/core/saturate.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/rigidbody2d.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {

@@ -1,16 +1,17 @@
 #include "battle/map_look.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/map_layout.hpp"
 #include "battle/parallax.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/map_layout.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/system/resources.hpp"
 
 namespace grim {
 
@@ -81,13 +82,17 @@ void RegisterMapLook() {
         Scene& sc = g->scene();
         const int map = g->parent() ? std::atoi(g->parent()->name.c_str() + 3) : 1;
         const float w = AssetJson::Size(e, "w", 10, where), h = AssetJson::Size(e, "h", 2, where);
-        // Wide level pieces are ground; short or sloped ones are platforms.
-        const bool flat = AssetJson::Number(e, "angle", 0, where, 360) == 0 && w >= 5;
+        // Wide or deep level pieces are ground (a race's narrow pillars and ditch floors
+        // too); short or sloped ones are platforms.
+        const bool flat = AssetJson::Number(e, "angle", 0, where, 360) == 0 && (w >= 5 || h >= 3);
         if (flat) {
-            // Ground tiles hang from the top surface.
-            // Stretched downwards so that no sky shows under the ground.
-            Tiles(sc, g, MapSprite(map, 3), -w / 2, w / 2, h / 2, 1.0f, kGroundLayer, h >= 1.5f ? 1 : 3,
-                  h >= 1.5f ? 2.0f : 1.0f);
+            // Ground tiles hang from the top surface, stretched downwards so that no sky
+            // shows under the ground: twice their height, or down a deep piece's side as far
+            // as the view can reach.
+            const Sprite* tile = MapSprite(map, 3);
+            const float tileH = tile ? tile->worldSize().y : 1.0f;
+            const float stretchY = h >= 1.5f ? std::max(2.0f, std::min(h, 9.0f) / tileH) : 1.0f;
+            Tiles(sc, g, tile, -w / 2, w / 2, h / 2, 1.0f, kGroundLayer, h >= 1.5f ? 1 : 3, stretchY);
         } else if (const Sprite* p = MapSprite(map, 4)) {
             GameObject* o = sc.CreateObject("Platform", g);
             const Vec2 ws = p->worldSize();

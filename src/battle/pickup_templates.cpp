@@ -1,17 +1,17 @@
 #include "battle/pickup_templates.hpp"
 
-#include "battle/battle_layers.hpp"
 #include "battle/coin.hpp"
-#include "battle/damage_text.hpp"
 #include "battle/game_chest.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/battle_layers.hpp"
+#include "director/damage_text.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/templates.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/render/world_text.hpp"
+#include "platform/system/resources.hpp"
 
 namespace grim {
 

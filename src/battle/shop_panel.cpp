@@ -6,23 +6,25 @@
 
 #include "battle/battle_scene.hpp"
 #include "battle/battle_screen.hpp"
-#include "battle/buy_ammo.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/map_layout.hpp"
-#include "battle/shopping.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "catalogue/sm.hpp"
+#include "director/battle_contribution.hpp"
+#include "director/buy_ammo.hpp"
+#include "director/game_controller.hpp"
+#include "director/map_layout.hpp"
+#include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/render/world_text.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "platform/ui/ui_text.hpp"
-#include "platform/render/world_text.hpp"
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 
@@ -59,7 +61,7 @@ enum Colour { kGreen, kBlue, kRed, kYellow, kGrey };
 
 // The interface's buttons, in the art's order: green, blue, red, yellow, grey.
 const Sprite* ButtonArt(int colour) {
-    return BattleScreen::SpriteRef("UI/Buttons#" + std::to_string(colour));
+    return SM::SpriteRef("UI/Buttons#" + std::to_string(colour));
 }
 
 // A list button: the price in its first text, the label on its second child.
@@ -224,7 +226,7 @@ void AttachAmmoBox(GameObject* o, const nlohmann::json&, const AssetJson::Where&
     o->transform.localPosition.z = -1;
     GameObject* pic = s.CreateObject("Box", o);
     pic->transform.localPosition = {0, -0.2f, 0};
-    pic->AddComponent<SpriteRenderer>(BattleScreen::SpriteRef("Items/Pickups#3"), -15);
+    pic->AddComponent<SpriteRenderer>(SM::SpriteRef("Items/Pickups#3"), -15);
     GameObject* tag = s.CreateObject("PriceTag", o);
     tag->transform.localPosition = {0, 1.1f, 0};
     auto* price = tag->AddComponent<WorldText>();
@@ -266,9 +268,10 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
     // The shop panel: open while the avatar stands at a shop spot between waves.
     GameObject* panel =
         Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -104}, {kPanelW, kPanelH}, {0.5f, 1});
-    auto* bg = panel->AddComponent<UiImage>(BattleScreen::SpriteRef("UI/Panels#1"));
+    auto* bg = panel->AddComponent<UiImage>(SM::SpriteRef("UI/Panels#1"));
     if (!bg->sprite) bg->color = {0.1f, 0.12f, 0.16f, 0.88f};
-    panel->AddComponent<UiPanel>();
+    // The keyboard's Tab reaches its buttons (the arrows walk the avatar).
+    panel->AddComponent<UiPanel>()->keys = true;
     gc.shopList = panel;
     GameObject* viewport =
         Ui(s, "Scroll", panel, {0.5f, 0.5f}, {0, 0}, {kPanelW - 40, kPanelH - 40});

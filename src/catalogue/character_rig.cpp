@@ -68,22 +68,4 @@ std::vector<CharacterRig::Part> CharacterRig::Parts(std::string_view name) {
     return out;
 }
 
-Vec2 CharacterRig::Pivot(std::string_view folder, int index) {
-    const nlohmann::json& c = Catalogue().json;
-    const AssetJson::Where fw = Catalogue().where.At("folders");
-    const auto folders = c.find("folders");
-    if (folders == c.end()) return {0.5f, 0.5f};
-    AssetJson::ExpectObject(*folders, fw);
-    const auto f = folders->find(std::string(folder));
-    if (f == folders->end()) return {0.5f, 0.5f};
-    AssetJson::ExpectArray(*f, fw.At(folder));
-    if (index < 0 || index >= static_cast<int>(f->size())) return {0.5f, 0.5f};
-    const nlohmann::json& s = (*f)[static_cast<size_t>(index)];
-    const AssetJson::Where sw = fw.At(folder).At(static_cast<size_t>(index));
-    const float w = AssetJson::Number(s, "width", 0, sw), h = AssetJson::Number(s, "height", 0, sw);
-    const Vec2 p = AssetJson::Point(s, "pivot", sw);
-    if (w <= 0 || h <= 0) return {0.5f, 0.5f};
-    return {p.x / w, 1 - p.y / h};
-}
-
 }  // namespace grim

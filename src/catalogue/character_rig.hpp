@@ -9,8 +9,8 @@
 namespace grim {
 
 // How the art puts a figure together, read from the art's catalogue index: where each
-// part's pivot sits (world units, y up, from the feet), its drawing order, and each
-// sprite's pivot. The menu's previews are laid out with it.
+// part's pivot sits (world units, y up, from the feet) and its drawing order. The menu's
+// previews are laid out with it; each sprite's own pivot comes with the sprite.
 class CharacterRig {
   public:
     struct Part {
@@ -21,9 +21,6 @@ class CharacterRig {
     };
     // The parts of rig `name` ("player", "zombie") in drawing order; empty when unknown.
     static std::vector<Part> Parts(std::string_view name);
-    // The pivot of sprite `index` of a resource folder, 0..1 from the bottom-left corner;
-    // the centre when unknown.
-    static Vec2 Pivot(std::string_view folder, int index);
 };
 
 }  // namespace grim

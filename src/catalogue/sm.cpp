@@ -1,8 +1,8 @@
 #include "catalogue/sm.hpp"
 
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/system/resources.hpp"
 #include "progress/data_controller.hpp"
 
 namespace grim {
@@ -78,6 +78,14 @@ std::string SM::WeaponFolder(int w) {
                                                            : "";
 }
 
+const Sprite* SM::SpriteRef(const std::string& ref) {
+    const size_t hash = ref.find('#');
+    if (hash == std::string::npos) return ref.empty() ? nullptr : Resources::LoadSprite(ref);
+    const std::vector<const Sprite*> all = Resources::LoadAllSprites(ref.substr(0, hash));
+    const int i = std::atoi(ref.c_str() + hash + 1);
+    return i >= 0 && i < static_cast<int>(all.size()) ? all[i] : nullptr;
+}
+
 GameObject* SM::AddToScene(Scene& scene) {
     GameObject* obj = scene.CreateObject("SM");
     obj->AddComponent<SM>();
@@ -85,11 +93,7 @@ GameObject* SM::AddToScene(Scene& scene) {
 }
 
 void SM::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
     LoadAll();
 }
 

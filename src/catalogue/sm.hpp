@@ -67,6 +67,10 @@ class SM : public Component {
     // The sprite folder of weapon w (0..9); outside the empty text.
     static std::string WeaponFolder(int w);
 
+    // A picture of the catalogue by "Folder#index", or by its path without '#' (null when
+    // missing).
+    static const Sprite* SpriteRef(const std::string& ref);
+
     // Adds the catalogue's object to a scene.
     static GameObject* AddToScene(Scene& scene);
 

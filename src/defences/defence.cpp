@@ -1,6 +1,6 @@
 #include "defences/defence.hpp"
 
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "progress/data_controller.hpp"

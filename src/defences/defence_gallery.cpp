@@ -1,19 +1,18 @@
 #include "defences/defence_gallery.hpp"
 
-#include "battle/battle_layers.hpp"
-#include "battle/battle_scene.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/shopping.hpp"
 #include "defences/fence.hpp"
 #include "defences/missile_tower.hpp"
 #include "defences/tower.hpp"
-#include "platform/physics/collider2d.hpp"
-#include "platform/render/follow_camera.hpp"
+#include "director/battle_layers.hpp"
+#include "director/game_controller.hpp"
+#include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/templates.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/follow_camera.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/zombie_base.hpp"
 
@@ -53,7 +52,7 @@ void DefenceGallery::Register() {
          {Entry{"DefenceGallery", View::Turrets}, Entry{"DefenceField", View::Field},
           Entry{"ShopGallery", View::Shop}, Entry{"WeaponShopGallery", View::WeaponShop}}) {
         Scene::Register(e.scene, [e](Scene& s) {
-            BuildBattleScene(s, false);
+            s.BuildFrom("Prueba");  // the normal battle, as its own scene builds it
             s.CreateObject("Gallery")->AddComponent<DefenceGallery>()->view = e.view;
         });
     }
@@ -78,7 +77,7 @@ void DefenceGallery::SetUp() {
     if (gc->tuto) {
         gc->FinishTuto();
         gc->tuto = false;
-        GameController::Show(gc->defendTextFirst, false);
+        Show(gc->defendTextFirst, false);
     }
     d->level = 3;
     d->towersB.fill(true);

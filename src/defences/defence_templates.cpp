@@ -3,14 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "battle/battle_layers.hpp"
-#include "battle/battle_scene.hpp"
-#include "battle/battle_screen.hpp"
-#include "battle/game_controller.hpp"
+#include "catalogue/sm.hpp"
+#include "defences/defence.hpp"
 #include "defences/defence_gallery.hpp"
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
-#include "defences/misile.hpp"
 #include "defences/missile_check.hpp"
 #include "defences/missile_tower.hpp"
 #include "defences/spikes.hpp"
@@ -18,22 +15,31 @@
 #include "defences/tower.hpp"
 #include "defences/tower_bullet.hpp"
 #include "defences/tower_check.hpp"
+#include "director/battle_contribution.hpp"
+#include "director/battle_layers.hpp"
+#include "director/defence_shop.hpp"
+#include "director/game_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/render/particle_burst.hpp"
-#include "platform/system/resources.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/templates.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/particle_burst.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/render/world_text.hpp"
+#include "platform/system/resources.hpp"
 #include "player/rocket.hpp"
 
 namespace grim {
 
 namespace {
+// The defence of class T on an object, as the shop's common base.
+template <class T>
+Defence* DefenceOf(GameObject& o) {
+    return o.GetComponent<T>();
+}
 
 using Prop = AnimationClip::Property;
 
@@ -44,7 +50,7 @@ constexpr int kOverOrder = 200;
 
 // The generated art, by folder and index (the folders keep the order the art was made in).
 const Sprite* Art(const char* folder, size_t i) {
-    return BattleScreen::SpriteRef(std::string(folder) + "#" + std::to_string(i));
+    return SM::SpriteRef(std::string(folder) + "#" + std::to_string(i));
 }
 
 GameObject* Child(Scene& s, GameObject* parent, const char* name, Vec2 at, int layer = -1) {
@@ -108,7 +114,7 @@ Rigidbody2D* FlyingBody(GameObject* o, float gravityScale, float mass) {
 // interface's bar, laid from the bar's left end.
 GameObject* LifeBar(Scene& s, GameObject* root, Vec2 leftEnd, float heightScale) {
     GameObject* bar = Child(s, root, "LifeBar", leftEnd);
-    const Sprite* fill = BattleScreen::SpriteRef("UI/Panels#5");
+    const Sprite* fill = SM::SpriteRef("UI/Panels#5");
     GameObject* f = Child(s, bar, "Fill", {0, 0});
     // The bar picture is 3.08 x 0.32 units: one unit wide and 0.12 high at the bar's scale.
     f->transform.localScale = {1 / 3.08f, 0.12f / (0.32f * heightScale), 1};
@@ -132,7 +138,7 @@ GameObject* FixPrompt(Scene& s, GameObject* root, Vec2 at) {
     GameObject* back = Child(s, fix, "Back", {0, 0.18f});
     back->transform.localScale = {0.5f, 0.42f, 1};
     auto* br =
-        back->AddComponent<SpriteRenderer>(BattleScreen::SpriteRef("UI/Panels#2"), kOverOrder + 1);
+        back->AddComponent<SpriteRenderer>(SM::SpriteRef("UI/Panels#2"), kOverOrder + 1);
     br->color = {1, 1, 1, 0.9f};
     GameObject* label = Child(s, fix, "Label", {0, 0.38f});
     auto* lt = label->AddComponent<WorldText>();
@@ -448,18 +454,6 @@ GameObject* DefenceTemplates::BuildSmoke(Scene& s) {
     return o;
 }
 
-GameObject* DefenceTemplates::BuildMisile(Scene& s) {
-    GameObject* o = s.CreateObject("Misile");
-    FlyingBody(o, 1.5f, 2);
-    Box(o, {0.9f, 0.32f}, {0, 0}, false);
-    o->AddComponent<Misile>()->exp = Templates::Get("Explosion");
-    // The art points down; the missile is turned a quarter clockwise when it is created.
-    GameObject* pic = Child(s, o, "Sprite", {0, 0});
-    pic->transform.localRotation = 90;
-    pic->AddComponent<SpriteRenderer>(Art("Items/Projectiles", 4), 5);
-    return o;
-}
-
 void DefenceTemplates::Register() {
     static bool done = false;
     if (done) return;
@@ -468,13 +462,33 @@ void DefenceTemplates::Register() {
     Templates::Register({"TowerSmoke", BuildSmoke});
     Templates::Register({"TowerBullet", BuildTowerBullet});
     Templates::Register({"TowerRocket", BuildTowerRocket});
-    Templates::Register({"Misile", BuildMisile});
     Templates::Register({"Fence", BuildFence});
     Templates::Register({"Spikes", BuildSpikes});
     Templates::Register({"Tower", BuildTower});
     Templates::Register({"Mine", BuildMine});
     Templates::Register({"MissileTower", BuildMissileTower});
     DefenceGallery::Register();
+    // The director's shop reaches the defences it places through these.
+    DefenceShop::Hooks shop;
+    shop.placed = [](GameObject& d, int kind, int spot) {
+        if (Defence* def = d.GetComponent<Defence>()) def->SetTowerNumber(spot);
+        if (kind >= 2 && kind <= 5)
+            if (Tower* tw = d.GetComponent<Tower>()) tw->SetType(kind - 2);
+    };
+    shop.upgrade = [](GameObject& d, int kind) {
+        // Only a defence of the kind the shop names takes the upgrade.
+        Defence* def = kind == 0                ? DefenceOf<Fence>(d)
+                       : kind == 1              ? DefenceOf<Spikes>(d)
+                       : kind >= 2 && kind <= 5 ? DefenceOf<Tower>(d)
+                       : kind == 6              ? DefenceOf<Mine>(d)
+                       : kind == 7              ? DefenceOf<MissileTower>(d)
+                                                : nullptr;
+        return def ? def->Upgrade() : 0;
+    };
+    shop.sold = [](GameObject& d) {
+        if (Defence* def = d.GetComponent<Defence>()) def->Sell();
+    };
+    DefenceShop::Register(std::move(shop));
     AddBattleContribution([](Scene&, GameController& gc) {
         gc.fence = Templates::Get("Fence");
         gc.spikes = Templates::Get("Spikes");

@@ -9,9 +9,8 @@ class Scene;
 class Sprite;
 
 // The defence templates ("Fence", "Spikes", "Tower", "Mine", "MissileTower"), their
-// projectiles ("TowerBullet", "TowerRocket"), effects ("TowerSmoke", "TowerHit0".."TowerHit3")
-// and the falling missile of the missile strike ("Misile"), and the battle contribution that
-// hands the director its defence templates.
+// projectiles ("TowerBullet", "TowerRocket"), effects ("TowerSmoke", "TowerHit0".."TowerHit3"),
+// and the battle contribution that hands the director its defence templates.
 //
 // Each defence is created at its shop spot (one unit of height above the ground, the spot's
 // centre 0.6 above it) and then moves by its own placement step; the templates lay their
@@ -28,7 +27,6 @@ public:
     static GameObject* BuildTowerBullet(Scene& s);
     static GameObject* BuildTowerRocket(Scene& s);
     static GameObject* BuildSmoke(Scene& s);
-    static GameObject* BuildMisile(Scene& s);
 
     // Where a defence's root stands above the ground once placed, by kind of root.
     static constexpr float kSpotHeight = 0.6f;  // a shop spot's centre above the ground

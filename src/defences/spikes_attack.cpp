@@ -1,9 +1,9 @@
 #include "defences/spikes_attack.hpp"
 
-#include "battle/game_controller.hpp"
 #include "defences/spikes.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/zombie_base.hpp"
 

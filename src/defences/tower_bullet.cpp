@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "battle/game_controller.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"

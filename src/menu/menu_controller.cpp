@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "grim/settings.hpp"
-#include "menu/menu_texts.hpp"
 #include "catalogue/player_canvas.hpp"
 #include "catalogue/sm.hpp"
+#include "grim/settings.hpp"
+#include "menu/menu_texts.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/saturate.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/system/system.hpp"
 #include "platform/core/time.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/system.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
@@ -39,10 +39,6 @@ DataController* Data() {
 
 void SetText(const Weak<UiText>& t, const std::string& s) {
     if (UiText* w = t.get()) w->text = s;
-}
-
-void Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
 }
 
 template <class Set>
@@ -117,8 +113,7 @@ void MenuController::Start() {
     ShowBests();
 
     // 8. Links, then the rewards of the levels reached since the last visit.
-    web = {settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
-           settings::kLinkAssetSite1, settings::kLinkAssetSite2};
+    web = Links();
     BuildLevelUpList();
     if (levelUpCount > 0) SetLevelUpPanel();
 
@@ -283,6 +278,11 @@ void MenuController::OpenStore(int x) {
     if (!openStorePage) return;
     Show(storePanel, true);
     openStorePage(x);
+}
+
+void MenuController::OpenScreen(int x) {
+    if (x < 0 || x >= kScreens || !openScreen[static_cast<size_t>(x)]) return;
+    openScreen[static_cast<size_t>(x)]();
 }
 
 void MenuController::OpenUrl(int x) {
@@ -473,6 +473,21 @@ void MenuController::MinusTimeGiftVideo() {
     UpdateText();
     d->SaveData();
 }
+
+namespace {
+std::array<std::string, 5> BuildLinks() {
+    return {settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
+            settings::kLinkAssetSite1, settings::kLinkAssetSite2};
+}
+std::array<std::string, 5>& LinkTable() {
+    static std::array<std::string, 5> links = BuildLinks();
+    return links;
+}
+}  // namespace
+
+const std::array<std::string, 5>& MenuController::Links() { return LinkTable(); }
+void MenuController::SetLinks(const std::array<std::string, 5>& links) { LinkTable() = links; }
+void MenuController::ResetLinks() { LinkTable() = BuildLinks(); }
 
 void MenuController::SetTuto() {
     Show(tutoP, true);

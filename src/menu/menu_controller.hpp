@@ -8,6 +8,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
+#include "services/video_menu.hpp"
 
 namespace grim {
 
@@ -25,7 +26,7 @@ class UiText;
 // the record into what the player sees; its buttons start battles, open chests and links,
 // and switch sound and language. Other menu screens use its sounds, its unlock-at-level
 // message, its counters and its badges.
-class MenuController : public Component {
+class MenuController : public Component, public VideoMenu {
   public:
     static GlobalInstance<MenuController> instance;
 
@@ -71,6 +72,11 @@ class MenuController : public Component {
 
     // Badges of the player, totem, weapon and tower buttons (each with a child text).
     std::array<Weak<GameObject>, 4> unlockAlerts;
+    // The screen buttons (player, totem, weapon, tower) and what opens each screen; set by the
+    // screens this build has. A button without its screen stays hidden.
+    static constexpr int kScreens = 4;
+    std::array<Weak<GameObject>, kScreens> screenButtons;
+    std::array<std::function<void()>, kScreens> openScreen;
 
     // Tutorial panels and hints.
     Weak<GameObject> tutoP, tutPanel, tutPanel2, tutChes, levelLucas;
@@ -82,6 +88,11 @@ class MenuController : public Component {
 
     // External links: social page, micro-blog, video channel, two credited asset sites.
     std::array<std::string, 5> web;
+    // The five link addresses: the build's settings unless replaced (tests, other builds);
+    // ResetLinks() brings the settings back.
+    static const std::array<std::string, 5>& Links();
+    static void SetLinks(const std::array<std::string, 5>& links);
+    static void ResetLinks();
 
     // A battle start is under way: a second one is ignored.
     bool load = false;
@@ -132,6 +143,7 @@ class MenuController : public Component {
     void LoadRace(int x);
     void OpenChest(int x);
     void OpenStore(int x);
+    void OpenScreen(int x);
     void OpenUrl(int x);
     void CheckCoins(int x);
     void SetSound();
@@ -144,8 +156,8 @@ class MenuController : public Component {
     void CloseLevelUpPanel();
 
     // Services of the menu used by the other screens and the online glue.
-    void BackSound(bool x);
-    void PlaySound(int x);
+    void BackSound(bool x) override;
+    void PlaySound(int x) override;
     void Unlock(int x);
     void UpdateText();
     void UpdateMenu();
@@ -154,8 +166,8 @@ class MenuController : public Component {
     void MegaHack();
     void UploadScores();
     void SetShare();
-    void FShare();
-    void MinusTimeGiftVideo();
+    void FShare() override;
+    void MinusTimeGiftVideo() override;
     void SetTuto();
     void CheckIdiom();
     std::string GetTowerName(int x) const;

@@ -7,8 +7,8 @@
 #include "menu/menu_texts.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/system/log.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
@@ -26,10 +26,6 @@ template <size_t N>
 GameObject* Card(const std::array<Weak<GameObject>, N>& cards, int level) {
     if (level < 1 || level > static_cast<int>(N)) return nullptr;
     return cards[static_cast<size_t>(level - 1)].get();
-}
-
-void Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
 }
 
 void Trigger(const Weak<Animator>& a, const char* name) {

@@ -1,25 +1,26 @@
 #include "menu/menu_scene.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "catalogue/player_canvas.hpp"
+#include "catalogue/sm.hpp"
 #include "grim/settings.hpp"
-#include "catalogue/character_rig.hpp"
+#include "menu/figure_builder.hpp"
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
-#include "catalogue/player_canvas.hpp"
-#include "catalogue/sm.hpp"
 #include "menu/tutorial_pages.hpp"
-#include "menu/ui_builder.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/system/resources.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -28,7 +29,9 @@
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
+#include "services/facebook_manager.hpp"
 #include "services/online_services.hpp"
+#include "services/video_menu.hpp"
 
 namespace grim {
 
@@ -40,6 +43,7 @@ constexpr Color kCream{1, 0.96f, 0.86f, 1};
 constexpr Color kGold{1, 0.84f, 0.3f, 1};
 constexpr Color kDim{0, 0, 0, 0.62f};
 constexpr const char* kEn = "English";
+constexpr Vec2 kScreenButton{116, 116};
 constexpr const char* kEs = "Español";
 
 std::vector<MenuContribution>& Contributions() {
@@ -52,9 +56,7 @@ std::string En(const char* text) {
 }
 
 const Sprite* SpriteAt(std::string_view folder, int index) {
-    const std::vector<const Sprite*> all = Resources::LoadAllSprites(folder);
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<size_t>(index)]
-                                                              : nullptr;
+    return UiBuilder::SpriteAt(folder, index);
 }
 
 // A button listener that reaches the controller only while it exists.
@@ -87,43 +89,27 @@ std::function<void()> Toggle(GameObject* target, bool on, MenuController* m) {
     };
 }
 
-// A full-screen dimmed panel (hidden) holding a window of the given size.
-GameObject* Overlay(UiBuilder& ui, GameObject* canvas, const std::string& name, Vec2 window,
-                    GameObject** windowOut) {
-    GameObject* o = ui.Fill(name, canvas);
-    auto* panel = o->AddComponent<UiPanel>();
-    o->AddComponent<UiImage>(nullptr, kDim);
-    GameObject* w =
-        ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel")->gameObject;
-    w->GetComponent<UiImage>()->preserveAspect = false;
-    w->GetComponent<UiImage>()->raycastTarget = true;
-    panel->Hide();
-    *windowOut = w;
-    return o;
+// One window in place of another (a settings page opening one of its own, and back): the
+// windows never lie over one another.
+std::function<void()> Swap(GameObject* hide, GameObject* show, MenuController* m) {
+    Weak<GameObject> h(hide), sh(show);
+    Weak<MenuController> w(m);
+    return [h, sh, w] {
+        if (MenuController* c = w.get()) c->MenuClick();
+        if (GameObject* g = h.get()) g->SetActive(false);
+        if (GameObject* g = sh.get()) g->SetActive(true);
+    };
 }
 
-// A figure put together from a sprite set by the art's rig; returns its part images in the
-// set's own index order of `spriteOf`.
-std::vector<UiImage*> Figure(
-    UiBuilder& ui, GameObject* root, const std::string& rigName,
-    const std::vector<std::pair<std::string, std::pair<std::string, int>>>& partSprites,
-    float scale) {
-    std::vector<UiImage*> images;
-    for (const CharacterRig::Part& part : CharacterRig::Parts(rigName)) {
-        std::string folder;
-        int index = -1;
-        for (const auto& [role, where] : partSprites)
-            if (role == part.role) std::tie(folder, index) = where;
-        if (index < 0) continue;
-        const Sprite* s = SpriteAt(folder, index);
-        const Vec2 size = s ? s->pixelSize * scale : Vec2{10, 10};
-        UiImage* img = ui.Image(part.role, root, {0.5f, 0}, part.at * (100 * scale), size, "");
-        img->sprite = s;
-        img->preserveAspect = false;
-        img->gameObject->GetComponent<UiRect>()->pivot = CharacterRig::Pivot(folder, index);
-        images.push_back(img);
-    }
-    return images;
+GameObject* Overlay(UiBuilder& ui, GameObject* canvas, const std::string& name, Vec2 window,
+                    GameObject** windowOut) {
+    return MenuOverlay(ui, canvas, name, window, windowOut);
+}
+
+// The buttons Enter presses in a window when the keyboard has highlighted none.
+void Defaults(GameObject* overlay, std::initializer_list<UiButton*> buttons) {
+    auto* p = overlay->GetComponent<UiPanel>();
+    for (UiButton* b : buttons) p->defaultButtons.emplace_back(b);
 }
 
 // The same keys on both scale axes: the pop of a window or banner.
@@ -203,17 +189,7 @@ struct Builder {
     MenuController& m;
     GameObject* canvas;
 
-    void Background() {
-        GameObject* bg = ui.Fill("Background", canvas);
-        auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
-        sky->raycastTarget = false;
-        UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
-        far->sprite = SpriteAt("Maps/Map1", 1);
-        far->preserveAspect = false;
-        UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
-        near->sprite = SpriteAt("Maps/Map1", 2);
-        near->preserveAspect = false;
-    }
+    void Background() { MenuBackground(ui, canvas); }
 
     void TopBar() {
         UiImage* star =
@@ -248,43 +224,75 @@ struct Builder {
         m.totemI = ui.Image("Totem", stage, {0.5f, 0}, {445, 235}, {120, 170}, "");
         m.totemI->sprite = SpriteAt("Totem", 0);
 
-        GameObject* fig = ui.Object("Player", stage, {0.5f, 0}, {300, 105}, {10, 10});
-        auto* pc = fig->AddComponent<PlayerCanvas>();
-        std::vector<std::pair<std::string, std::pair<std::string, int>>> joe;
-        for (const CharacterRig::Part& p : CharacterRig::Parts("player"))
-            joe.push_back({p.role, {"Players/Joe", p.sprite}});
-        std::vector<UiImage*> parts = Figure(ui, fig, "player", joe, 1.45f);
-        // The preview's parts in the order PlayerCanvas fills them: sprites 0,1,3,2,2,4,5,6.
-        size_t legs = 0;
-        for (UiImage* img : parts) {
-            const std::string& role = img->gameObject->name;
-            int slot = -1;
-            if (role == "head") slot = 0;
-            if (role == "eyes") slot = 1;
-            if (role == "torso") slot = 2;
-            if (role == "leg_back" || role == "leg_front") slot = 3 + static_cast<int>(legs++);
-            if (role == "arm_back") slot = 5;
-            if (role == "arm_front") slot = 6;
-            if (role == "hair") slot = 7;
-            if (slot >= 0 && slot < 8) pc->parts[static_cast<size_t>(slot)] = img;
-        }
+        PlayerCanvas* pc = FigureBuilder::PlayerFigure(ui, "Player", stage, {0.5f, 0}, {300, 105},
+                                                       1.45f, "Players/Joe");
+        GameObject* fig = pc->gameObject;
         m.player = pc;
         m.playerCgun = ui.Image("Gun", fig, {0.5f, 0}, {-95, 150}, {262 * 0.6f, 82 * 0.6f}, "");
         m.playerCgun->sprite = SpriteAt("Guns/Rk7", 0);
 
         GameObject* zombie = ui.Object("Zombie", stage, {0.5f, 0}, {95, 105}, {10, 10});
         zombie->transform.localScale = Vec3{-1, 1, 1};  // faces the player
-        Figure(ui, zombie, "zombie",
-               {{"arm_back", {"Zombies/Zombies1-1", 3}},
-                {"leg_back", {"Zombies/Zombies1-1", 7}},
-                {"torso", {"Zombies/Zombies1-1", 0}},
-                {"leg_front", {"Zombies/Zombies1-1", 8}},
-                {"head", {"Zombies/ZombieHeads", 0}},
-                {"eyes", {"Zombies/ZombieEyes", 0}},
-                {"mouth", {"Zombies/ZombieMouths", 0}},
-                {"arm_front", {"Zombies/Zombies1-1", 4}}},
-               1.45f);
+        FigureBuilder::Figure(ui, zombie, "zombie",
+                              {{"arm_back", {"Zombies/Zombies1-1", 3}},
+                               {"leg_back", {"Zombies/Zombies1-1", 7}},
+                               {"torso", {"Zombies/Zombies1-1", 0}},
+                               {"leg_front", {"Zombies/Zombies1-1", 8}},
+                               {"head", {"Zombies/ZombieHeads", 0}},
+                               {"eyes", {"Zombies/ZombieEyes", 0}},
+                               {"mouth", {"Zombies/ZombieMouths", 0}},
+                               {"arm_front", {"Zombies/Zombies1-1", 4}}},
+                              1.45f);
         m.enemyAnim = zombie->AddComponent<Animator>(ZombieController());
+    }
+
+    // The buttons of the customisation screens under the level display, each with its name
+    // and its badge; the player's shows the character holding the AK-17.
+    void ScreenButtons() {
+        for (int i = 0; i < MenuController::kScreens; ++i) {
+            UiButton* b =
+                ui.Button("Screen" + std::to_string(i), canvas, {0, 1}, {0, 0}, kScreenButton,
+                          "UI/Panels/03_slot", Call(&m, &MenuController::OpenScreen, i));
+            b->gameObject->GetComponent<UiImage>()->preserveAspect = false;
+            GameObject* o = b->gameObject;
+            if (i == 0) {
+                PlayerCanvas* pc = FigureBuilder::PlayerFigure(ui, "Player", o, {0.5f, 0}, {8, 38},
+                                                               0.36f, "Players/Joe");
+                m.player2 = pc;
+                m.playerPanelGun = ui.Image("Gun", pc->gameObject, {0.5f, 0}, {-26, 42},
+                                            {160 * 0.36f, 50 * 0.36f}, "");
+                m.playerPanelGun->sprite = SpriteAt("Guns/Ak17", 0);
+            } else {
+                static constexpr std::array<std::pair<const char*, int>, 3> kPictures{
+                    {{"Totem", 0}, {"Guns/Rk7", 0}, {"Icons/Defences", 2}}};
+                const auto& [folder, index] = kPictures[static_cast<size_t>(i - 1)];
+                ui.Image("Picture", o, {0.5f, 0.5f}, {0, 12}, {90, 70}, "")->sprite =
+                    SpriteAt(folder, index);
+            }
+            UiText* label = ui.Text("Text", o, {0.5f, 0}, {0, 20}, {kScreenButton.x, 30},
+                                    En(MenuTexts::buttons[static_cast<size_t>(i)][0]), 18, kCream);
+            label->bold = true;
+            m.buttonsText[static_cast<size_t>(i)] = label;
+            UiImage* badge = ui.Image("Badge", o, {1, 1}, {-6, -6}, {40, 40}, "UI/Icons/06_badge");
+            ui.Text("Count", badge->gameObject, {0.5f, 0.5f}, {0, 0}, {40, 40}, "0", 22)->bold =
+                true;
+            badge->gameObject->SetActive(false);
+            m.unlockAlerts[static_cast<size_t>(i)] = badge->gameObject;
+            o->SetActive(false);
+            m.screenButtons[static_cast<size_t>(i)] = o;
+        }
+    }
+
+    // Only the screens this build has get their button, packed from the left.
+    void PlaceScreenButtons() {
+        float x = 78;
+        for (int i = 0; i < MenuController::kScreens; ++i) {
+            GameObject* o = m.screenButtons[static_cast<size_t>(i)].get();
+            if (!o || !m.openScreen[static_cast<size_t>(i)]) continue;
+            o->GetComponent<UiRect>()->SetAnchoredPosition({x, -178});
+            o->SetActive(true);
+            x += kScreenButton.x + 12;
+        }
     }
 
     void MapPanel(GameObject* panel, int mode) {
@@ -317,9 +325,13 @@ struct Builder {
                                     En(MenuTexts::mapTitles[static_cast<size_t>(i)][0]), 16, kInk);
             title->bold = true;
             titles[static_cast<size_t>(i)] = title;
-            ui.Image("Star", b->gameObject, {0.5f, 0}, {-34, 20}, {26, 26}, "UI/Icons/07_star");
-            UiText* t =
-                ui.Text("Best", b->gameObject, {0.5f, 0}, {22, 20}, {90, 28}, "0", 22, kInk);
+            // A race's best is a time (the stopwatch, and room for "m:s:h"); a battle's is a
+            // wave (the star).
+            const bool time = mode == 1;
+            ui.Image("Star", b->gameObject, {0.5f, 0}, {time ? -56.0f : -34.0f, 20}, {26, 26},
+                     time ? "UI/Race/00_clock" : "UI/Icons/07_star");
+            UiText* t = ui.Text("Best", b->gameObject, {0.5f, 0}, {time ? 17.0f : 22.0f, 20},
+                                {time ? 110.0f : 90.0f, 28}, "0", 22, kInk);
             t->alignment = TextAlign::Left;
             best.push_back(t);
             GameObject* lock =
@@ -344,13 +356,16 @@ struct Builder {
                                          {3, "UI/Buttons/03_yellow", online}}};
         int shown = 0;
         for (const Mode& md : modes) shown += md.built ? 1 : 0;
-        float x = 250 - (static_cast<float>(shown) - 1) * 105;
+        // The row is centred over the map panels and, with all four, ends at the screen's
+        // right edge.
+        constexpr float kModeW = 186, kModeStep = 196;
+        float x = 250 - (static_cast<float>(shown) - 1) * kModeStep / 2;
         for (const Mode& md : modes) {
             if (!md.built) continue;
             UiButton* b =
                 ui.Button("Mode" + std::to_string(md.index), canvas, {0.5f, 1}, {x, -150},
-                          {200, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
-                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 24);
+                          {kModeW, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
+                          En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 22);
             m.modesText[static_cast<size_t>(md.index)] = UiBuilder::Label(b);
             if (md.index > 0) {
                 GameObject* lock = ui.Image("Lock", b->gameObject, {1, 1}, {-12, -12}, {48, 48},
@@ -359,7 +374,7 @@ struct Builder {
                 lock->SetActive(false);
                 m.btnLocks[static_cast<size_t>(md.index - 1)] = lock;
             }
-            x += 210;
+            x += kModeStep;
         }
         const std::array<Weak<GameObject>*, 3> panels{&m.normalP, &m.raceP, &m.hardP};
         for (int mode = 0; mode < 3; ++mode) {
@@ -411,11 +426,9 @@ struct Builder {
         m.tutChes = hint;
 
         // The level-1 guide stands by the chest row.
-        GameObject* lucas = ui.Object("Lucas", canvas, {0.5f, 0}, {-170, 40}, {10, 10});
-        std::vector<std::pair<std::string, std::pair<std::string, int>>> set;
-        for (const CharacterRig::Part& p : CharacterRig::Parts("player"))
-            set.push_back({p.role, {"Players/Lucas", p.sprite}});
-        Figure(ui, lucas, "player", set, 0.8f);
+        GameObject* lucas = FigureBuilder::PlayerFigure(ui, "Lucas", canvas, {0.5f, 0}, {-170, 40},
+                                                        0.8f, "Players/Lucas")
+                                ->gameObject;
         lucas->SetActive(false);
         m.levelLucas = lucas;
     }
@@ -449,11 +462,24 @@ struct Builder {
         }
     }
 
-    void Links(GameObject* parent) {
-        const std::array<const char*, 5> links{
-            settings::kLinkSocialPage, settings::kLinkMicroBlog, settings::kLinkVideoChannel,
-            settings::kLinkAssetSite1, settings::kLinkAssetSite2};
-        float y = 40;
+    // The credits window's rows: one per configured link, under the title.
+    static constexpr float kLinkRow = 64, kLinkStep = 76, kCreditsTop = 120, kCreditsBottom = 44;
+    static int LinkCount() {
+        int n = 0;
+        for (const std::string& url : MenuController::Links()) n += url.empty() ? 0 : 1;
+        return n;
+    }
+    // Tall enough for every link row, never less than the usual window.
+    static float CreditsHeight() {
+        const int n = LinkCount();
+        const float rows = n > 0 ? kLinkRow + kLinkStep * static_cast<float>(n - 1) : 0;
+        return std::max(480.0f, kCreditsTop + rows + kCreditsBottom);
+    }
+
+    void Links(GameObject* parent, float height) {
+        const std::array<std::string, 5>& links = MenuController::Links();
+        // The first row's centre, from the window's centre.
+        float y = height / 2 - kCreditsTop - kLinkRow / 2;
         for (int x = 0; x < 5; ++x) {
             const std::string url = links[static_cast<size_t>(x)];
             if (url.empty()) continue;
@@ -477,7 +503,7 @@ struct Builder {
             ui.Image("Coin", badge->gameObject, {0, 0.5f}, {14, 0}, {30, 30},
                      "Items/Pickups/00_coin");
             m.plusCoinsUrl[static_cast<size_t>(x)] = badge->gameObject;
-            y -= 76;
+            y -= kLinkStep;
         }
     }
 
@@ -486,8 +512,8 @@ struct Builder {
         GameObject* panel = Overlay(ui, canvas, "Settings", {660, 500}, &window);
         ui.Button("Open", canvas, {1, 1}, {-60, -56}, {84, 84}, "UI/Controls/15_settings",
                   Toggle(panel, true, &m));
-        ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-                  Toggle(panel, false, &m));
+        Defaults(panel, {ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64},
+                                   "UI/Controls/12_close", Toggle(panel, false, &m))});
         m.settingsText[0] = ui.Text("Sound", window, {0.5f, 1}, {-60, -90}, {220, 50},
                                     En(MenuTexts::settings[0][0]), 32, kInk);
         m.settingsText[0]->bold = true;
@@ -498,22 +524,24 @@ struct Builder {
         m.soundSprite = {SpriteAt("UI/Sound", 0), SpriteAt("UI/Sound", 1)};
         LanguageChoice(window, {0, 60}, m.idiomCheck, &m.settingsText[1]);
 
+        // Credits and controls take the settings window's place and give it back on closing.
         GameObject* credits = nullptr;
-        GameObject* creditsPanel = Overlay(ui, canvas, "Credits", {640, 480}, &credits);
+        const float creditsHeight = CreditsHeight();
+        GameObject* creditsPanel = Overlay(ui, canvas, "Credits", {640, creditsHeight}, &credits);
         ui.Text("Title", credits, {0.5f, 1}, {0, -60}, {560, 60}, "Grimstake", 40, kInk)->bold =
             true;
-        ui.Button("Close", credits, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-                  Toggle(creditsPanel, false, &m));
-        Links(credits);
+        Defaults(creditsPanel, {ui.Button("Close", credits, {1, 1}, {-24, -24}, {64, 64},
+                                          "UI/Controls/12_close", Swap(creditsPanel, panel, &m))});
+        Links(credits, creditsHeight);
         UiButton* cb = ui.Button("CreditsButton", window, {0.5f, 0}, {-130, 90}, {230, 76},
-                                 "UI/Buttons/00_green", Toggle(creditsPanel, true, &m),
+                                 "UI/Buttons/00_green", Swap(panel, creditsPanel, &m),
                                  En(MenuTexts::settings[3][0]), 28);
         m.settingsText[3] = UiBuilder::Label(cb);
 
         GameObject* controls = nullptr;
         GameObject* controlsPanel = Overlay(ui, canvas, "Controls", {640, 480}, &controls);
-        ui.Button("Close", controls, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-                  Toggle(controlsPanel, false, &m));
+        Defaults(controlsPanel, {ui.Button("Close", controls, {1, 1}, {-24, -24}, {64, 64},
+                                           "UI/Controls/12_close", Swap(controlsPanel, panel, &m))});
         // Pictures and keys only: the same in every language.
         const std::array<std::pair<const char*, const char*>, 4> keys{
             {{"UI/Controls/00_joystick_base", "A  D   /   \u2190  \u2192"},
@@ -527,13 +555,18 @@ struct Builder {
                 ->bold = true;
         }
         UiButton* kb = ui.Button("ControlsButton", window, {0.5f, 0}, {130, 90}, {230, 76},
-                                 "UI/Buttons/00_green", Toggle(controlsPanel, true, &m),
+                                 "UI/Buttons/00_green", Swap(panel, controlsPanel, &m),
                                  En(MenuTexts::settings[4][0]), 28);
         m.settingsText[4] = UiBuilder::Label(kb);
     }
 
     void UnlockMessage() {
-        GameObject* o = ui.Object("Unlock", canvas, {0.5f, 0.5f}, {0, 40}, {620, 120});
+        // A canvas of its own, drawn over any window: screens show the message while open.
+        GameObject* top = s.CreateObject("UnlockCanvas");
+        auto* topCanvas = top->AddComponent<Canvas>();
+        topCanvas->overModals = true;
+        topCanvas->sortingOrder = 100;
+        GameObject* o = ui.Object("Unlock", top, {0.5f, 0.5f}, {0, 40}, {620, 120});
         UiImage* banner =
             ui.Image("Banner", o, {0.5f, 0.5f}, {0, 0}, {620, 120}, "UI/Panels/02_banner");
         banner->preserveAspect = false;
@@ -674,6 +707,7 @@ struct Builder {
                          Call(&m, &MenuController::CloseLevelUpPanel))
                    ->gameObject;
         m.xb->SetActive(false);
+        Defaults(panel, {m.rightB->GetComponent<UiButton>(), m.xb->GetComponent<UiButton>()});
     }
 
     // A tutorial panel showing texts first..last one page at a time.
@@ -692,10 +726,11 @@ struct Builder {
         }
         Weak<TutorialPages> w(pages);
         Weak<MenuController> mw(&m);
-        ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80}, "UI/Icons/01_arrow_right", [w, mw] {
-            if (MenuController* c = mw.get()) c->MenuClick();
-            if (TutorialPages* p = w.get()) p->Next();
-        });
+        Defaults(panel, {ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80},
+                                   "UI/Icons/01_arrow_right", [w, mw] {
+                                       if (MenuController* c = mw.get()) c->MenuClick();
+                                       if (TutorialPages* p = w.get()) p->Next();
+                                   })});
         return panel;
     }
 
@@ -713,6 +748,7 @@ struct Builder {
             ui.Button("Go", window, {0.5f, 0}, {0, 70}, {280, 84}, "UI/Buttons/00_green",
                       Call(&m, &MenuController::LoadGame, 0), En(MenuTexts::tutorial[17][0]), 32);
         m.tutoText[17] = UiBuilder::Label(go);
+        Defaults(first, {go});
         m.tutoP = first;
 
         UiText* hint = ui.Text("Hint", canvas, {0.5f, 0}, {0, 40}, {640, 60},
@@ -725,6 +761,34 @@ struct Builder {
 };
 }  // namespace
 
+GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 window,
+                        GameObject** windowOut) {
+    GameObject* o = ui.Fill(name, parent);
+    auto* panel = o->AddComponent<UiPanel>();
+    panel->modal = true;
+    o->AddComponent<UiImage>(nullptr, kDim);
+    GameObject* w =
+        ui.Image("Window", o, {0.5f, 0.5f}, {0, 0}, window, "UI/Panels/00_panel")->gameObject;
+    w->GetComponent<UiImage>()->preserveAspect = false;
+    w->GetComponent<UiImage>()->raycastTarget = true;
+    panel->Hide();
+    *windowOut = w;
+    return o;
+}
+
+GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas) {
+    GameObject* bg = ui.Fill("Background", canvas);
+    auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
+    sky->raycastTarget = false;
+    UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
+    far->sprite = SpriteAt("Maps/Map1", 1);
+    far->preserveAspect = false;
+    UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
+    near->sprite = SpriteAt("Maps/Map1", 2);
+    near->preserveAspect = false;
+    return bg;
+}
+
 void AddMenuContribution(MenuContribution fn) {
     Contributions().push_back(std::move(fn));
 }
@@ -736,6 +800,8 @@ void BuildMenuScene(Scene& s) {
     // The rewarded-video glue lives from the first scene on, so the menu can offer videos
     // before the first battle.
     ADManager::AddToScene(s);
+    // The social share lives with the menu; it offers the share only with a configured network.
+    FacebookManager::AddToScene(s);
     s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
                                                                               1};
 
@@ -755,7 +821,8 @@ void BuildMenuScene(Scene& s) {
     menu->levelUpClip = Resources::LoadClip("Sounds/levelUpClip");
 
     GameObject* canvas = s.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>();
+    // Nothing on the menu is steered by the arrows: they move the keyboard's highlight.
+    canvas->AddComponent<Canvas>()->keys = true;
     Builder b{s, UiBuilder(s), *menu, canvas};
     b.Background();
     b.TopBar();
@@ -763,7 +830,9 @@ void BuildMenuScene(Scene& s) {
     b.Modes();
     b.Chests();
     b.CornerButtons();
+    b.ScreenButtons();
     for (auto& c : Contributions()) c(s, *menu, *canvas);
+    b.PlaceScreenButtons();
     b.Settings();
     b.Tutorials();
     b.LevelUpPanel();
@@ -772,6 +841,8 @@ void BuildMenuScene(Scene& s) {
 
 void RegisterMenuScenes() {
     Scene::Register("Menu", BuildMenuScene);
+    // The rewarded-video glue pays the gift timer's video and holds the music through the menu.
+    VideoMenu::Register([]() -> VideoMenu* { return MenuController::instance.get(); });
 }
 
 }  // namespace grim

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace grim {
 
 class GameObject;
 class MenuController;
 class Scene;
+class UiBuilder;
+struct Vec2;
 
 // The menu scene "Menu": the hub between battles.
 void RegisterMenuScenes();
@@ -17,5 +20,14 @@ void BuildMenuScene(Scene& scene);
 // controller and the menu's canvas.
 using MenuContribution = std::function<void(Scene&, MenuController&, GameObject& canvas)>;
 void AddMenuContribution(MenuContribution fn);
+
+// A window of the menu's screens: a full-screen dimmed panel (hidden, modal: the menu under
+// it takes no touch and no key while it shows) holding a window of the given size, which
+// `windowOut` receives.
+GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 window,
+                        GameObject** windowOut);
+
+// The menu's landscape (sky, hills) filling `canvas`; the chest screen stands on it too.
+GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas);
 
 }  // namespace grim

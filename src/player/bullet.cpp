@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/game_controller.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/trail_renderer.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"

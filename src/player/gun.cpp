@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/game_controller.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
@@ -29,12 +29,12 @@ void Gun::Swing(float seconds) {
 void Gun::Update() {
     if (swingLeft_ <= 0) return;
     swingLeft_ -= Time::deltaTime();
-    Shooting* s = gameObject->GetComponentInParent<Shooting>();
+    // The weapon (the box's parent) turns down and comes back up over the swing.
+    GameObject* w = gameObject->parent();
     const float t = std::clamp(1 - swingLeft_ / swingLength_, 0.0f, 1.0f);
-    // The weapon turns down and comes back up over the swing.
-    if (s) s->transform->localRotation = kSwingDegrees * std::sin(t * kPi);
+    if (w) w->transform.localRotation = kSwingDegrees * std::sin(t * kPi);
     if (swingLeft_ <= 0) {
-        if (s) s->transform->localRotation = 0;
+        if (w) w->transform.localRotation = 0;
         SetBoxOn(false);
     }
 }

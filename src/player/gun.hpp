@@ -7,8 +7,9 @@
 
 namespace grim {
 
-// The melee hit box on the weapon. It is live only while a swing runs and deals the
-// weapon's melee damage to what it sweeps through.
+// The melee hit box on the weapon. It is live only while a swing runs, turns the weapon it
+// hangs from down and back, and in battle deals the weapon's melee damage to what it sweeps
+// through.
 class Gun : public Component {
   public:
     int dg = 0;  // melee damage of the current swing

@@ -2,18 +2,19 @@
 
 #include <cmath>
 
-#include "battle/game_controller.hpp"
 #include "catalogue/sm.hpp"
+#include "director/game_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/core/saturate.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/ui/input.hpp"
+#include "platform/core/saturate.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/core/scene.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/ui/input.hpp"
+#include "player/ground_sense.hpp"
 #include "player/sprite_placement.hpp"
 #include "progress/data_controller.hpp"
 
@@ -25,7 +26,6 @@ namespace {
 constexpr int kTripleJump = 1, kPlusSpeed = 2;
 constexpr int kUltraFastSpeed = 25;
 constexpr float kImmuneSeconds = 2;
-constexpr float kHardLanding = -15;
 }  // namespace
 
 const InvokeTable& Player::Invokables() const {
@@ -34,11 +34,8 @@ const InvokeTable& Player::Invokables() const {
 }
 
 void Player::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
+    current = this;
 }
 
 void Player::Start() {
@@ -60,20 +57,18 @@ void Player::Start() {
 void Player::Update() {
     if (!rig) return;
     const Vec2 v = rig->velocity();
-    const Vec2 feet =
+    const Vec2 at =
         groundCheck ? groundCheck->transform.position().xy() : transform->position().xy();
-    isGrounded = scene().physics().OverlapCircle(feet, checkRadius, ground) != nullptr;
+    const GroundSense::Reading feel = feet_.Look(scene(), at, checkRadius, ground, v.y);
+    isGrounded = feel.grounded;
     if (isGrounded) {
         if (v.y < 5) jumps = extraJumps + 1;
-        // The ground stops the body within the step that reaches it, so the speed of the
-        // fall is the one seen a frame earlier.
-        if (std::min(v.y, lastVy_) < kHardLanding) {
+        if (feel.hardLanding) {
             AnimTrigger("Ground");
             PlayLand();
         }
         if (std::abs(v.x) > 0.4f && std::abs(v.y) < 0.1f) PlayRun();
     }
-    lastVy_ = isGrounded ? 0 : v.y;
     if (collapsed_ || Paused()) return;
     // The joystick and the keyboard's arrows or A/D both feed the axis.
     Run(std::clamp(Input::horizontal, -1.0f, 1.0f));
@@ -204,12 +199,10 @@ void Player::ChangePlayer() {
     if (sm->currenPlayer.size() < 7) sm->ChangePlayer();
     const SM::Set& set = sm->currenPlayer;
     if (set.size() < 7) return;
-    // Parts 0..5 take sprites 0, 3, 2, 2, 4, 5; the eyes 1 and the hair 6.
-    static constexpr int kSpriteOf[6] = {0, 3, 2, 2, 4, 5};
-    for (size_t i = 0; i < parts.size() && i < 6; ++i)
-        SpritePlacement::Show(LookOf(parts[i]), set[static_cast<size_t>(kSpriteOf[i])]);
+    std::vector<SpriteRenderer*> looks;
+    for (const auto& p : parts) looks.push_back(LookOf(p));
+    SpritePlacement::Dress(looks, nullptr, hair.get(), set);
     ShowEyes();
-    SpritePlacement::Show(hair.get(), set[6]);
 }
 
 void Player::ShowEyes() {

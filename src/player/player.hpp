@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "director/battle_avatar.hpp"
+#include "player/ground_sense.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
@@ -20,7 +22,7 @@ class SpriteRenderer;
 // (three times with the upgrade), is thrown back and briefly immune when a zombie's hand
 // hits it, recoils when the weapon fires, falls apart on game over and gets up again on a
 // continue.
-class Player : public Component {
+class Player : public BattleAvatar {
   public:
     static GlobalInstance<Player> instance;
 
@@ -58,9 +60,9 @@ class Player : public Component {
     void Jump();
     void Hit(Vec3 t);
     void OnShoot();
-    void Dead();
-    void Again();
-    Vec3 GetPos() const;
+    void Dead() override;
+    void Again() override;
+    Vec3 GetPos() const override;
     void SetEyesColor(int x);
     void ChangePlayer();
     void DesInmune();
@@ -85,7 +87,7 @@ class Player : public Component {
     };
     std::vector<Rest> rest_;  // where each part sits on the standing figure
     bool collapsed_ = false;
-    float lastVy_ = 0;  // vertical speed at the end of the previous frame
+    GroundSense feet_;
 };
 
 }  // namespace grim

@@ -1,8 +1,9 @@
 #include "player/player_controls.hpp"
 
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/input.hpp"
+#include "player/ability.hpp"
 #include "player/player.hpp"
 #include "player/shooting.hpp"
 
@@ -35,6 +36,8 @@ void PlayerControls::Update() {
     }
     if (Input::GetKeyDown(Key::K)) s->Hit();
     if (Input::GetKeyDown(Key::R)) s->Reload();
+    if (Input::GetKeyDown(Key::Q))
+        if (Ability* a = Ability::instance.get()) a->Press();
 }
 
 }  // namespace grim

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "battle/cm_camera.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/cm_camera.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "player/explosion.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/cm_camera.hpp"
-#include "battle/game_controller.hpp"
 #include "catalogue/sm.hpp"
+#include "director/cm_camera.hpp"
+#include "director/game_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"

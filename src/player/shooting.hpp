@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "director/weapon_slot.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
@@ -44,7 +45,7 @@ struct WeaponInfo {
 
 // The weapon the avatar carries: the statistics of the slot in use, firing, pacing by
 // delayed calls, the melee swing, reloading, and the director's ammunition counts.
-class Shooting : public Component {
+class Shooting : public WeaponSlot {
   public:
     static constexpr int kWeapons = 10;
     static constexpr int kLevels = 5;
@@ -52,7 +53,6 @@ class Shooting : public Component {
     static const WeaponInfo& Info(int gunType);
     static const WeaponLevel& Stats(int gunType, int lvl);
     static const WeaponAttachment& Attachment(int gunType);
-    static bool IsAutomatic(int gunType) { return gunType == 1 || gunType == 2 || gunType == 8; }
 
     Weak<GameObject> shotpoint;  // the muzzle, a child of the weapon
     Template bullet, bul, rocket, nail;
@@ -89,12 +89,12 @@ class Shooting : public Component {
     void Start() override;
     const InvokeTable& Invokables() const override;
 
-    void ChangeWeapon(int gunType, int lvl, int first);
+    void ChangeWeapon(int gunType, int lvl, int first) override;
     void OnShoot();
     void Release();
     void Hit();
     void Reload();
-    void SetNumber(int x) { number = x; }
+    void SetNumber(int x) override { number = x; }
 
     // Run by delayed calls.
     void SetReady();

@@ -1,28 +1,10 @@
 #include "player/sprite_placement.hpp"
 
-#include <cctype>
-#include <string>
-
-#include "catalogue/character_rig.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace grim {
-
-Vec2 SpritePlacement::PivotOf(const Sprite* s) {
-    if (!s) return {0.5f, 0.5f};
-    // Names are "Folder/Sub/07_name": the folder and the index the file name starts with.
-    const std::string& n = s->name;
-    const size_t slash = n.rfind('/');
-    if (slash == std::string::npos) return {0.5f, 0.5f};
-    int index = 0;
-    size_t i = slash + 1;
-    if (i >= n.size() || !std::isdigit(static_cast<unsigned char>(n[i]))) return {0.5f, 0.5f};
-    for (; i < n.size() && std::isdigit(static_cast<unsigned char>(n[i])); ++i)
-        index = index * 10 + (n[i] - '0');
-    return CharacterRig::Pivot(std::string_view(n).substr(0, slash), index);
-}
 
 void SpritePlacement::Show(SpriteRenderer* r, const Sprite* s) {
     if (!r) return;
@@ -31,6 +13,16 @@ void SpritePlacement::Show(SpriteRenderer* r, const Sprite* s) {
     // renderer's object sits right on the joint.
     Vec3& at = r->gameObject->transform.localPosition;
     at = {0, 0, at.z};
+}
+
+void SpritePlacement::Dress(const std::vector<SpriteRenderer*>& parts, SpriteRenderer* eyes,
+                            SpriteRenderer* hair, const std::vector<const Sprite*>& set) {
+    if (set.size() < 7) return;
+    static constexpr int kSpriteOf[6] = {0, 3, 2, 2, 4, 5};
+    for (size_t i = 0; i < parts.size() && i < 6; ++i)
+        Show(parts[i], set[static_cast<size_t>(kSpriteOf[i])]);
+    Show(eyes, set[1]);
+    Show(hair, set[6]);
 }
 
 }  // namespace grim

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/math.hpp"
 
 namespace grim {
@@ -13,8 +15,11 @@ class SpriteRenderer;
 class SpritePlacement {
   public:
     static void Show(SpriteRenderer* r, const Sprite* s);
-    // The pivot of a sprite, 0..1 from the bottom-left corner.
-    static Vec2 PivotOf(const Sprite* s);
+    // Dresses a figure in a character's set (7 sprites: head, eyes, leg, torso, back arm,
+    // front arm, hair): parts 0..5 (head, torso, back leg, front leg, back arm, front arm)
+    // take sprites 0, 3, 2, 2, 4, 5, the eyes 1 and the hair 6. A shorter set dresses nothing.
+    static void Dress(const std::vector<SpriteRenderer*>& parts, SpriteRenderer* eyes,
+                      SpriteRenderer* hair, const std::vector<const Sprite*>& set);
 };
 
 }  // namespace grim

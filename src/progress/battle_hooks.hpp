@@ -5,7 +5,7 @@
 
 namespace grim {
 
-// What the progress record needs from the battle director, which lives in the battle folder
+// What the progress record needs from the battle director, which lives in the director folder
 // and is reached from here only through these hooks. The director attaches itself when it is
 // created; the hooks read as absent once it is destroyed (its life token expires), so no
 // director means no level-up banner and no tutorial.

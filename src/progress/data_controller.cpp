@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
 #include "progress/battle_hooks.hpp"
 #include "progress/save_system.hpp"
@@ -36,11 +36,7 @@ GameObject* DataController::AddToScene(Scene& scene) {
 }
 
 void DataController::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
     scene().DontDestroyOnLoad(gameObject);
 }
 

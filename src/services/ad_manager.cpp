@@ -1,14 +1,16 @@
 #include "services/ad_manager.hpp"
 
-#include "battle/game_controller.hpp"
+#include "director/battle_contribution.hpp"
+#include "director/battle_video.hpp"
+#include "director/game_controller.hpp"
 #include "grim/settings.hpp"
-#include "menu/menu_controller.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/system/log.hpp"
 #include "progress/data_controller.hpp"
 #include "services/online_services.hpp"
 #include "services/rewarded_video_service.hpp"
+#include "services/video_menu.hpp"
 
 namespace grim {
 
@@ -29,6 +31,17 @@ void ADManager::SetCoinVideoReward(std::weak_ptr<const void> store, std::functio
     Coins() = {std::move(store), std::move(fn)};
 }
 
+void ADManager::Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The director's continue and triple-coins offers show their videos here.
+    BattleVideo::Register([] {
+        if (ADManager* ad = instance.get()) ad->DisplayVideo();
+    });
+    AddBattleContribution([](Scene& s, GameController&) { AddToScene(s); });
+}
+
 GameObject* ADManager::AddToScene(Scene& scene) {
     GameObject* o = scene.CreateObject("ADManager");
     o->AddComponent<ADManager>();
@@ -36,11 +49,7 @@ GameObject* ADManager::AddToScene(Scene& scene) {
 }
 
 void ADManager::Awake() {
-    if (instance && instance.get() != this) {
-        scene().Destroy(gameObject);
-        return;
-    }
-    instance = this;
+    if (!ClaimInstance(instance)) return;
     idApp = settings::kAdAppId;
     scene().DontDestroyOnLoad(gameObject);
     // The menu reaches the videos through its door to the online services.
@@ -106,7 +115,7 @@ void ADManager::HandleOnAdRewarded(const std::string&, double) {
     DataController* d = DataController::instance.get();
     const int kind = d ? d->rewardType : -1;
     GameController* gc = GameController::instance.get();
-    MenuController* menu = MenuController::instance.get();
+    VideoMenu* menu = VideoMenu::Current();
     switch (kind) {
         case 0:
             if (!Coins().store.expired() && Coins().fn) Coins().fn();
@@ -133,7 +142,7 @@ void ADManager::HandleOnAdRewarded(const std::string&, double) {
 
 // Only the menu has background music to hold while a video plays.
 void ADManager::BackSound(bool on) {
-    if (MenuController* menu = MenuController::instance.get()) menu->BackSound(on);
+    if (VideoMenu* menu = VideoMenu::Current()) menu->BackSound(on);
 }
 
 }  // namespace grim

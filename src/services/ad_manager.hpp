@@ -25,6 +25,9 @@ public:
     // The store's coin-video reward (kind 0); set by the store while it exists.
     static void SetCoinVideoReward(std::weak_ptr<const void> store, std::function<void()> fn);
 
+    // Shows the director's videos through the glue and adds the glue to every battle scene
+    // (before the battle screen's objects, so register it before the screen).
+    static void Register();
     // Adds the glue's object to a scene; an existing one keeps its place.
     static GameObject* AddToScene(Scene& scene);
 

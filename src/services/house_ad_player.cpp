@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "battle/battle_screen.hpp"
+#include "catalogue/sm.hpp"
 #include "grim/settings.hpp"
-#include "menu/ui_builder.hpp"
-#include "platform/ui/canvas.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/system/system.hpp"
 #include "platform/core/time.hpp"
+#include "platform/system/system.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -43,9 +43,10 @@ void HouseAdPlayer::Awake() {
     GameObject* back = Element(gameObject, "Back", {0.5f, 0.5f}, {0, 0}, {0, 0});
     back->GetComponent<UiRect>()->Stretch();
     back->AddComponent<UiImage>()->color = {0.05f, 0.06f, 0.1f, 0.94f};
-    back->AddComponent<UiPanel>();
+    auto* panel = back->AddComponent<UiPanel>();
+    panel->modal = true;
     GameObject* glow = Element(back, "Glow", {0.5f, 0.5f}, {0, 20}, {460, 460});
-    auto* g = glow->AddComponent<UiImage>(BattleScreen::SpriteRef("Effects#7"),
+    auto* g = glow->AddComponent<UiImage>(SM::SpriteRef("Effects#7"),
                                           Color{1, 0.85f, 0.4f, 0.5f});
     g->raycastTarget = false;
     if (GameObject* p = picture.get()) {
@@ -53,7 +54,7 @@ void HouseAdPlayer::Awake() {
         auto* r = p->AddComponent<UiRect>();
         r->size = {320, 320};
         p->transform.localPosition = {0, 20, 0};
-        auto* i = p->AddComponent<UiImage>(BattleScreen::SpriteRef(promotion.sprite));
+        auto* i = p->AddComponent<UiImage>(SM::SpriteRef(promotion.sprite));
         i->preserveAspect = true;
         i->raycastTarget = false;
     }
@@ -62,14 +63,15 @@ void HouseAdPlayer::Awake() {
     countdown_ = Words(Element(back, "Countdown", {0.5f, 0}, {0, 80}, {600, 44}), 32,
                        {0.8f, 0.85f, 0.9f, 1});
     GameObject* close = Element(back, "Close", {1, 1}, {-50, -50}, {64, 64});
-    close->AddComponent<UiImage>(BattleScreen::SpriteRef("UI/Controls#12"))->preserveAspect = true;
+    close->AddComponent<UiImage>(SM::SpriteRef("UI/Controls#12"))->preserveAspect = true;
     Weak<HouseAdPlayer> self(this);
+    // No default button: an Enter pressed by habit must not throw the reward away.
     close->AddComponent<UiButton>()->AddListener([self] {
         if (HouseAdPlayer* p = self.get()) p->Close();
     });
     if (settings::kStorePageUrl[0] != '\0') {
         GameObject* link = Element(back, "Link", {0, 0}, {120, 60}, {180, 64});
-        link->AddComponent<UiImage>(BattleScreen::SpriteRef("UI/Buttons#1"));
+        link->AddComponent<UiImage>(SM::SpriteRef("UI/Buttons#1"));
         link_ = Words(Element(link, "Text", {0.5f, 0.5f}, {0, 0}, {170, 60}), 30, Color::White());
         link->AddComponent<UiButton>()->AddListener([self] {
             if (HouseAdPlayer* p = self.get()) p->OpenLink();

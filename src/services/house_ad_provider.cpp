@@ -1,10 +1,10 @@
 #include "services/house_ad_provider.hpp"
 
-#include "battle/battle_texts.hpp"
 #include "catalogue/sm.hpp"
+#include "director/battle_texts.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/system/log.hpp"
 #include "player/shooting.hpp"
 #include "services/house_ad_player.hpp"
 

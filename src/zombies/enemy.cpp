@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/cm_camera.hpp"
-#include "battle/game_controller.hpp"
 #include "catalogue/sm.hpp"
+#include "director/cm_camera.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/render/sprite_renderer.hpp"

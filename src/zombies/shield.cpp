@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/damage_text.hpp"
-#include "battle/game_controller.hpp"
+#include "director/damage_text.hpp"
+#include "director/game_controller.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
 

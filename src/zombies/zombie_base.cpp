@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/damage_text.hpp"
-#include "battle/game_controller.hpp"
+#include "director/damage_text.hpp"
+#include "director/game_controller.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/core/random.hpp"
-#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/fire.hpp"
 #include "zombies/zombie_look.hpp"

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/battle_layers.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/battle_layers.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 
 namespace grim {
 

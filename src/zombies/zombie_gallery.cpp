@@ -1,16 +1,15 @@
 #include "zombies/zombie_gallery.hpp"
 
-#include "battle/battle_layers.hpp"
-#include "battle/battle_scene.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/map_layout.hpp"
 #include "catalogue/sm.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/battle_layers.hpp"
+#include "director/game_controller.hpp"
+#include "director/map_layout.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/templates.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/camera.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
@@ -58,7 +57,7 @@ void ZombieGallery::Register() {
         });
     }
     Scene::Register(kBattleScene, [](Scene& s) {
-        BuildBattleScene(s, false);
+        s.BuildFrom("Prueba");  // the normal battle, as its own scene builds it
         s.CreateObject("Gallery")->AddComponent<ZombieGallery>()->battleOnly = true;
     });
 }

@@ -1,14 +1,14 @@
 #include "zombies/zombie_look.hpp"
 
-#include "battle/battle_layers.hpp"
+#include "director/battle_layers.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_controller.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/system/resources.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/zombie_base.hpp"
 

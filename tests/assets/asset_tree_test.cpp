@@ -62,7 +62,7 @@ std::vector<FolderCount> RequiredFolders() {
                        {"Icons/PlayerUpgrades", 12, false},
                        {"Icons/PlayerUpgradeKinds", 28, false},
                        {"Icons/TotemUpgrades", 8, false},
-                       {"Icons/WeaponAttachments", 8, false},
+                       {"Icons/WeaponAttachments", 11, false},
                        {"Icons/TowerAttachments", 8, false},
                        {"Icons/Defences", 8, false},
                        {"Defences/Fence", 6, false},

@@ -9,7 +9,7 @@
 #include "autoplay/autoplay_bot.hpp"
 #include "autoplay/autoplay_profile.hpp"
 #include "battle/battle_state.hpp"
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "game_modules.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/front_end.hpp"

@@ -12,7 +12,7 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "game_modules.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/front_end.hpp"

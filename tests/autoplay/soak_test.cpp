@@ -17,11 +17,11 @@
 #include "autoplay/autoplay_profile.hpp"
 #include "battle/coin.hpp"
 #include "battle/game_chest.hpp"
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "game_modules.hpp"
-#include "platform/render/front_end.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/render/front_end.hpp"
 #include "progress/data_controller.hpp"
 #include "progress/save_system.hpp"
 #include "support/headless.hpp"
@@ -132,6 +132,7 @@ TEST_P(Soak, BotPlaysWithEveryCheckHolding) {
         }
     }
     EXPECT_EQ(bot->summary().outcome, AutoplaySummary::Outcome::WavesDone) << bot->summary().Json();
+    EXPECT_GT(bot->summary().abilitiesUsed, 0) << "the bot never used its special ability";
     EXPECT_GT(saves, 0);
     engine().LoadSceneNow("Menu");
     Frames(2);

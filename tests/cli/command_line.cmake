@@ -29,7 +29,7 @@ foreach(seconds inf -inf nan 1e400 1e300 4611686018428 -1 2s)
                  ${GAME} --headless --seconds ${seconds})
 endforeach()
 expect_refusal(2 "--map takes a map number from 1 to 8" ${GAME} --headless --map 9)
-expect_refusal(2 "unknown scene Race0" ${GAME} --headless --scene Race0)
+expect_refusal(2 "unknown scene Nowhere" ${GAME} --headless --scene Nowhere)
 
 # An ordinary --seconds still runs, headless and in a window on SDL's dummy driver when it
 # is asked for (a loop without vsync, paced).
@@ -45,16 +45,21 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "a windowed run on the dummy driver failed (${rc}): ${err}")
 endif()
 
-# --help lists the registered scenes only.
+# --help lists the registered scenes only: each one it names starts.
 execute_process(COMMAND ${GAME} --help OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 string(REGEX MATCH "--scene NAME +start in a scene: ([^\n]*)" line "${out}")
-set(scenes "${CMAKE_MATCH_1}")
-if(NOT rc EQUAL 0 OR NOT scenes MATCHES "Hard" OR NOT scenes MATCHES "Menu" OR NOT scenes MATCHES "Prueba")
-  message(FATAL_ERROR "--help does not list the battle and menu scenes: ${out}")
+string(REPLACE ", " ";" scenes "${CMAKE_MATCH_1}")
+list(LENGTH scenes count)
+list(FIND scenes Menu menu)
+list(FIND scenes Prueba battle)
+if(NOT rc EQUAL 0 OR count LESS 3 OR menu EQUAL -1 OR battle EQUAL -1)
+  message(FATAL_ERROR "--help does not list the scenes: ${out}")
 endif()
-foreach(missing Race0 Chest)
-  if(scenes MATCHES "${missing}")
-    message(FATAL_ERROR "--help lists ${missing}, which this build does not have: ${scenes}")
+foreach(scene ${scenes})
+  execute_process(COMMAND ${GAME} --headless --scene ${scene} --seconds 0.1 --data-dir ${DIR}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "scene ${scene},")
+    message(FATAL_ERROR "--help lists ${scene}, which does not start (${rc}): ${out}${err}")
   endif()
 endforeach()
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_layers.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/shopping.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/battle_layers.hpp"
+#include "director/game_controller.hpp"
+#include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/templates.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "progress/data_controller.hpp"
 #include "support/battle_fixture.hpp"
 #include "zombies/zombie_base.hpp"

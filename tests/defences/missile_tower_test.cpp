@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "battle/cm_camera.hpp"
 #include "defences/defence_fixture.hpp"
-#include "defences/misile.hpp"
+#include "player/misile.hpp"
+#include "director/cm_camera.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/render/camera_noise.hpp"
 #include "platform/render/sprite_renderer.hpp"

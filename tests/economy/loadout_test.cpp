@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "battle/buy_ammo.hpp"
-#include "battle/game_controller.hpp"
-#include "battle/shopping.hpp"
-#include "platform/physics/collider2d.hpp"
+#include "director/buy_ammo.hpp"
+#include "director/game_controller.hpp"
+#include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/render/world_text.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
-#include "platform/render/world_text.hpp"
 #include "progress/data_controller.hpp"
 #include "support/battle_fixture.hpp"
 

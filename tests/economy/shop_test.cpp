@@ -4,22 +4,22 @@
 
 #include <string>
 
-#include "battle/game_controller.hpp"
 #include "battle/shop_panel.hpp"
-#include "battle/shopping.hpp"
 #include "defences/fence.hpp"
 #include "defences/mine.hpp"
 #include "defences/spikes.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/render/front_end.hpp"
+#include "director/game_controller.hpp"
+#include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/ui/input.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "platform/render/front_end.hpp"
+#include "platform/render/world_text.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_events.hpp"
 #include "platform/ui/ui_frame.hpp"
 #include "platform/ui/ui_text.hpp"
-#include "platform/render/world_text.hpp"
 #include "progress/data_controller.hpp"
 #include "support/battle_fixture.hpp"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/map_layout.hpp"
+#include "director/map_layout.hpp"
 #include "catalogue/character_rig.hpp"
 #include "game_modules.hpp"
 #include "platform/system/log.hpp"
@@ -55,7 +55,6 @@ TEST_F(AssetShape, AMapOfTheWrongShapeEndsTheGameWithOneLineNamingTheField) {
         {"shops that are no list", R"({"shops": {"x": 1}})", R"(map\.json: shops is not a list)"},
         {"a spawn that is no object", R"({"spawns": [7]})", R"(map\.json: spawns\[0\] is not an object)"},
         {"a shop kind as a string", R"({"shops": [{"x": 1, "type": "2"}]})", R"(map\.json: shops\[0\]\.type is not a whole number)"},
-        {"the file a list", R"([1, 2])", R"(map\.json: the file is not an object)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

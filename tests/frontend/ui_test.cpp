@@ -8,6 +8,7 @@
 #include "platform/ui/ui_events.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_input_field.hpp"
+#include "platform/ui/ui_keyboard.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 
@@ -311,6 +312,107 @@ TEST_F(Ui, CanvasScalesAReferenceResolutionByHeight) {
     // Its centre lands at 1820 * 2/3 canvas pixels.
     EXPECT_NE(UiEvents::HitTest({1820.0f * 2 / 3, 720 - 100.0f * 2 / 3}), nullptr);
     EXPECT_EQ(UiEvents::HitTest({1820.0f * 2 / 3 - 80, 720 - 100.0f * 2 / 3}), nullptr);
+}
+
+
+// A window over the whole screen, holding buttons, on its own canvas below another one.
+TEST_F(Ui, AModalWindowTakesEveryTouchFromEveryCanvasAndIsDrawnLast) {
+    int under = 0, above = 0, inside = 0;
+    Button("Under", {300, 300}, {120, 60}, &under);
+    GameObject* top = scene().CreateObject("Top");
+    top->AddComponent<Canvas>()->sortingOrder = 5;  // over the window's canvas
+    GameObject* jump = scene().CreateObject("Jump", top);
+    auto* jr = jump->AddComponent<UiRect>();
+    jr->anchorMin = jr->anchorMax = {0, 0};
+    jr->size = {120, 120};
+    jump->transform.localPosition = {1000, 100, 0};
+    jump->AddComponent<UiImage>();
+    jump->AddComponent<UiButton>()->AddListener([&] { ++above; });
+    GameObject* window = Element("Window", {640, 360}, {1280, 720});
+    auto* panel = window->AddComponent<UiPanel>();
+    panel->modal = true;
+    window->AddComponent<UiImage>(nullptr, Color{0, 0, 0, 0.5f});
+    Button("Ok", {0, 0}, {100, 60}, &inside, window);
+    WorldTouch* world = WorldTarget({640, 650});
+
+    for (Vec2 p : {Vec2{300, 300}, Vec2{1000, 100}, Vec2{640, 650}, Vec2{640, 360}}) Tap(p);
+    EXPECT_EQ(under, 0);
+    EXPECT_EQ(above, 0);  // a canvas drawn above the window's is covered all the same
+    EXPECT_EQ(world->count, 0);
+    EXPECT_EQ(inside, 1);
+    EXPECT_EQ(UiEvents::TopModal(), panel);
+    // The window and its button come last in the drawing, over the higher canvas.
+    front().Render();
+    const auto& cmds = front().drawList().commands();
+    ASSERT_GE(cmds.size(), 4u);
+    EXPECT_EQ(cmds.back().center.x, 640);  // the button "Ok"
+    EXPECT_EQ(cmds[cmds.size() - 2].size.x, 1280);  // the window's backdrop
+
+    panel->Hide();
+    for (Vec2 p : {Vec2{300, 300}, Vec2{1000, 100}, Vec2{640, 650}}) Tap(p);
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(world->count, 1);
+    EXPECT_EQ(UiEvents::TopModal(), nullptr);
+}
+
+TEST_F(Ui, TheKeyboardWorksTheButtonsOfTheTopWindowOrOfKeyedPanels) {
+    auto key = [&](Key k) {
+        Input::Press(k);
+        Frames(1);
+        Input::Release(k);
+        Frames(1);
+    };
+    int plain = 0, next = 0, yes = 0, no = 0, held = 0;
+    Button("Plain", {100, 100}, {100, 60}, &plain);  // on a canvas without keys
+    GameObject* tuto = Element("Tuto", {640, 100}, {500, 120});
+    auto* tp = tuto->AddComponent<UiPanel>();
+    tp->keys = true;
+    UiButton* nb = Button("Next", {200, 0}, {60, 60}, &next, tuto);
+    nb->onPress.push_back([&] { ++held; });
+    tp->defaultButtons = {nb};
+    key(Key::Enter);  // the keyed panel's default button, press and click alike
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(held, 1);
+    key(Key::Tab);
+    key(Key::Tab);  // the plain canvas's button is not in the ring
+    EXPECT_EQ(UiKeyboard::Target(), nb);
+    EXPECT_EQ(UiKeyboard::Buttons(), (std::vector<UiButton*>{nb}));
+
+    GameObject* window = Element("Window", {640, 360}, {1280, 720});
+    auto* wp = window->AddComponent<UiPanel>();
+    wp->modal = true;
+    UiButton* yb = Button("Yes", {-100, 0}, {100, 60}, &yes, window);
+    UiButton* nob = Button("No", {100, 0}, {100, 60}, &no, window);
+    wp->defaultButtons = {nob, yb};
+    Frames(1);
+    EXPECT_EQ(UiKeyboard::Buttons(), (std::vector<UiButton*>{yb, nob}));
+    EXPECT_EQ(UiKeyboard::Target(), nob);  // a new window starts from its default
+    key(Key::Left);
+    EXPECT_EQ(UiKeyboard::Target(), yb);
+    key(Key::Left);  // nothing further left
+    EXPECT_EQ(UiKeyboard::Target(), yb);
+    key(Key::Enter);
+    EXPECT_EQ(yes, 1);
+    key(Key::Tab);
+    key(Key::Enter);
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(next, 1);  // covered by the window
+    nob->gameObject->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(UiKeyboard::Target(), yb);  // the highlighted button went: the next default
+
+    // A focused text field keeps Enter to itself.
+    wp->Hide();
+    GameObject* code = Element("Code", {640, 400}, {300, 60});
+    auto* field = code->AddComponent<UiInputField>();
+    Tap({640, 400});
+    ASSERT_TRUE(field->focused());
+    key(Key::Enter);
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(next, 1);
+    key(Key::Enter);
+    EXPECT_EQ(next, 2);
 }
 
 }  // namespace

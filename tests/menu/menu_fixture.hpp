@@ -17,15 +17,14 @@
 
 namespace grim::test {
 
-// The menu scene driven headless. The screens that other parts of the game bring (the race,
-// the chest screen, the online glue) are stood in for, so that their buttons exist.
+// The menu scene driven headless. The screens that other parts of the game bring (the race
+// and the online glue) are stood in for, so that their buttons exist.
 class MenuTest : public Headless {
   protected:
     void SetUp() override {
         Headless::SetUp();
         RegisterGameModules();
         Scene::Register("Race0", [](Scene& s) { DataController::AddToScene(s); });
-        Scene::Register("Chest", [](Scene& s) { DataController::AddToScene(s); });
         OnlineServices::DetachAll();
         OnlineServices::AttachLeaderboards(
             services_, [this](int x) { uploads.push_back(x); }, [](int) {});

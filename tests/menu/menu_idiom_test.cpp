@@ -44,15 +44,15 @@ void ExpectOneMark(MenuController& m, int idiom) {
 
 TEST_F(MenuTest, LanguageSwitchAtLevelZeroRewritesInPlace) {
     MenuController& m = Open();
-    // The menu's own texts: four modes, three settings, 18 tutorial texts, two hints and
-    // eight titles in each of the three map lists.
-    EXPECT_EQ(ExpectTexts(m, 0), 4 + 3 + 18 + 2 + 24);
+    // The menu's own texts: four modes, four screen buttons, three settings, 18 tutorial
+    // texts, two hints and eight titles in each of the three map lists.
+    EXPECT_EQ(ExpectTexts(m, 0), 4 + 4 + 3 + 18 + 2 + 24);
     ExpectOneMark(m, 0);
     const size_t loads = scene().loadHistory().size();
 
     m.ChangeIdiom(1);
     EXPECT_EQ(Saved().idiom, 1);
-    EXPECT_EQ(ExpectTexts(m, 1), 51);
+    EXPECT_EQ(ExpectTexts(m, 1), 55);
     EXPECT_EQ(m.normalTitles[5]->text, "Montaña Azul");
     ExpectOneMark(m, 1);
     Seconds(1.2);
@@ -60,19 +60,21 @@ TEST_F(MenuTest, LanguageSwitchAtLevelZeroRewritesInPlace) {
     EXPECT_TRUE(Active(m.tutoP));
 
     m.ChangeIdiom(0);
-    EXPECT_EQ(ExpectTexts(m, 0), 51);
+    EXPECT_EQ(ExpectTexts(m, 0), 55);
     ExpectOneMark(m, 0);
 }
 
 TEST_F(MenuTest, LanguageSwitchAboveLevelZeroReloadsTheMenu) {
     MenuController& m = Open([](DataController& d) { d.level = 1; });
+    const Weak<MenuController> first(&m);
     m.ChangeIdiom(1);
     Frames(1);
     ASSERT_EQ(scene().loadHistory().back(), "Menu");
     MenuController& again = *MenuController::instance;
-    EXPECT_NE(&again, &m);
+    // A new controller may take the old one's memory, so the handle tells them apart.
+    EXPECT_FALSE(first) << "the menu was rebuilt";
     Frames(1);
-    EXPECT_EQ(ExpectTexts(again, 1), 51);
+    EXPECT_EQ(ExpectTexts(again, 1), 55);
     EXPECT_EQ(again.unlockText->text, "");
     again.SetPanel(2);
     EXPECT_EQ(again.unlockText->text, "Desbloqueo a nivel 3");
@@ -83,7 +85,7 @@ TEST_F(MenuTest, UnknownLanguageLeavesTheTexts) {
     MenuController& m = Open([](DataController& d) { d.idiom = 1; });
     data().idiom = 5;
     m.CheckIdiom();
-    EXPECT_EQ(ExpectTexts(m, 1), 51);
+    EXPECT_EQ(ExpectTexts(m, 1), 55);
     for (const auto* marks : {&m.idiomCheck, &m.idiomCheck2})
         for (const auto& mark : *marks) EXPECT_FALSE(mark->activeSelf());
 }

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "autoplay/autoplay_battle.hpp"
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu_fixture.hpp"
 #include "platform/animation/animator.hpp"

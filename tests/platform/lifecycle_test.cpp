@@ -159,11 +159,7 @@ class Holder : public Component {
 public:
     static GlobalInstance<Holder> instance;
     void Awake() override {
-        if (instance && instance.get() != this) {
-            scene().Destroy(gameObject);
-            return;
-        }
-        instance = this;
+        if (!ClaimInstance(instance)) return;
         scene().DontDestroyOnLoad(gameObject);
     }
 };
@@ -200,6 +196,25 @@ TEST_F(Lifecycle, ScenesLoadByNameKeepPersistentObjectsAndForgetOldInstances) {
     for (const auto& o : scene().objects()) holders += o->GetComponent<Holder>() != nullptr;
     EXPECT_EQ(holders, 1);
     EXPECT_EQ(scene().loadHistory(), (std::vector<std::string>{"TestBattle", "TestMenu"}));
+}
+
+// A developer view builds the battle with the battle's own builder, then adds to it.
+TEST_F(Lifecycle, ASceneBuildsFromAnotherScenesBuilderUnderItsOwnName) {
+    Holder::instance.reset();
+    Scene::Register("TestBase", [](Scene& s) { s.CreateObject("holder")->AddComponent<Holder>(); });
+    bool missing = true;
+    Scene::Register("TestView", [&missing](Scene& s) {
+        EXPECT_TRUE(s.BuildFrom("TestBase"));
+        missing = s.BuildFrom("TestNoSuchScene");
+        s.CreateObject("view");
+    });
+    engine().LoadSceneNow("TestView");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(scene().name(), "TestView");
+    EXPECT_EQ(scene().loadHistory().back(), "TestView");
+    EXPECT_NE(scene().Find("view"), nullptr);
+    ASSERT_TRUE(Holder::instance);  // the borrowed part was awoken with the rest
+    EXPECT_EQ(Holder::instance->gameObject, scene().Find("holder"));
 }
 
 }  // namespace

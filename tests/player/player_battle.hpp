@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "game_modules.hpp"
 #include "platform/core/game_object.hpp"
 #include "player/player.hpp"

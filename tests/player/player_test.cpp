@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/battle_layers.hpp"
-#include "platform/physics/collider2d.hpp"
-#include "platform/ui/input.hpp"
-#include "platform/physics/rigidbody2d.hpp"
+#include "director/battle_layers.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/physics/rigidbody2d.hpp"
+#include "platform/ui/input.hpp"
 #include "player_battle.hpp"
 
 namespace grim {

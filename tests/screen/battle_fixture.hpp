@@ -7,24 +7,24 @@
 
 #include "battle/battle_scene.hpp"
 #include "battle/battle_screen.hpp"
-#include "battle/cm_camera.hpp"
 #include "battle/continue_killer.hpp"
-#include "battle/game_controller.hpp"
+#include "director/cm_camera.hpp"
+#include "director/game_controller.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_recorder.hpp"
-#include "platform/render/camera_noise.hpp"
-#include "platform/render/follow_camera.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/templates.hpp"
 #include "platform/core/time.hpp"
+#include "platform/render/camera_noise.hpp"
+#include "platform/render/follow_camera.hpp"
 #include "player/player.hpp"
 #include "progress/data_controller.hpp"
-#include "zombies/zombie_base.hpp"
 #include "services/ad_manager.hpp"
 #include "services/failing_video_provider.hpp"
 #include "services/house_ad_provider.hpp"
 #include "services/rewarded_video_service.hpp"
 #include "support/battle_fixture.hpp"
+#include "zombies/zombie_base.hpp"
 
 namespace grim::test {
 
@@ -60,6 +60,7 @@ protected:
         int idiom = 0;
         int restartTimes = 0;
         bool hard = false;
+        int ability = 10;  // the chosen special ability (above 9: none)
     };
     // Starts a battle from the setup's record, the avatar at (3, 1) before the first frame.
     GameController& Start(Setup s) {
@@ -71,6 +72,7 @@ protected:
             d.sound = s.sound;
             d.idiom = s.idiom;
             d.restartTimes = s.restartTimes;
+            d.cAbility = s.ability;
         });
         hero = Player::instance.get();
         hero->transform->SetPosition(Vec2{3, 1});

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/defend.hpp"
-#include "battle/battle_layers.hpp"
+#include "director/battle_layers.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
+#include "platform/ui/ui_events.hpp"
 #include "screen/battle_fixture.hpp"
 
 namespace grim::test {
@@ -392,6 +393,33 @@ TEST_F(Battle, LevelUpIconsOfDefencesAndOutOfRangeItems) {
         }
         EXPECT_EQ(gc.levelUpI->transform.localPosition, (Vec3{c.pos, 0}));
         EXPECT_EQ(gc.levelUpI->transform.localScale.x, c.scaleX);
+    }
+}
+
+// The banner draws its icon table at twice its units: sizes and offsets alike.
+TEST_F(Battle, TheBannersIconIsDrawnAtTwiceTheTablesSizeAndOffset) {
+    struct Case {
+        int type, item;
+        Vec2 size, pos;
+    };
+    const Case cases[] = {{1, 8, {85, 26}, {-5, -3}}, {2, 1, {50, 50}, {0, 15}}, {2, 7, {40, 35}, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.item);
+        TearDown();
+        SetUp();
+        GameController& gc = Start({.level = 1});
+        gc.SetLevelUp(c.type, c.item);
+        Frames(1);
+        UiFrame icon, holder;
+        ASSERT_TRUE(UiEvents::FrameOf(gc.levelUpI.get(), icon));
+        ASSERT_TRUE(UiEvents::FrameOf(gc.levelUpI->parent(), holder));
+        Vec2 lo, hi, hlo, hhi;
+        icon.Bounds(lo, hi);
+        holder.Bounds(hlo, hhi);
+        EXPECT_NEAR(hi.x - lo.x, 2 * c.size.x, 0.01f);
+        EXPECT_NEAR(hi.y - lo.y, 2 * c.size.y, 0.01f);
+        EXPECT_NEAR((lo.x + hi.x) / 2 - (hlo.x + hhi.x) / 2, 2 * c.pos.x, 0.01f);
+        EXPECT_NEAR((lo.y + hi.y) / 2 - (hlo.y + hhi.y) / 2, 2 * c.pos.y, 0.01f);
     }
 }
 

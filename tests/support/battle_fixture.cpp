@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/game_controller.hpp"
-#include "battle/shopping.hpp"
+#include "director/game_controller.hpp"
+#include "director/shopping.hpp"
 #include "game_modules.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/audio/audio_recorder.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/physics/rigidbody2d.hpp"
 #include "platform/core/templates.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/zombie_base.hpp"
 

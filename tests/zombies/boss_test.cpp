@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/damage_text.hpp"
+#include "director/damage_text.hpp"
+#include "platform/audio/audio.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/audio/audio.hpp"
 #include "progress/data_controller.hpp"
 #include "zombie_fixture.hpp"
 #include "zombies/shield.hpp"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "battle/damage_text.hpp"
-#include "platform/physics/rigidbody2d.hpp"
+#include "director/damage_text.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "zombie_fixture.hpp"
 
 namespace grim::test {

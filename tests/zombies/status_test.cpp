@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "battle/battle_layers.hpp"
+#include "director/battle_layers.hpp"
+#include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/core/time.hpp"
 #include "zombie_fixture.hpp"
 #include "zombies/fire.hpp"
 #include "zombies/jump_area.hpp"

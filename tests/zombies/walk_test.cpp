@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/battle_layers.hpp"
+#include "director/battle_layers.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/core/time.hpp"
 #include "progress/data_controller.hpp"
 #include "zombie_fixture.hpp"
 

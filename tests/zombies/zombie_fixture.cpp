@@ -1,6 +1,6 @@
 #include "zombie_fixture.hpp"
 
-#include "battle/battle_layers.hpp"
+#include "director/battle_layers.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 

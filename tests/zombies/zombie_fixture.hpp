@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/game_controller.hpp"
+#include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/templates.hpp"
 #include "support/battle_fixture.hpp"

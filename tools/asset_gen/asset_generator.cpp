@@ -7,6 +7,7 @@
 #include "icon_art.hpp"
 #include "item_art.hpp"
 #include "map_art.hpp"
+#include "race_art.hpp"
 #include "sound_bank.hpp"
 #include "totem_art.hpp"
 #include "ui_art.hpp"
@@ -26,6 +27,7 @@ AssetCatalogue AssetGenerator::Build() {
     IconArt().Generate(catalogue);
     UiArt().Generate(catalogue);
     MapArt().Generate(catalogue);
+    RaceArt().Generate(catalogue);
     SoundBank().Generate(catalogue);
     nlohmann::ordered_json rigs;
     rigs["player"] = CharacterArt::Rig();

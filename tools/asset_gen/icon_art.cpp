@@ -178,6 +178,25 @@ std::vector<Glyph> WeaponAttachmentGlyphs() {
             Badge(p, Polygon::RoundRect(24, 52, 80, 46, 6), H("#6a7a40"));
             p.Flat(Polygon::RoundRect(48, 66, 32, 16, 3), H("#f0c030"));
         },
+        // The alternatives where an attachment improves something else: the Bazooka's blast
+        // size and burning rockets, the Nailgun's nail duration.
+        [](Painter& p) {  // blast size: a burst growing out of its ring
+            Badge(p, Polygon::Star(64, 64, 42, 22, 10), H("#ff9a2a"));
+            Badge(p, Polygon::Star(64, 64, 24, 12, 8), H("#ffe04a"));
+            PlusMark(p, {96, 94});
+        },
+        [](Painter& p) {  // burning rockets: a rocket trailing fire
+            Badge(p, Polygon({{30, 92}, {44, 70}, {58, 84}}), H("#ff6a3a"));
+            Badge(p, Polygon({{24, 104}, {38, 80}, {50, 92}}), H("#ffc03a"));
+            Badge(p, Polygon::RoundRect(40, 52, 56, 18, 8).Rotated(-45, {68, 61}), H("#d8dce4"));
+            Badge(p, Polygon({{92, 26}, {102, 36}, {84, 44}}).Rotated(0, kC), palette::kRed);
+        },
+        [](Painter& p) {  // nail duration: a nail and a clock face
+            Badge(p, Polygon::RoundRect(24, 58, 64, 10, 3), H("#c8ccd4"));
+            Badge(p, Polygon({{88, 54}, {104, 63}, {88, 72}}), H("#c8ccd4"));
+            p.Doc().Draw(SL::Ring({70, 96}, 18, 13), Style::Fill(kWhite).EvenOdd());
+            p.Flat(Polygon::Rect(68, 84, 4, 12), kWhite);
+        },
     };
 }
 
@@ -408,7 +427,7 @@ void IconArt::Generate(AssetCatalogue& c) const {
            kAbility, AbilityGlyphs(), 7);
     AddSet(c, "Icons/WeaponAttachments",
            {"damage", "accuracy", "fire_rate", "reload_time", "bullet_life", "melee_damage",
-            "clip_size", "reserve_size"},
+            "clip_size", "reserve_size", "blast_size", "burning_rockets", "nail_duration"},
            kWeaponAtt, WeaponAttachmentGlyphs());
     AddSet(c, "Icons/TowerAttachments",
            {"life", "damage", "bargain", "repair", "head_start", "rapid_fire", "thrift", "veteran"},

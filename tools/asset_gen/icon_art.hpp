@@ -1,5 +1,5 @@
 // Square icons (128 px) on coloured tiles: "Icons/Abilities" (0..6, then 7 "no ability"),
-// "Icons/WeaponAttachments" (8), "Icons/TowerAttachments" (8), "Icons/PlayerUpgrades" (the
+// "Icons/WeaponAttachments" (8, then the Bazooka's and the Nailgun's alternatives), "Icons/TowerAttachments" (8), "Icons/PlayerUpgrades" (the
 // screen's upgrade pictures: 0 the empty/locked picture, 1..6 the first six kinds, 7 start
 // weapon, 8..10 ice, fire and poison bullets, 11 second weapon), "Icons/PlayerUpgradeKinds"
 // (one per upgrade kind 0..27, weapon kinds with their weapon), "Icons/TotemUpgrades" (8) and

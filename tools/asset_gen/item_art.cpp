@@ -140,6 +140,17 @@ void Aura(SvgDocument& doc) {
     }
 }
 
+// Light rays behind a reward: white, so a screen can tint them.
+void Rays(SvgDocument& doc) {
+    const Vec2 c{128, 128};
+    doc.Draw(Polygon::Circle(c.x, c.y, 60, 32), Style::Fill(Color(255, 255, 255, 0.35)));
+    for (int i = 0; i < 12; ++i) {
+        const Vec2 d = Vec2{0, -124}.Rotated(i * 30.0);
+        const Vec2 side = Vec2{-d.y, d.x} * 0.13;
+        doc.Draw(Polygon({c, c + d + side, c + d - side}), Style::Fill(Color(255, 255, 255, 0.55)));
+    }
+}
+
 // ---- pickups
 // -----------------------------------------------------------------------------------------
 
@@ -343,6 +354,11 @@ void ItemArt::Generate(AssetCatalogue& c) const {
         SvgDocument d(160, 220);
         Aura(d);
         c.AddSprite("Effects", d, {"aura", {80, 210}, {}, ""});
+    }
+    {
+        SvgDocument d(256, 256);
+        Rays(d);
+        c.AddCentred("Effects", d, "rays");
     }
 
     const std::string pick = "Items/Pickups";

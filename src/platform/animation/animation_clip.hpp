@@ -10,7 +10,8 @@ class Sprite;
 
 // A small code-defined animation. Tracks address objects by path below the animated
 // object ("" is the object itself, "Arm/Hand" a grandchild):
-//   curves   keyed numbers, interpolated linearly (local position, rotation, scale, colour);
+//   curves   keyed numbers, interpolated linearly (local position, rotation, scale, colour,
+//            a UiImage's fill amount);
 //   sprites  sprite swaps on a SpriteRenderer or UiImage;
 //   switches an object's active flag, or its colliders' enabled flag;
 //   events   an operation called by name on the animated object's components when the
@@ -18,7 +19,7 @@ class Sprite;
 // Discrete tracks hold the value of their last key at or before the play head.
 class AnimationClip {
 public:
-    enum class Property { PositionX, PositionY, Rotation, ScaleX, ScaleY, ColorR, ColorG, ColorB, ColorA };
+    enum class Property { PositionX, PositionY, Rotation, ScaleX, ScaleY, ColorR, ColorG, ColorB, ColorA, Fill };
     enum class Switch { Active, Collider };
 
     struct Curve {

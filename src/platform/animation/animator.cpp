@@ -166,6 +166,9 @@ void Animator::Sample(float from, float to) {
             case Clip::Property::Rotation: tr.localRotation = v; break;
             case Clip::Property::ScaleX: tr.localScale.x = v; break;
             case Clip::Property::ScaleY: tr.localScale.y = v; break;
+            case Clip::Property::Fill:
+                if (auto* im = o->GetComponent<UiImage>()) im->fillAmount = v;
+                break;
             default: SetColorChannel(o, c.property, v); break;
         }
     }

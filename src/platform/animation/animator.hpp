@@ -1,3 +1,4 @@
+// Room animation: clips defined in code and the animator playing them by triggers and values.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// Room audio: clips, sources, the output a backend plays them on, and the recorder tests read.
 #pragma once
 
 #include <memory>

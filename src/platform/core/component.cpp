@@ -7,8 +7,8 @@
 #include <typeinfo>
 
 #include "platform/core/game_object.hpp"
-#include "platform/system/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/system/log.hpp"
 
 namespace grim {
 
@@ -95,5 +95,7 @@ Scene& Component::scene() const { return gameObject->scene(); }
 const std::string& Component::tag() const { return gameObject->tag; }
 
 bool Component::CompareTag(std::string_view t) const { return gameObject->tag == t; }
+
+void Component::RemoveOwnObject() { scene().Destroy(gameObject); }
 
 }  // namespace grim

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 
 namespace grim {
@@ -111,6 +112,20 @@ public:
     bool CompareTag(std::string_view t) const;
 
     std::weak_ptr<const void> LifeToken() const { return life_; }
+
+    // The start-up of a component kept as one global instance (its class's `instance`, set
+    // in Awake): the first takes the slot and answers true; a second one removes its own
+    // object and answers false, and its Awake stops there.
+    template <class T>
+    bool ClaimInstance(GlobalInstance<T>& slot) {
+        T* self = static_cast<T*>(this);
+        if (slot && slot.get() != self) {
+            RemoveOwnObject();
+            return false;
+        }
+        slot = self;
+        return true;
+    }
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
@@ -119,6 +134,7 @@ private:
     friend class Scene;
     friend class PhysicsWorld;
     bool CheckName(std::string_view name) const;
+    void RemoveOwnObject();
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool awoken_ = false;
     bool started_ = false;

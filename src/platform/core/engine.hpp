@@ -1,3 +1,4 @@
+// Room core: objects and components, scenes, templates, game time, delayed calls, the frame.
 #pragma once
 
 #include <cstdint>

@@ -105,4 +105,7 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
+// Shows or hides an object that may be gone already (nothing happens then).
+void Show(const Weak<GameObject>& o, bool on);
+
 }  // namespace grim

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/system/log.hpp"
-#include "platform/physics/physics_world.hpp"
 #include "platform/core/time.hpp"
+#include "platform/physics/physics_world.hpp"
+#include "platform/system/log.hpp"
 
 namespace grim {
 
@@ -156,6 +156,15 @@ std::vector<std::string> Scene::RegisteredNames() {
     for (const auto& [name, builder] : Registry()) names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool Scene::BuildFrom(const std::string& name) {
+    auto it = Registry().find(name);
+    if (it == Registry().end()) return false;
+    BeginBuild();
+    it->second(*this);
+    EndBuild();
+    return true;
 }
 
 void Scene::LoadScene(const std::string& name) {

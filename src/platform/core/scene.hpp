@@ -67,6 +67,9 @@ public:
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
     static std::vector<std::string> RegisteredNames();  // sorted
+    // Runs the builder registered as `name` on this scene, as part of another scene's build
+    // (the name and the load history stay); false when no such builder exists.
+    bool BuildFrom(const std::string& name);
     void LoadScene(const std::string& name);  // takes effect at the end of the frame
     const std::string& name() const { return name_; }
     const std::vector<std::string>& loadHistory() const { return loadHistory_; }

@@ -1,3 +1,4 @@
+// Room physics: bodies, colliders, layers and the contacts and triggers they report, on Box2D.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Room render: sprites, world texts, trails, particles, cameras, the draw list a backend paints.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Room sdl, the only one that includes SDL: window, drawing, fonts, sound output and input events.
 #pragma once
 
 #include <string>

@@ -47,6 +47,7 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
         case SDL_SCANCODE_P: return Key::P;
         case SDL_SCANCODE_M: return Key::M;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_TAB: return Key::Tab;
         case SDL_SCANCODE_F11: return Key::F11;
         default: return std::nullopt;
     }

@@ -1,3 +1,4 @@
+// Room system: resources, the local clock, the data folder, opening links, and the log.
 #pragma once
 
 #include <cstdint>

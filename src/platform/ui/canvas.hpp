@@ -1,3 +1,4 @@
+// Room ui: the canvas and its widgets, their builder, touches, the on-screen joystick and the keys.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,12 @@ public:
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 1;
     int sortingOrder = 0;
+    // Every button of the canvas can be reached from the keyboard (screens whose arrow keys
+    // steer nothing else, such as the menu); see UiKeyboard.
+    bool keys = false;
+    // Drawn above the topmost modal panel too: messages that must show over any window
+    // (they should take no touches, which the modal panel keeps).
+    bool overModals = false;
 
     float scale() const;  // reference pixels to logical canvas pixels
     Vec2 size() const;    // the canvas in reference pixels

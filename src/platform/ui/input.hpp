@@ -9,7 +9,7 @@
 namespace grim {
 
 enum class Key { Left, Right, Up, Down, A, D, W, S, Space, J, K, L, R, E, Q, F, Escape, Enter, P, M,
-                 Backspace, F11 };
+                 Backspace, Tab, F11 };
 
 struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended };
@@ -35,6 +35,7 @@ public:
 
     static bool GetKey(Key k) { return held_.count(k) != 0; }
     static bool GetKeyDown(Key k) { return down_.count(k) != 0; }
+    static bool AnyKeyDown() { return !down_.empty(); }
     static void Press(Key k);
     static void Release(Key k);
     // Called by the engine at the end of each frame: "down" lasts one frame.

@@ -18,6 +18,14 @@ void UiButton::Click() {
     if (interactable) Fire(onClick);
 }
 
+void UiButton::Activate() {
+    if (!interactable) return;
+    const auto life = LifeToken();
+    Fire(onPress);
+    if (!life.expired()) Fire(onRelease);
+    if (!life.expired() && interactable) Fire(onClick);
+}
+
 void UiButton::OnTouchDown(Vec2) {
     if (!interactable) return;
     pressed_ = true;

@@ -27,6 +27,9 @@ public:
     // Runs the click listeners as a tap would (the bot, tests); ignored when not
     // interactable.
     void Click();
+    // A whole tap from the keyboard: press, release and click listeners in turn, so held
+    // buttons (jump, fire) act as well; ignored when not interactable.
+    void Activate();
 
     bool HandlesTouches() const override { return true; }
     void OnTouchDown(Vec2 p) override;

@@ -10,6 +10,8 @@
 #include "platform/ui/joystick.hpp"
 #include "platform/ui/ui_element.hpp"
 #include "platform/ui/ui_input_field.hpp"
+#include "platform/ui/ui_keyboard.hpp"
+#include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 
@@ -37,7 +39,9 @@ const UiScrollView* ClipOf(const GameObject* o) {
     return sv && sv->enabled && sv->clip ? sv : nullptr;
 }
 
-void DrawNode(const GameObject* o, const UiFrame& f, float scale, DrawList& out) {
+// `skip`: a subtree drawn elsewhere (the modal panel, drawn last).
+void DrawNode(const GameObject* o, const UiFrame& f, float scale, DrawList& out,
+              const GameObject* skip = nullptr) {
     Color tint = Color::White();
     for (const auto& comp : o->components())
         if (const auto* e = dynamic_cast<const UiElement*>(comp.get()); e && e->enabled)
@@ -55,8 +59,8 @@ void DrawNode(const GameObject* o, const UiFrame& f, float scale, DrawList& out)
     }
     for (const Transform* ch : o->transform.children()) {
         const GameObject* child = ch->gameObject();
-        if (!Visible(child)) continue;
-        DrawNode(child, f.Child(child->GetComponent<UiRect>(), child->transform), scale, out);
+        if (!Visible(child) || child == skip) continue;
+        DrawNode(child, f.Child(child->GetComponent<UiRect>(), child->transform), scale, out, skip);
     }
     if (clip) out.Add(DrawList::Command::Kind::PopClip);
 }
@@ -79,15 +83,26 @@ GameObject* HitNode(const GameObject* o, const UiFrame& f, Vec2 p) {
     return nullptr;
 }
 
-// The element that takes a touch landing on `o`: the nearest one up the tree.
+// The element that takes a touch landing on `o`: the nearest one up the tree, not beyond a
+// canvas or a modal panel.
 UiElement* HandlerFor(GameObject* o) {
     for (; o; o = o->parent()) {
         for (const auto& comp : o->components())
             if (auto* e = dynamic_cast<UiElement*>(comp.get()); e && e->enabled && e->HandlesTouches())
                 return e;
         if (o->GetComponent<Canvas>()) break;
+        if (const auto* p = o->GetComponent<UiPanel>(); p && p->enabled && p->modal) break;
     }
     return nullptr;
+}
+
+// The last shown modal panel of a subtree in drawing order.
+void FindModal(const GameObject* o, UiPanel*& top) {
+    if (auto* p = o->GetComponent<UiPanel>(); p && p->enabled && p->modal) top = p;
+    for (const Transform* ch : o->transform.children()) {
+        const GameObject* child = ch->gameObject();
+        if (Visible(child)) FindModal(child, top);
+    }
 }
 
 UiScrollView* ScrollAbove(const UiElement* e) {
@@ -121,7 +136,41 @@ bool UiEvents::FrameOf(const GameObject* obj, UiFrame& out, Canvas** canvasOut) 
     return true;
 }
 
+bool UiEvents::CentreOf(const GameObject* obj, Vec2& screen) {
+    Canvas* canvas = nullptr;
+    UiFrame f;
+    if (!FrameOf(obj, f, &canvas)) return false;
+    screen = canvas->ToScreen(f.Apply((f.localMin() + f.localMax()) * 0.5f));
+    return true;
+}
+
+UiPanel* UiEvents::TopModal() {
+    UiPanel* top = nullptr;
+    for (const Canvas* c : Canvas::Ordered())
+        if (CanvasLive(c)) FindModal(c->gameObject, top);
+    return top;
+}
+
+bool UiEvents::Within(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+UiElement* UiEvents::HandlerAt(Vec2 screen) {
+    GameObject* hit = HitTest(screen);
+    return hit ? HandlerFor(hit) : nullptr;
+}
+
 GameObject* UiEvents::HitTest(Vec2 screen) {
+    // A modal panel takes every touch: its own widgets', or its own.
+    if (UiPanel* modal = TopModal()) {
+        Canvas* canvas = nullptr;
+        UiFrame f;
+        if (FrameOf(modal->gameObject, f, &canvas))
+            if (GameObject* hit = HitNode(modal->gameObject, f, canvas->FromScreen(screen))) return hit;
+        return modal->gameObject;
+    }
     const std::vector<Canvas*> order = Canvas::Ordered();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Canvas* c = *it;
@@ -132,8 +181,17 @@ GameObject* UiEvents::HitTest(Vec2 screen) {
 }
 
 void UiEvents::Draw(DrawList& out) {
-    for (const Canvas* c : Canvas::Ordered())
-        if (CanvasLive(c)) DrawNode(c->gameObject, RootFrame(c), c->scale(), out);
+    UiPanel* modal = TopModal();
+    const GameObject* skip = modal ? modal->gameObject : nullptr;
+    const std::vector<Canvas*> order = Canvas::Ordered();
+    for (const Canvas* c : order)
+        if (CanvasLive(c) && !c->overModals) DrawNode(c->gameObject, RootFrame(c), c->scale(), out, skip);
+    Canvas* canvas = nullptr;
+    UiFrame f;
+    if (modal && FrameOf(modal->gameObject, f, &canvas)) DrawNode(modal->gameObject, f, canvas->scale(), out);
+    for (const Canvas* c : order)
+        if (CanvasLive(c) && c->overModals) DrawNode(c->gameObject, RootFrame(c), c->scale(), out, skip);
+    UiKeyboard::Draw(out);
 }
 
 float UiEvents::KeyboardAxis() {
@@ -150,12 +208,14 @@ void UiEvents::SetFocus(UiInputField* field) {
 }
 
 void UiEvents::Reset() {
+    UiKeyboard::Reset();
     captures_.clear();
     focused_.reset();
     lastAxis_ = 0;
 }
 
 void UiEvents::Began(Touch& t) {
+    UiKeyboard::TouchSeen();
     GameObject* hit = HitTest(t.screen);
     UiElement* handler = hit ? HandlerFor(hit) : nullptr;
     if (UiInputField* f = focused_.get(); f && static_cast<UiElement*>(f) != handler) f->EndEdit();
@@ -239,12 +299,16 @@ void UiEvents::Process() {
                     break;
                 }
 
+    // Before the text field: the Enter that ends an edit presses nothing else. A field that
+    // a button pressed by this Enter focused keeps its focus: that Enter was the button's.
+    UiInputField* typing = focused_.get();
+    UiKeyboard::Process();
     if (UiInputField* f = focused_.get()) {
         if (!Live(f)) {
             f->EndEdit();
         } else {
             if (!Input::textTyped.empty()) f->Type(Input::textTyped);
-            if (Input::GetKeyDown(Key::Enter) && focused_.get() == f) f->EndEdit();
+            if (Input::GetKeyDown(Key::Enter) && focused_.get() == f && f == typing) f->Submit();
         }
     }
 

@@ -13,6 +13,7 @@ class Canvas;
 class GameObject;
 class UiElement;
 class UiInputField;
+class UiPanel;
 struct Touch;
 
 // Routes the frame's input snapshot through the UI and draws the canvases.
@@ -25,6 +26,10 @@ struct Touch;
 // Input::horizontal is the sum of the joysticks and the keyboard (arrows, A/D), written
 // while any of them is in use or has just been let go, so a bot or test that writes the
 // axis directly keeps it while the devices rest.
+//
+// While a modal panel is shown (the topmost one, UiPanel::modal) it alone takes touches and
+// it is drawn after every canvas. The keyboard's part (Tab, arrows, Enter on buttons) is
+// UiKeyboard's, run after the touches.
 class UiEvents {
 public:
     static void Process();
@@ -32,8 +37,16 @@ public:
 
     // The topmost blocking element's object under a canvas pixel, or null.
     static GameObject* HitTest(Vec2 screen);
+    // The element a touch beginning at a canvas pixel goes to (null: none, or the world's).
+    static UiElement* HandlerAt(Vec2 screen);
+    // The topmost shown modal panel, or null.
+    static UiPanel* TopModal();
+    // Whether `o` lies in `root`'s subtree (or is it).
+    static bool Within(const GameObject* o, const GameObject* root);
     // The canvas-space frame of a UI object (false when it is under no active canvas).
     static bool FrameOf(const GameObject* obj, UiFrame& out, Canvas** canvas = nullptr);
+    // The canvas pixel at the centre of a UI object's rectangle (false as for FrameOf).
+    static bool CentreOf(const GameObject* obj, Vec2& screen);
 
     static float KeyboardAxis();
     static UiInputField* focused() { return focused_.get(); }

@@ -46,7 +46,7 @@ void UiInputField::Type(std::string_view typed) {
             }
         } else if (cp == '\r' || cp == '\n') {
             if (changed) Changed();
-            EndEdit();
+            Submit();
             return;
         } else {
             changed = Append(cp) || changed;
@@ -66,6 +66,14 @@ void UiInputField::EndEdit() {
     focused_ = false;
     if (UiEvents::focused() == this) UiEvents::SetFocus(nullptr);
     const auto copy = onEndEdit;
+    for (const auto& fn : copy)
+        if (fn) fn(text);
+}
+
+void UiInputField::Submit() {
+    if (!focused_) return;
+    EndEdit();
+    const auto copy = onSubmit;
     for (const auto& fn : copy)
         if (fn) fn(text);
 }

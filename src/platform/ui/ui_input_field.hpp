@@ -26,6 +26,8 @@ public:
     TextAlign alignment = TextAlign::Left;
     std::vector<std::function<void(const std::string&)>> onValueChanged;
     std::vector<std::function<void(const std::string&)>> onEndEdit;
+    // An edit ended with Enter (after onEndEdit): the text is sent, as a form's button would.
+    std::vector<std::function<void(const std::string&)>> onSubmit;
 
     // Replaces the text (bad UTF-8 repaired, control characters dropped, the cap applied).
     void SetText(std::string_view s);
@@ -35,6 +37,8 @@ public:
     bool focused() const { return focused_; }
     void Focus();
     void EndEdit();
+    // Ends the edit as Enter does: onEndEdit, then onSubmit.
+    void Submit();
 
     bool HandlesTouches() const override { return true; }
     void OnTouchDown(Vec2 p) override;

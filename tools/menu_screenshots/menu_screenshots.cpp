@@ -1,0 +1,214 @@
+// Renders the menu and its player screen off-screen into PNG files:
+//   menu_screenshots OUTDIR
+// menu_<lang>_l<level>.png, player_<lang>_l<level>.png for levels 0, 2 and 5 in English and
+// Spanish, and in both languages the upgrade list and info (level 5), the end of the character
+// list (level 6) and the ability list (level 3); in both languages the store's four pages
+// (store<page>_<lang>.png, store1_wait: the coin video's countdown), the codes page after a
+// good and a bad code (redeem_ok, redeem_error) and in a build without codes (redeem_none_en),
+// the gift ready, waiting, with its shortening offered and just opened (gift_*), and the
+// share window (share_<lang>.png).
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "game_modules.hpp"
+#include "menu/menu_controller.hpp"
+#include "menu/player_custom.hpp"
+#include "menu/gift_controller.hpp"
+#include "menu/redeem_codes.hpp"
+#include "services/browser_share_provider.hpp"
+#include "services/facebook_manager.hpp"
+#include "services/social_service.hpp"
+#include "menu/store_controller.hpp"
+#include "platform/ui/ui_input_field.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/front_end.hpp"
+#include "platform/sdl/sdl_context.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/system.hpp"
+#include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_scroll_view.hpp"
+#include "progress/data_controller.hpp"
+
+namespace fs = std::filesystem;
+using namespace grim;
+
+namespace {
+// A player who has played a while: some characters, upgrades and alerts.
+void Seasoned(DataController& d, int level, int idiom) {
+    d.level = level;
+    d.idiom = idiom;
+    d.xp = level > 0 ? DataController::llevels[static_cast<size_t>(level - 1)] + 10 : 5;
+    d.coins = 140;
+    d.gems = 2;
+    d.sound = false;
+    d.tutC = d.tutC2 = true;
+    for (int n : {3, 7, 12, 19}) d.playersB[static_cast<size_t>(n)] = true;
+    d.cplayer = level >= 2 ? 12 : 0;
+    if (level >= 2) {
+        for (int k : {0, 1, 3, 7, 16, 19, 24}) d.playerUpgrades[static_cast<size_t>(k)] = 2;
+        d.playerUpgrades[3] = 4;
+        d.playerUp[0] = true;
+        d.playerAlert[4] = true;
+    }
+    if (level >= 5) {
+        d.playerUp[7] = d.playerUp[16] = d.playerUp[24] = true;
+        d.playerAlert[3] = d.playerAlert[9] = d.playerAlert[10] = true;
+        d.cAbility = 3;
+    }
+}
+
+bool Save(FrontEnd& front, const fs::path& file) {
+    front.Render();
+    const bool ok = front.SaveScreenshot(file.string());
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
+    return ok;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: menu_screenshots OUTDIR\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    const fs::path data = out / "data";
+    DataFolder::SetOverride(data);
+    Log::SetEcho(false);
+    RegisterGameModules();
+    SdlContext sdl(false);
+    int failures = 0;
+    // A change to the record before the menu starts, for the next runs.
+    std::function<void(DataController&)> prepare;
+    auto run = [&](const std::string& name, int level, int idiom,
+                   const std::function<void(Engine&, PlayerCustom*)>& act) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Random::Seed(7);
+        auto backend = SdlRenderer::OffScreen();
+        if (!backend) {
+            std::fprintf(stderr, "no off-screen renderer\n");
+            ++failures;
+            return;
+        }
+        Engine engine;
+        FrontEnd front(engine, std::move(backend));
+        front.renderEveryFrame = false;
+        DataController::AddToScene(engine.scene());
+        engine.RunFrames(1);
+        DataController& d = *DataController::instance;
+        d.LoadData();
+        Seasoned(d, level, idiom);
+        if (prepare) prepare(d);
+        d.SaveData();
+        engine.LoadSceneNow("Menu");
+        engine.RunFrames(2);
+        act(engine, PlayerCustom::instance.get());
+        engine.RunFrames(2);
+        if (!Save(front, out / name)) ++failures;
+    };
+    const char* langs[2] = {"en", "es"};
+    for (int idiom = 0; idiom < 2; ++idiom)
+        for (int level : {0, 2, 5}) {
+            const std::string suffix =
+                std::string(langs[idiom]) + "_l" + std::to_string(level) + ".png";
+            run("menu_" + suffix, level, idiom, [](Engine&, PlayerCustom*) {});
+            run("player_" + suffix, level, idiom, [](Engine&, PlayerCustom* pc) {
+                if (MenuController* m = MenuController::instance.get()) m->OpenScreen(0);
+                (void)pc;
+            });
+        }
+    for (int idiom = 0; idiom < 2; ++idiom) {
+        const std::string lang = langs[idiom];
+        run("list_" + lang + ".png", 5, idiom, [](Engine&, PlayerCustom* pc) {
+            MenuController::instance->OpenScreen(0);
+            pc->UpgradeSelect(1);
+        });
+        run("info_" + lang + ".png", 5, idiom, [](Engine&, PlayerCustom* pc) {
+            MenuController::instance->OpenScreen(0);
+            pc->UpgradeSelect(1);
+            pc->AskUpgrade(24);
+        });
+        // A locked slot's message over the screen.
+        run("unlock_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom* pc) {
+            MenuController::instance->OpenScreen(0);
+            pc->UpgradeSelect(2);
+            e.RunFrames(12);
+        });
+        // The end of the character list: the gem characters, the gold one and the squad.
+        run("characters_" + lang + ".png", 6, idiom, [](Engine& e, PlayerCustom* pc) {
+            MenuController::instance->OpenScreen(0);
+            e.RunFrames(1);
+            if (auto* v = pc->playerButtons[0]->gameObject->GetComponentInParent<UiScrollView>())
+                v->ScrollBy({0, 1000});
+        });
+        run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
+            MenuController::instance->OpenScreen(0);
+            pc->SetAbilityPanel();
+        });
+    }
+    // The store's pages, and the codes page after a good and a bad code (a code table made
+    // here: the build's own codes are never known to this tool).
+    RedeemCodes::Use(RedeemCodes::Make({"", "", "", "SHOT-CODE"}, "screenshots", 1000));
+    for (int idiom = 0; idiom < 2; ++idiom) {
+        const std::string lang = langs[idiom];
+        for (int page = 0; page < StoreController::kPages; ++page)
+            run("store" + std::to_string(page) + "_" + lang + ".png", 3, idiom,
+                [page](Engine&, PlayerCustom*) { MenuController::instance->OpenStore(page); });
+        run("store1_wait_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            StoreController::instance->PlusCoinsVideo();
+            MenuController::instance->OpenStore(StoreController::kCoinsPage);
+            e.RunFrames(1);
+        });
+        for (const char* code : {"SHOT-CODE", "shot-code"})
+            run(std::string("redeem_") + (code[0] == 'S' ? "ok_" : "error_") + lang + ".png", 3,
+                idiom, [code](Engine& e, PlayerCustom*) {
+                    StoreController* sc = StoreController::instance.get();
+                    MenuController::instance->OpenStore(StoreController::kCodesPage);
+                    sc->input->SetText(code);
+                    sc->AddPromo();
+                    e.RunFrames(40);
+                });
+    }
+    // The gift: ready, waiting (the shortening on its cool-down, then offered), just opened.
+    const uint64_t now = static_cast<uint64_t>(LocalClock::NowTicks());
+    const uint64_t minute = 60ULL * 10'000'000ULL;
+    for (int idiom = 0; idiom < 2; ++idiom) {
+        const std::string lang = langs[idiom];
+        run("gift_ready_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) { e.RunFrames(1); });
+        prepare = [now, minute](DataController& d) {
+            d.giftTime = now - 25 * minute;
+            d.plusGiftTime = now - minute;
+        };
+        run("gift_wait_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom*) {});
+        prepare = [now, minute](DataController& d) {
+            d.giftTime = now - 25 * minute;
+            d.plusGiftTime = now - 10 * minute;
+        };
+        run("gift_shorten_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom*) {});
+        prepare = nullptr;
+        run("gift_opened_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            MenuController::instance->gift->GetComponent<GiftController>()->OnOpen();
+            e.RunFrames(110);
+        });
+        run("share_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            SocialService::SetShared(
+                std::make_unique<BrowserShareProvider>("https://social.example/share?u="));
+            FacebookManager::SetStoreLink("https://store.example/grimstake");
+            FacebookManager::instance->FeedShare();
+            e.RunFrames(2);
+        });
+    }
+    SocialService::SetShared(nullptr);
+    RedeemCodes::Reset();
+    run("redeem_none_en.png", 3, 0, [](Engine&, PlayerCustom*) {
+        MenuController::instance->OpenStore(StoreController::kCodesPage);
+    });
+    return failures ? 1 : 0;
+}
