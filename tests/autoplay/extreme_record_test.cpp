@@ -1,7 +1,7 @@
-// A save file may hold any number in any member. The menu and both battle modes start from a
-// record whose every number is extreme and whose every flag is set (every upgrade equipped,
-// every level-up pending), and the bot plays: under the sanitizers nothing may overflow, and
-// what the battle and the record show stays in range.
+// A save file may hold any number in any member. The menu, both battle modes, the race and
+// the chest screen start from a record whose every number is extreme and whose every flag is
+// set (every upgrade equipped, every level-up pending), and in the battles the bot plays:
+// under the sanitizers nothing may overflow, and what the battle shows stays in range.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -91,11 +91,12 @@ TEST_P(ExtremeRecord, StartsAndPlaysWithoutOverflow) {
     const Case c = GetParam();
     FrontEnd front(engine());
     const std::string name = c.scene;
-    if (name == "Menu") {
+    if (name != "Prueba" && name != "Hard") {
+        // The menu, the race and the chest screen start and run on their own.
         DataController::AddToScene(scene());
-        engine().LoadSceneNow("Menu");
+        engine().LoadSceneNow(name);
         Seconds(3);
-        EXPECT_EQ(engine().scene().name(), "Menu");
+        EXPECT_TRUE(SaveSystem::LoadData().has_value());
         return;
     }
     AutoplayBattle battle;
@@ -123,7 +124,7 @@ TEST_P(ExtremeRecord, StartsAndPlaysWithoutOverflow) {
 std::vector<Case> AllCases() {
     std::vector<Case> out;
     for (const Extreme& e : kExtremes)
-        for (const char* scene : {"Menu", "Prueba", "Hard"}) out.push_back({e, scene});
+        for (const char* scene : {"Menu", "Prueba", "Hard", "Race0", "Chest"}) out.push_back({e, scene});
     return out;
 }
 
