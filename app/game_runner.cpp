@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/system/asset_folders.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
 #include "progress/data_controller.hpp"
@@ -65,6 +66,7 @@ int GameRunner::Run(const Options& opt) {
         std::fprintf(stderr, "grimstake: unknown scene %s (see --help)\n", first.c_str());
         return 2;
     }
+    Log::Write(AssetFolders::Report());
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
     AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
     if (!botFolder.error().empty()) {

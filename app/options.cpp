@@ -43,6 +43,8 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "  --dump-save FILE      print a save file as JSON and exit\n"
            "  --contact-sheet FILE  draw every sprite set, labelled, into FILE as PNG and exit\n"
            "  --fullscreen          start in full screen\n"
+           "  --log FILE            write the diagnostic log to FILE instead of standard error\n"
+           "  --version             print the version and exit\n"
            "  --help                this text\n";
 }
 
@@ -71,6 +73,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         std::string_view v;
         if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--headless") {
             out.headless = true;
         } else if (a == "--fullscreen") {
@@ -109,6 +113,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!name(out.dumpSave)) return false;
         } else if (a == "--contact-sheet") {
             if (!name(out.contactSheet)) return false;
+        } else if (a == "--log") {
+            if (!name(out.logFile)) return false;
         } else {
             error = "unknown option " + std::string(a);
             return false;

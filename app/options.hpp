@@ -8,6 +8,7 @@ namespace grim {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
@@ -21,6 +22,7 @@ struct Options {
     std::string screenshot;
     std::string dumpSave;
     std::string contactSheet;
+    std::string logFile;  // empty: the log goes to stderr
 };
 
 // The longest --seconds: half of what the game clock (integer microseconds in 64 bits)

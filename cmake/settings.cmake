@@ -59,5 +59,16 @@ file(CHMOD ${GRIM_REDEEM_CODES_FILE} FILE_PERMISSIONS OWNER_READ OWNER_WRITE)
 unset(redeem_lines)
 unset(redeem_old)
 
+# Installed, the hand-written and the generated files share one data folder; the game finds it
+# from its own executable, so an installed tree can be moved as a whole.
+include(GNUInstallDirs)
+set(GRIM_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/grimstake)
+file(RELATIVE_PATH GRIM_INSTALLED_ASSET_DIR ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/grimstake)
+# The desktop's name for the game (launcher, metainfo and icon files) and the icon's sizes.
+set(GRIM_APP_ID io.github.grimstake.Grimstake)
+set(GRIM_APP_DEVELOPER_ID io.github.grimstake)
+set(GRIM_ICON_SIZES 16 22 24 32 48 64 128 256 512)
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/settings.hpp.in
                ${CMAKE_BINARY_DIR}/generated/grim/settings.hpp @ONLY)

@@ -2,6 +2,6 @@
 
 namespace grim {
 
-const char* BuildVersion() { return "1.0.0"; }
+const char* BuildVersion() { return GRIM_VERSION; }
 
 }  // namespace grim

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "director/battle_layers.hpp"
-#include "grim/settings.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "platform/system/asset_folders.hpp"
 #include "platform/system/log.hpp"
 
 namespace grim {
@@ -60,7 +60,7 @@ void MapLayout::RegisterAttacher(const std::string& kind, Attacher fn) {
 }
 
 std::string MapLayout::PathOf(int mapNumber) {
-    return std::string(settings::kAssetDir) + "/maps/map" + std::to_string(mapNumber) + ".json";
+    return (AssetFolders::HandWritten() / "maps" / ("map" + std::to_string(mapNumber) + ".json")).string();
 }
 
 nlohmann::json MapLayout::Read(const std::string& path) {

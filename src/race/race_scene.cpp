@@ -8,7 +8,6 @@
 #include "catalogue/sm.hpp"
 #include "director/battle_layers.hpp"
 #include "director/map_layout.hpp"
-#include "grim/settings.hpp"
 #include "platform/animation/animation_clip.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/animation/animator_controller.hpp"
@@ -21,6 +20,7 @@
 #include "platform/render/follow_camera.hpp"
 #include "platform/render/particle_burst.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/system/asset_folders.hpp"
 #include "platform/system/resources.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_builder.hpp"
@@ -239,7 +239,7 @@ struct Screen {
 }  // namespace
 
 std::string RaceScene::PathOf(int mapNumber) {
-    return std::string(settings::kAssetDir) + "/races/race" + std::to_string(mapNumber) + ".json";
+    return (AssetFolders::HandWritten() / "races" / ("race" + std::to_string(mapNumber) + ".json")).string();
 }
 
 GameObject* RaceScene::BuildAvatar(Scene& s, Vec2 feet) {

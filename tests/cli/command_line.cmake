@@ -63,11 +63,17 @@ foreach(scene ${scenes})
   endif()
 endforeach()
 
-# No display: one line that points to --headless, at once, instead of an invisible game.
-expect_refusal(1 "no window could be opened: no display"
-               ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-               ${GAME} --seconds 30 --data-dir ${DIR})
-expect_refusal(1 "--headless runs without one"
-               ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-               ${GAME} --seconds 30 --data-dir ${DIR})
+# No display: one line that points to --headless, at once, instead of an invisible game
+# (after the log's line on where the game's files come from).
+foreach(expected "no window could be opened: no display" "--headless runs without one")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+                          ${GAME} --seconds 30 --data-dir ${DIR}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+  string(REGEX MATCHALL "grimstake:[^\n]*\n" refusals "${err}")
+  list(LENGTH refusals count)
+  string(FIND "${err}" "${expected}" at)
+  if(NOT rc EQUAL 1 OR NOT count EQUAL 1 OR at EQUAL -1 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "a start without a display: exit ${rc}, ${count} refusals, expected 1 and one with '${expected}':\n${err}${out}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${DIR}")

@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 
-#include "platform/system/log.hpp"
 #include "platform/core/frame_pacer.hpp"
 #include "platform/core/random.hpp"
+#include "platform/system/asset_folders.hpp"
+#include "platform/system/log.hpp"
+#include "platform/system/resources.hpp"
 #include "platform/system/system.hpp"
 #include "support/headless.hpp"
 
@@ -58,6 +61,90 @@ TEST(DataFolderTest, UnwritableFolderIsReportedWithOneLine) {
     EXPECT_FALSE(DataFolder::Writable());
     EXPECT_EQ(Log::Lines().size(), 2u);
     DataFolder::Reset();
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(LogTest, LogFileTakesEveryLineAndAnUnwritableOneIsRefused) {
+    test::TempDir tmp;
+    const auto file = tmp.path() / "game.log";
+    std::ofstream(file) << "an older run\n";
+    std::string error;
+    ASSERT_TRUE(Log::ToFile(file.string(), error)) << error;
+    Log::SetEcho(false);  // silences stderr only: the file was asked for
+    Log::Write("first line");
+    Log::Write("second line");
+    // Flushed line by line, so the file reads complete while the game still runs.
+    EXPECT_EQ(ReadAll(file), "first line\nsecond line\n");
+    EXPECT_TRUE(Log::Contains("second line"));
+
+    EXPECT_FALSE(Log::ToFile((tmp.path() / "missing" / "game.log").string(), error));
+    EXPECT_FALSE(error.empty());
+    Log::Write("third line");  // a refused file leaves the open one in place
+    Log::CloseFile();
+    Log::Write("after closing");
+    EXPECT_EQ(ReadAll(file), "first line\nsecond line\nthird line\n");
+}
+
+TEST(AssetFoldersTest, InstalledFolderBesideTheExecutableWinsWhenItHoldsTheIndex) {
+    test::TempDir tmp;
+    const auto exe = tmp.path() / "prefix" / "bin" / "grimstake";
+    const auto installed = AssetFolders::InstalledFor(exe);
+    EXPECT_TRUE(installed.string().rfind((tmp.path() / "prefix").string(), 0) == 0) << installed;
+    std::filesystem::create_directories(installed / "maps");
+    std::ofstream(installed / "maps" / "map1.json") << "{}";
+    const std::vector<std::filesystem::path> build = AssetFolders::Roots();
+
+    // No index yet: a half-installed folder is not taken; the build's folders stay.
+    EXPECT_TRUE(AssetFolders::LocateFrom(exe));
+    EXPECT_EQ(AssetFolders::Roots(), build);
+
+    std::ofstream(installed / "catalogue.json") << "{}";
+    EXPECT_TRUE(AssetFolders::LocateFrom(exe));
+    EXPECT_EQ(AssetFolders::Report(), "Game files from " + installed.string());
+    EXPECT_EQ(AssetFolders::HandWritten(), installed);
+    EXPECT_EQ(AssetFolders::Generated(), installed);
+    EXPECT_EQ(AssetFolders::Roots(), std::vector<std::filesystem::path>{installed});
+    Resources::ResetRoots();
+    EXPECT_EQ(Resources::Resolve("maps/map1", {".json"}), installed / "maps" / "map1.json");
+
+    AssetFolders::Reset();
+    Resources::ResetRoots();
+    EXPECT_EQ(Resources::Roots(), build);
+}
+
+TEST(AssetFoldersTest, FromTheBuildTreeTheBuildsFoldersHold) {
+    const auto self = AssetFolders::RunningExecutable("test_platform");
+    EXPECT_EQ(self.filename(), "test_platform");
+    EXPECT_TRUE(AssetFolders::LocateFrom(self));
+    EXPECT_EQ(AssetFolders::Report().rfind("Game files from ", 0), 0u) << AssetFolders::Report();
+    EXPECT_TRUE(std::filesystem::is_regular_file(AssetFolders::Generated() / "catalogue.json"));
+    EXPECT_TRUE(std::filesystem::is_directory(AssetFolders::HandWritten() / "maps"));
+    AssetFolders::Reset();
+}
+
+TEST(AssetFoldersTest, ProgramNameWithoutFolderIsLookedUpInPath) {
+    test::TempDir tmp;
+    const auto plain = tmp.path() / "plain", bin = tmp.path() / "bin";
+    std::filesystem::create_directories(plain);
+    std::filesystem::create_directories(bin);
+    std::ofstream(plain / "grimstake") << "not a program";  // not executable: skipped
+    std::ofstream(bin / "grimstake") << "#!/bin/sh\n";
+    std::filesystem::permissions(bin / "grimstake", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const std::string path = ":" + plain.string() + ":" + (tmp.path() / "missing").string() + ":" +
+                             bin.string();
+    EXPECT_EQ(AssetFolders::FromArgument("grimstake", path), bin / "grimstake");
+    EXPECT_EQ(AssetFolders::FromArgument("grimstake", plain.string()), std::filesystem::path());
+    EXPECT_EQ(AssetFolders::FromArgument("", path), std::filesystem::path());
+    // A name with a folder stands as it is, made absolute.
+    EXPECT_EQ(AssetFolders::FromArgument(bin / "grimstake", ""), bin / "grimstake");
+    EXPECT_TRUE(AssetFolders::FromArgument("./grimstake", "").is_absolute());
 }
 
 TEST(RandomTest, RangesIncludeBothEndsAndSeedsRepeat) {

@@ -25,7 +25,7 @@ const TotemLook kTotemLooks[TotemArt::kTotems] = {
     {"fruklan", H("#7a3a8a"), H("#ffd040"), H("#e84a6a"), 3},
 };
 
-constexpr int kW = 140, kH = 270;
+constexpr int kW = TotemArt::kWidth, kH = TotemArt::kHeight;
 
 // One carved face block spanning [top, top + h].
 void Face(Painter& p, const TotemLook& t, double top, double h, int style) {
@@ -135,6 +135,8 @@ void DrawStand(SvgDocument& doc) {
 }
 
 }  // namespace
+
+void TotemArt::Draw(SvgDocument& doc, int number) { DrawTotem(doc, kTotemLooks[number]); }
 
 void TotemArt::Generate(AssetCatalogue& catalogue) const {
     nlohmann::ordered_json names = nlohmann::ordered_json::array();

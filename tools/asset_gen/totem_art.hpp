@@ -10,7 +10,10 @@ namespace grim::art {
 class TotemArt {
   public:
     static constexpr int kTotems = 4;
+    static constexpr int kWidth = 140, kHeight = 270;
     void Generate(AssetCatalogue& catalogue) const;
+    // Totem `number` (0 .. kTotems - 1) drawn into `doc` at 0,0, kWidth x kHeight pixels.
+    static void Draw(SvgDocument& doc, int number);
 };
 
 }  // namespace grim::art

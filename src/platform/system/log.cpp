@@ -1,7 +1,9 @@
 #include "platform/system/log.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace grim {
@@ -13,6 +15,11 @@ std::vector<std::string>& Store() {
 bool& Echo() {
     static bool echo = true;
     return echo;
+}
+// Never closed at exit: a line written from a late destructor still finds it open.
+std::FILE*& File() {
+    static std::FILE* file = nullptr;
+    return file;
 }
 }  // namespace
 
@@ -62,7 +69,12 @@ void Log::Write(std::string_view line) {
     // Bounded so that a long soak run cannot grow the log without end.
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back(Printable(line));
-    if (Echo()) std::fprintf(stderr, "%s\n", lines.back().c_str());
+    if (std::FILE* f = File()) {
+        std::fprintf(f, "%s\n", lines.back().c_str());
+        std::fflush(f);
+    } else if (Echo()) {
+        std::fprintf(stderr, "%s\n", lines.back().c_str());
+    }
 }
 
 const std::vector<std::string>& Log::Lines() { return Store(); }
@@ -75,5 +87,22 @@ bool Log::Contains(std::string_view line) {
 void Log::Clear() { Store().clear(); }
 
 void Log::SetEcho(bool on) { Echo() = on; }
+
+bool Log::ToFile(const std::string& file, std::string& error) {
+    // "e": the browser's child process does not inherit the log.
+    std::FILE* f = std::fopen(file.c_str(), "we");
+    if (!f) {
+        error = std::strerror(errno);
+        return false;
+    }
+    CloseFile();
+    File() = f;
+    return true;
+}
+
+void Log::CloseFile() {
+    if (File()) std::fclose(File());
+    File() = nullptr;
+}
 
 }  // namespace grim

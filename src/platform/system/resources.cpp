@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "grim/settings.hpp"
+#include "platform/system/asset_folders.hpp"
 #include "platform/system/asset_json.hpp"
 #include "platform/system/log.hpp"
 
@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 struct Store {
-    std::vector<fs::path> roots{fs::path(settings::kAssetDir),
-                                fs::path(settings::kGeneratedAssetDir)};
+    std::vector<fs::path> roots = AssetFolders::Roots();
     std::vector<std::unique_ptr<Sprite>> sprites;
     std::map<std::pair<std::string, float>, const Sprite*> spriteByFile;
     std::map<std::pair<std::string, float>, const Sprite*> spriteByName;  // misses too
@@ -194,7 +193,7 @@ void Resources::SetRoots(std::vector<fs::path> roots) {
 }
 
 void Resources::ResetRoots() {
-    SetRoots({fs::path(settings::kAssetDir), fs::path(settings::kGeneratedAssetDir)});
+    SetRoots(AssetFolders::Roots());
 }
 
 const std::vector<fs::path>& Resources::Roots() { return S().roots; }

@@ -27,9 +27,9 @@ public:
 
     static int spriteCount();
 
-    // Roots searched in order; the default is the build's asset folders.
+    // Roots searched in order; the default is the game's asset folders (AssetFolders).
     static void SetRoots(std::vector<std::filesystem::path> roots);
-    static void ResetRoots();  // back to the build's asset folders
+    static void ResetRoots();  // back to the game's asset folders
     static const std::vector<std::filesystem::path>& Roots();
     // The file a resource path names, or empty.
     static std::filesystem::path Resolve(std::string_view path,

@@ -1,0 +1,22 @@
+# Every option the game's --help lists is described in its manual page.
+# GAME: the game's executable; MAN: the configured manual page.
+execute_process(COMMAND ${GAME} --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--help failed (${rc})")
+endif()
+file(READ ${MAN} man)
+string(REGEX MATCHALL "--[a-z][a-z-]*" options "${help}")
+list(REMOVE_DUPLICATES options)
+list(LENGTH options count)
+if(count LESS 5)
+  message(FATAL_ERROR "too few options in --help:\n${help}")
+endif()
+foreach(option ${options})
+  # roff writes each dash as \-; the option is described under its own .B/.BI line.
+  string(REPLACE "-" "\\-" escaped "${option}")
+  string(FIND "${man}" "\n.B ${escaped}\n" plain)
+  string(FIND "${man}" "\n.BI ${escaped} " with_value)
+  if(plain EQUAL -1 AND with_value EQUAL -1)
+    message(FATAL_ERROR "${option} from --help has no entry in ${MAN}")
+  endif()
+endforeach()
