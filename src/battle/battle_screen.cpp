@@ -118,6 +118,12 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     canvas->AddComponent<Canvas>()->sortingOrder = 10;
     auto* screen = canvas->AddComponent<BattleScreen>();
     screen->director = &gc;
+    // The battle's own music, looping under the effects while the sound is on.
+    auto* music = s.CreateObject("Music", gc.gameObject)->AddComponent<AudioSource>();
+    music->clip = Resources::LoadClip("Sounds/battleMusic");
+    music->loop = true;
+    music->volume = kMusicVolume;
+    screen->music = music;
     auto text = [&](const std::string& field, GameObject* o, float size, Color c = kInk,
                     TextAlign align = TextAlign::Center) {
         screen->texts[field] = Label(o, "", size, c, align);
@@ -157,7 +163,10 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
          TextAlign::Left);
 
     // Wave, totem life and countdown: top centre.
-    text("waveText", Ui(s, canvas, "WaveText", {0.5f, 1}, {0, -34}, {240, 48}), 40);
+    text("waveText", Ui(s, canvas, "WaveText", {0.5f, 1}, {0, -34}, {300, 48}), 40);
+    GameObject* hard = Ui(s, canvas, "HardMode", {0.5f, 1}, {0, -112}, {260, 30}, gc.hardMode);
+    hard->AddComponent<UiImage>()->color = {0.78f, 0.16f, 0.12f, 0.92f};
+    text("hardMode", Ui(s, hard, "Text", {0.5f, 0.5f}, {0, 0}, {250, 28}), 20, Color::White());
     GameObject* bar = Ui(s, canvas, "DefendBar", {0.5f, 1}, {0, -78}, {320, 26});
     Picture(bar, "UI/Panels#4")->preserveAspect = false;
     GameObject* fill = Ui(s, bar, "DefendLife", {0, 0.5f}, {4, 0}, {312, 18});
@@ -167,7 +176,8 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     gc.defendLifeObj = fill;
     gc.defendBarScale = 1;
     text("countDownText", Ui(s, canvas, "CountDown", {0.5f, 0.5f}, {0, 150}, {240, 100}), 84, kGold);
-    GameObject* best = Ui(s, canvas, "NewBest", {0.5f, 1}, {0, -124}, {320, 40}, false);
+    screen->countDown = screen->texts["countDownText"];
+    GameObject* best = Ui(s, canvas, "NewBest", {0.5f, 1}, {0, gc.hardMode ? -150.0f : -124.0f}, {320, 40}, false);
     text("newBestT", best, 30, kGold);
     gc.nwB = best;
     GameObject* alert = Ui(s, canvas, "Alert", {0.5f, 0.5f}, {0, 120}, {96, 64}, false);
@@ -187,13 +197,15 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Picture(hack, "UI/Controls#20");
     gc.hackBtn = hack;
 
-    // Both weapon slots: top right, under the buttons, clear of the fire controls.
+    // Both weapon slots: top right, under the buttons, clear of the fire controls. One frame
+    // holds the weapon's icon (left, placed by the shop panel), the ammunition (room for
+    // "120/999") and the level (right).
     for (int slot = 1; slot <= 2; ++slot) {
-        const float y = slot == 1 ? -104.0f : -162.0f;
-        GameObject* box = Ui(s, canvas, "Slot" + std::to_string(slot), {1, 1}, {-110, y}, {180, 52});
+        const float y = slot == 1 ? -106.0f : -168.0f;
+        GameObject* box = Ui(s, canvas, "Slot" + std::to_string(slot), {1, 1}, {-148, y}, {256, 58});
         Picture(box, "UI/Panels#3")->preserveAspect = false;
-        text(slot == 1 ? "ammoText" : "ammoText2", Ui(s, box, "Ammo", {0, 0.5f}, {62, 0}, {110, 40}), 26);
-        text(slot == 1 ? "gunL1Text" : "gunL2Text", Ui(s, box, "Level", {1, 0.5f}, {-26, 0}, {40, 40}), 26, kGold);
+        text(slot == 1 ? "ammoText" : "ammoText2", Ui(s, box, "Ammo", {0, 0.5f}, {146, 5}, {112, 32}), 24);
+        text(slot == 1 ? "gunL1Text" : "gunL2Text", Ui(s, box, "Level", {1, 0.5f}, {-36, 0}, {36, 36}), 24, kGold);
     }
 
     // The level-up banner.
@@ -215,24 +227,32 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Picture(pi, "Players/Joe#0")->raycastTarget = false;
     gc.playerI = pi;
 
-    // The game-over panel: wave reached, the continue offer, restart, menu, triple coins.
-    GameObject* over = Panel(s, canvas, "GameOverPanel", {560, 420});
+    // The game-over panel: its title, the wave reached and the battle's figures, the
+    // continue offer, restart, menu, triple coins.
+    GameObject* over = Panel(s, canvas, "GameOverPanel", {620, 560});
     gc.gameOverPanel = over->parent();
-    text("waveScoreT", Ui(s, over, "WaveScore", {0.5f, 1}, {0, -50}, {500, 56}), 46, kRust);
-    GameObject* contLabel = Ui(s, over, "ContinueT", {0.5f, 1}, {0, -120}, {500, 44}, false);
-    text("continueT", contLabel, 34, kDark);
-    GameObject* contB = button(Ui(s, over, "ContinueB", {0.5f, 0.5f}, {-60, 10}, {96, 96}, false), "ContinueB");
+    text("gameOverTitle", Ui(s, over, "Title", {0.5f, 1}, {0, -66}, {540, 56}), 46, kRust);
+    text("waveScoreT", Ui(s, over, "WaveScore", {0.5f, 1}, {0, -114}, {500, 40}), 32, kDark);
+    for (int i = 0; i < 4; ++i) {
+        const float x = -198.0f + 132.0f * static_cast<float>(i);
+        GameObject* fig = Ui(s, over, "Figure" + std::to_string(i), {0.5f, 1}, {x, -176}, {130, 70});
+        text("figureLabel" + std::to_string(i), Ui(s, fig, "Label", {0.5f, 1}, {0, -12}, {130, 24}), 18, kDark);
+        text("figureValue" + std::to_string(i), Ui(s, fig, "Value", {0.5f, 0}, {0, 18}, {130, 36}), 28, kRust);
+    }
+    GameObject* contLabel = Ui(s, over, "ContinueT", {0.5f, 1}, {0, -246}, {500, 40}, false);
+    text("continueT", contLabel, 32, kDark);
+    GameObject* contB = button(Ui(s, over, "ContinueB", {0.5f, 0.5f}, {-60, -24}, {88, 88}, false), "ContinueB");
     Picture(contB, "UI/Controls#18");
-    GameObject* cancelB = button(Ui(s, over, "CancelB", {0.5f, 0.5f}, {70, 10}, {72, 72}, false), "CancelB");
+    GameObject* cancelB = button(Ui(s, over, "CancelB", {0.5f, 0.5f}, {70, -24}, {68, 68}, false), "CancelB");
     Picture(cancelB, "UI/Controls#12");
-    GameObject* times = Ui(s, over, "ContinueTimes", {0.5f, 0.5f}, {0, -60}, {300, 32}, false);
-    text("continueTimes", times, 24, kDark);
+    GameObject* times = Ui(s, over, "ContinueTimes", {0.5f, 0.5f}, {0, -88}, {300, 30}, false);
+    text("continueTimes", times, 22, kDark);
     screen->offer = {contLabel, contB, cancelB, times};
-    GameObject* restartB = button(Ui(s, over, "RestartB", {0.5f, 0}, {-80, 70}, {88, 88}), "RestartB");
+    GameObject* restartB = button(Ui(s, over, "RestartB", {0.5f, 0}, {-80, 66}, {84, 84}), "RestartB");
     Picture(restartB, "UI/Controls#11");
     gc.restartB = restartB;
-    Picture(button(Ui(s, over, "MenuB", {0.5f, 0}, {80, 70}, {88, 88}), "MenuB"), "UI/Controls#10");
-    GameObject* x3 = button(Ui(s, over, "X3CoinsB", {0.5f, 0.5f}, {0, 10}, {200, 80}, false), "X3CoinsB");
+    Picture(button(Ui(s, over, "MenuB", {0.5f, 0}, {80, 66}, {84, 84}), "MenuB"), "UI/Controls#10");
+    GameObject* x3 = button(Ui(s, over, "X3CoinsB", {0.5f, 0.5f}, {0, -34}, {200, 76}, false), "X3CoinsB");
     Picture(x3, "UI/Buttons#3")->preserveAspect = false;
     Label(Ui(s, x3, "Text", {0.5f, 0.5f}, {0, 0}, {190, 70}), "x3", 40, {0.25f, 0.15f, 0.05f, 1});
     gc.x3coinsB = x3;
@@ -353,6 +373,13 @@ void BattleScreen::LateUpdate() {
     // What the director only flags.
     if (GameObject* hint = gc->defendTextFirst.get())
         if (hint->activeSelf() != gc->defendTextFirstShown) hint->SetActive(gc->defendTextFirstShown);
+    // "New Best" shows for a few seconds after the wave that set it.
+    if (gc->newBestShown && !newBestWasShown_) newBestLeft_ = kNewBestSeconds;
+    newBestWasShown_ = gc->newBestShown;
+    if (newBestLeft_ > 0) {
+        newBestLeft_ -= Time::unscaledDeltaTime();
+        if (newBestLeft_ <= 0) gc->newBestShown = newBestWasShown_ = false;
+    }
     if (GameObject* best = gc->nwB.get())
         if (best->activeSelf() != gc->newBestShown) best->SetActive(gc->newBestShown);
 
@@ -376,6 +403,31 @@ void BattleScreen::LateUpdate() {
             if (UiText* t = it->second.get()) t->text = gc->*field;
     if (UiText* t = texts["tutoText"].get())
         t->text = gc->tutoText[static_cast<size_t>(std::clamp(tutoStep, 0, 6))];
+    const int lang = es ? 1 : 0;
+    // The wave's number with its label; the game-over panel's title and figures.
+    if (UiText* t = texts["waveText"].get(); t && !gc->waveText.empty())
+        t->text = BattleTexts::WaveScore(lang) + gc->waveText;
+    if (UiText* t = texts["hardMode"].get()) t->text = BattleTexts::HardMode(lang);
+    if (const GameObject* panel = gc->gameOverPanel.get(); panel && panel->activeSelf()) {
+        if (UiText* t = texts["gameOverTitle"].get()) t->text = BattleTexts::GameOverTitle(lang);
+        const int figures[4] = {std::max(gc->BestWave(), gc->wave), gc->pointsEarned, gc->kills, gc->ccoins};
+        for (int i = 0; i < 4; ++i) {
+            if (UiText* t = texts["figureLabel" + std::to_string(i)].get()) t->text = BattleTexts::Figure(lang, i);
+            if (UiText* t = texts["figureValue" + std::to_string(i)].get()) t->text = std::to_string(figures[i]);
+        }
+    }
+    // An open shop list takes the middle of the screen: the countdown moves up beside the life
+    // bar, smaller, so that both stay readable.
+    if (UiText* t = countDown.get()) {
+        const GameObject* list = gc->shopList.get();
+        const bool listOpen = list && list->activeInHierarchy();
+        if (auto* r = t->gameObject->GetComponent<UiRect>()) {
+            r->anchorMin = r->anchorMax = listOpen ? Vec2{0.5f, 1} : Vec2{0.5f, 0.5f};
+            r->SetAnchoredPosition(listOpen ? Vec2{214, -78} : Vec2{0, 150});
+            r->size = listOpen ? Vec2{90, 50} : Vec2{240, 100};
+        }
+        t->fontSize = listOpen ? 46 : 84;
+    }
     if (UiText* t = texts["hintText"].get()) t->text = es ? "Defiende tu totem!" : "Defend your totem!";
     // The second slot shows while it is open.
     if (GameObject* slot2 = gameObject->Find("Slot2"))
@@ -393,6 +445,15 @@ void BattleScreen::LateUpdate() {
     const bool offerShown = gc->gameOverTrigger == "Continue";
     for (auto& w : offer)
         if (GameObject* o = w.get(); o && o->activeSelf() != offerShown) o->SetActive(offerShown);
+    // The music follows the sound switch and falls silent for the game-over sound.
+    if (AudioSource* m = music.get()) {
+        const bool want = d && d->sound && !gc->gameOver;
+        if (want != musicOn_) {
+            if (want) m->Play();
+            else m->Stop();
+            musicOn_ = want;
+        }
+    }
     Flash(Time::unscaledDeltaTime());
 }
 

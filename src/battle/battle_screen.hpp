@@ -10,6 +10,7 @@
 
 namespace grim {
 
+class AudioSource;
 class GameController;
 class Scene;
 class Sprite;
@@ -25,6 +26,8 @@ class UiText;
 class BattleScreen : public Component {
 public:
     static constexpr int kHearts = 12;  // 6 + 2 x the highest level of the hearts upgrade
+    static constexpr float kNewBestSeconds = 4;  // "New Best" shows this long
+    static constexpr float kMusicVolume = 0.35f;  // under the effects, which play at 1
 
     // Registers the screen with every battle scene, the totem's behaviour on the maps and
     // the continue's template.
@@ -39,6 +42,8 @@ public:
     // The texts the screen writes, by the director's field they show.
     std::map<std::string, Weak<UiText>> texts;
     Weak<UiImage> soundImage, levelUpImage, blood, barFill;
+    Weak<UiText> countDown;
+    Weak<AudioSource> music;
     std::vector<Weak<GameObject>> offer;  // the continue offer's widgets
     int tutoStep = 0;
     // Moves the tutorial panel to its next text; the last one closes it.
@@ -51,6 +56,9 @@ public:
 private:
     void FindPlayer();
     void Flash(float dt);
+    bool musicOn_ = false;
+    bool newBestWasShown_ = false;
+    float newBestLeft_ = 0;
     int seenFlashes_ = 0;
     int seenDefendLife_ = -1;
     float flashLeft_ = 0;

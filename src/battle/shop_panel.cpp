@@ -33,7 +33,8 @@ namespace grim {
 namespace {
 
 // Layout of the panel, in reference pixels of the 1280 x 720 canvas.
-constexpr float kPanelW = 700, kPanelH = 330;
+// The list lies under the HUD's top row and the countdown, above the defences' health bars.
+constexpr float kPanelW = 700, kPanelH = 282;
 constexpr float kRowH = 86;
 constexpr float kButtonW = 150, kButtonH = 64;
 
@@ -97,8 +98,9 @@ GameObject* List(Scene& s, GameObject* viewport, const char* name, int rows) {
     return list;
 }
 
-GameObject* RowIcon(Scene& s, GameObject* row, const Sprite* sp) {
-    GameObject* icon = Ui(s, "Icon", row, {0, 0.5f}, {48, 0}, {70, 70});
+// A row's picture; weapons get a wide box, so that long guns are not drawn thin.
+GameObject* RowIcon(Scene& s, GameObject* row, const Sprite* sp, bool wide = false) {
+    GameObject* icon = Ui(s, "Icon", row, {0, 0.5f}, {wide ? 66.0f : 48.0f, 0}, wide ? Vec2{118, 66} : Vec2{70, 70});
     auto* img = icon->AddComponent<UiImage>(sp);
     img->preserveAspect = true;
     img->raycastTarget = false;
@@ -160,9 +162,9 @@ void BuildWeaponList(Scene& s, GameObject* viewport, GameController& gc,
     const bool es = d && d->idiom == 1;
     for (int w = 0; w < 10; ++w) {
         GameObject* row = Row(s, list, w, "Weapon");
-        GameObject* icon = RowIcon(s, row, nullptr);
+        GameObject* icon = RowIcon(s, row, nullptr, true);
         gc.weaponsI[static_cast<size_t>(w)] = icon->GetComponent<UiImage>();
-        Text(s, "Name", row, {0, 0.5f}, {190, 0}, {200, 40}, ShopPanel::WeaponName(w, es), 26,
+        Text(s, "Name", row, {0, 0.5f}, {230, 0}, {200, 40}, ShopPanel::WeaponName(w, es), 26,
              TextAlign::Left);
         levels.emplace_back(LevelLabel(s, row));
         UiButton* buy = ListButton(s, row, "Buy", -kButtonW / 2 - 12, kGreen, "Buy");
@@ -193,30 +195,39 @@ void BuildWeaponList(Scene& s, GameObject* viewport, GameController& gc,
     }
 }
 
-// Makes one of the battle screen's weapon slots (its ammunition and level texts) a button that
-// switches to it, with the weapon's icon on its left.
+// Makes one of the battle screen's weapon slots a button that switches to it: the whole frame
+// takes the touch (its picture shows bright for the slot in use), and the weapon's icon sits
+// inside its left end.
 UiButton* SlotButton(Scene& s, GameObject* slot, Weak<UiImage>& icon) {
     if (!slot) return nullptr;
-    constexpr float kIconW = 82;
-    const Vec2 box =
-        slot->GetComponent<UiRect>() ? slot->GetComponent<UiRect>()->size : Vec2{180, 52};
-    GameObject* b =
-        Ui(s, "SlotButton", slot, {0, 0.5f}, {-kIconW, 0}, {box.x + kIconW, box.y}, {0, 0.5f});
-    // A faint highlight: the slot in use shows it brighter.
-    auto* img = b->AddComponent<UiImage>();
-    img->color = {1, 1, 1, 0.07f};
-    b->AddComponent<UiButton>();
-    GameObject* i = Ui(s, "Icon", b, {0, 0.5f}, {kIconW / 2, 0}, {kIconW - 8, box.y + 10});
+    auto* b = slot->AddComponent<UiButton>();
+    GameObject* i = Ui(s, "Icon", slot, {0, 0.5f}, {GameController::kSlotIcon.x / 2 + 10, 0},
+                       GameController::kSlotIcon);
     auto* ii = i->AddComponent<UiImage>();
     ii->preserveAspect = true;
     ii->raycastTarget = false;
+    ii->enabled = false;  // until a weapon is shown in it
     icon = ii;
-    return b->GetComponent<UiButton>();
+    return b;
 }
 
 void AttachShopSpot(GameObject* o, const nlohmann::json& entry, const AssetJson::Where& where) {
     auto* shop = o->AddComponent<Shopping>();
     shop->type = AssetJson::Integer(entry, "type", 1, where);
+    // Its mark on the ground (the spot's box stands on it), under the avatar and the defences.
+    GameObject* mark = o->scene().CreateObject("Marker", o);
+    const auto* box = o->GetComponent<BoxCollider2D>();
+    const float h = box ? box->size.y : 1.2f, w = box ? box->size.x : 1.6f;
+    mark->transform.localPosition = {0, -h / 2 - 0.12f, 0};
+    mark->transform.localScale = {w / 1.8f, 1.1f, 1};
+    mark->AddComponent<SpriteRenderer>(SM::SpriteRef("Items/ShopMarker#0"), -16);
+}
+
+// The marks are pale until the avatar stands on one: a defence place's lights gold, the
+// weapon shop's blue.
+Color MarkerColour(int type, bool lit) {
+    if (!lit) return {1, 1, 1, 0.7f};
+    return type == 1 ? Color{1, 0.8f, 0.15f, 1} : Color{0.3f, 0.75f, 1, 1};
 }
 
 // The ammunition box: the box picture, and over it the price tag (hidden until an offer).
@@ -267,7 +278,7 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
 
     // The shop panel: open while the avatar stands at a shop spot between waves.
     GameObject* panel =
-        Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -104}, {kPanelW, kPanelH}, {0.5f, 1});
+        Ui(s, "ShopList", canvas, {0.5f, 1}, {0, -150}, {kPanelW, kPanelH}, {0.5f, 1});
     auto* bg = panel->AddComponent<UiImage>(SM::SpriteRef("UI/Panels#1"));
     if (!bg->sprite) bg->color = {0.1f, 0.12f, 0.16f, 0.88f};
     // The keyboard's Tab reaches its buttons (the arrows walk the avatar).
@@ -283,6 +294,8 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
     for (Shopping* sp : spots) {
         sp->shop = panel;
         sp->scr = scr;
+        if (GameObject* mark = sp->gameObject->Find("Marker"))
+            self->markers.emplace_back(sp, mark->GetComponent<SpriteRenderer>());
     }
 
     // The battle screen's two weapon slots become the slot buttons; the second opens with the
@@ -295,11 +308,11 @@ ShopPanel* ShopPanel::Build(Scene& s, GameController& gc) {
     UiButton* b1 = SlotButton(s, slots[0], gc.weap1);
     UiButton* b2 = SlotButton(s, slots[1], gc.weap2);
     if (b1) {
-        b1->gameObject->GetComponent<UiImage>()->color.a = 0.25f;
         b1->AddListener([weak] {
             if (GameController* g = weak.get()) g->ChangeWeapon(1);
         });
-        UiText* badge = Text(s, "Auto", b1->gameObject, {0, 1}, {41, 6}, {80, 20}, "AUTO", 16);
+        // Under the ammunition, inside the frame of the slot in use.
+        UiText* badge = Text(s, "Auto", b1->gameObject, {0, 0}, {146, 13}, {80, 14}, "AUTO", 12);
         badge->color = {1, 0.85f, 0.3f, 1};
         badge->bold = true;
         self->autoBadge = badge->gameObject;
@@ -337,6 +350,9 @@ void ShopPanel::LateUpdate() {
     }
     for (size_t k = 0; k < names.size(); ++k)
         if (UiText* t = names[k].get()) t->text = g->towerT[k];
+    for (auto& [spot, mark] : markers)
+        if (Shopping* sp = spot.get())
+            if (SpriteRenderer* r = mark.get()) r->color = MarkerColour(sp->type, sp->avatarOn());
 }
 
 void ShopPanel::Register() {

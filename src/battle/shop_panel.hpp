@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/handle.hpp"
@@ -10,6 +12,8 @@ namespace grim {
 class GameController;
 class GameObject;
 class Scene;
+class Shopping;
+class SpriteRenderer;
 class UiText;
 
 // The shop's screen: the panel that opens at a shop spot (the defence list or the weapon
@@ -20,6 +24,8 @@ public:
     Weak<GameController> gc;
     Weak<GameObject> autoBadge;         // shown while the slot in use fires automatically
     std::array<Weak<UiText>, 8> names;  // the defence list's names (the director's towerT)
+    // Each shop spot's mark on the ground, lit while the avatar stands on it.
+    std::vector<std::pair<Weak<Shopping>, Weak<SpriteRenderer>>> markers;
 
     // The map attachers ("ShopSpot", "AmmoBox") and the battle contribution that builds the
     // panel and wires every shop spot to it.

@@ -42,6 +42,14 @@ std::string BattleTexts::Resume(int l) { return Pick(l, "Resume", "Resumir"); }
 std::string BattleTexts::GoodJob(int l) { return Pick(l, "Good Job!", "Bien hecho!"); }
 std::string BattleTexts::ContinueQ(int l) { return Pick(l, "Continue?", "Continuar?"); }
 std::string BattleTexts::NewBest(int l) { return Pick(l, "New Best", "Nuevo Record"); }
+std::string BattleTexts::GameOverTitle(int l) { return Pick(l, "Game Over", "Fin de la partida"); }
+std::string BattleTexts::Figure(int l, int which) {
+    static constexpr const char* kFigures[4][2] = {
+        {"Best wave", "Mejor ronda"}, {"Points", "Puntos"}, {"Kills", "Bajas"}, {"Coins", "Monedas"}};
+    if (which < 0 || which > 3) return "";
+    return Pick(l, kFigures[which][0], kFigures[which][1]);
+}
+std::string BattleTexts::HardMode(int l) { return Pick(l, "HARD MODE", "MODO DIFICIL"); }
 
 std::string BattleTexts::Tutorial(int l, int step) {
     if (step < 0 || step > 6) return {};

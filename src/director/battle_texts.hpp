@@ -22,6 +22,10 @@ public:
     static std::string GoodJob(int lang);
     static std::string ContinueQ(int lang);
     static std::string NewBest(int lang);
+    static std::string GameOverTitle(int lang);
+    // The game-over panel's figures: 0 best wave, 1 points earned, 2 zombies killed, 3 coins.
+    static std::string Figure(int lang, int which);
+    static std::string HardMode(int lang);  // the battle screen's mark of a hard battle
     static std::string Tutorial(int lang, int step);  // steps 0..6
     static std::string TowerName(int lang, int kind);  // empty for other kinds
     // The weapon's picture in a camouflage, as "Folder#index" of the sprite catalogue.

@@ -197,6 +197,7 @@ void GameController::InvokeBoss() {
 
 void GameController::EnemyDead() {
     enemiesAlive -= 1;
+    kills += 1;
     if (DataController* d = DataController::instance.get()) d->Xpplus(currentMap / 3 + 1);
     if (enemiesAlive > 0 || waveOver) return;
     if (tuto && wave >= 3) {
@@ -268,6 +269,7 @@ void GameController::PlusPoints(int x) {
     }
     if (x2p) x = SatMul(x, 2);
     points = SatAdd(points, int64_t{x} + extraPoints);
+    pointsEarned = SatAdd(pointsEarned, int64_t{x} + extraPoints);
     UpdateText();
 }
 

@@ -63,6 +63,10 @@ public:
     int points = 0;
     int extraPoints = 0;
     int ccoins = 0;
+    // The battle's own tally for the game-over panel: points earned (before any spending)
+    // and zombies killed.
+    int pointsEarned = 0;
+    int kills = 0;
     std::array<int, 10> towerCost{};
     std::array<int, 10> weaponCost{};
     int towerSellPrice[8][5]{};
@@ -110,6 +114,8 @@ public:
 
     // A zombie or boss died (called exactly once per death).
     void EnemyDead();
+    // The current map's best wave in this battle's mode (0 without a record).
+    int BestWave() const;
     void ShopOn(bool a);
 
     // Delayed steps.
@@ -160,6 +166,10 @@ public:
     Shopping* ShopSpot(int n) const;
     // Shows weapon w in its camouflage on an icon: a slot icon at the weapon's own size
     // (`slotSize`), a list icon fitted into its box.
+    // A slot's icon fits this box (the left end of the slot's frame); the slot in use shows
+    // its frame at full strength, the other one faded.
+    static constexpr Vec2 kSlotIcon{84, 44};
+    static constexpr float kSlotInUse = 1, kSlotIdle = 0.5f;
     void ShowWeaponIcon(UiImage* icon, int w, bool slotSize = true) const;
     // ---- end of defence shop and weapon loadout ----
 

@@ -86,6 +86,12 @@ void GameController::GameOver() {
     if (BattleAvatar* p = BattleAvatar::current.get()) p->Dead();
 }
 
+int GameController::BestWave() const {
+    const DataController* d = DataController::instance.get();
+    if (!d || currentMap < 1 || currentMap > 8) return 0;
+    return hardMode ? d->hardBest[currentMap - 1] : d->waveBest[currentMap - 1];
+}
+
 void GameController::UpdateBest() {
     DataController* d = DataController::instance.get();
     if (!d || currentMap < 1 || currentMap > 8) return;

@@ -1,5 +1,7 @@
 // The director's shop side: buying, upgrading and selling defences on the shop spots, and
 // the weapon loadout with its two slots and the ammunition.
+#include <algorithm>
+
 #include "catalogue/sm.hpp"
 #include "director/battle_texts.hpp"
 #include "director/buy_ammo.hpp"
@@ -47,11 +49,15 @@ void GameController::ShowWeaponIcon(UiImage* icon, int w, bool slotSize) const {
     if (!s) s = SM::SpriteRef(BattleTexts::WeaponSprite(w, 0));
     if (!s) return;
     icon->sprite = s;
+    icon->enabled = true;
     if (!slotSize) return;
     icon->SetNativeSize();
-    if (auto* r = icon->gameObject->GetComponent<UiRect>())
-        r->size = {r->size.x * kIconScale[w].x * kIconArtScale,
-                   r->size.y * kIconScale[w].y * kIconArtScale};
+    if (auto* r = icon->gameObject->GetComponent<UiRect>()) {
+        Vec2 size{r->size.x * kIconScale[w].x * kIconArtScale, r->size.y * kIconScale[w].y * kIconArtScale};
+        // Long barrels shrink the whole weapon rather than poke out of the frame.
+        const float fit = std::min({1.0f, kSlotIcon.x / std::max(size.x, 1.0f), kSlotIcon.y / std::max(size.y, 1.0f)});
+        r->size = size * fit;
+    }
 }
 
 Shopping* GameController::ShopSpot(int n) const {
@@ -181,8 +187,8 @@ void GameController::WeaponLayout(int x) {
             b->interactable = true;
             b->gameObject->SetActive(true);
         }
-        SetAlpha(ImageOf(weaponB1), 0.07f);
-        SetAlpha(ImageOf(weaponB2), 0.25f);
+        SetAlpha(ImageOf(weaponB1), kSlotIdle);
+        SetAlpha(ImageOf(weaponB2), kSlotInUse);
         currentButton = 2;
         gunlevel2 = 1;
     }
@@ -195,8 +201,8 @@ void GameController::ChangeWeapon(int x) {
     if (x != 1 && x != 2) return;
     if (x == 2 && !secondWeapon) return;  // slot 2 is not open yet
     SetWeapon(1, x);
-    SetAlpha(ImageOf(x == 1 ? weaponB1 : weaponB2), 0.25f);
-    if (secondWeapon || x == 2) SetAlpha(ImageOf(x == 1 ? weaponB2 : weaponB1), 0.07f);
+    SetAlpha(ImageOf(x == 1 ? weaponB1 : weaponB2), kSlotInUse);
+    if (secondWeapon || x == 2) SetAlpha(ImageOf(x == 1 ? weaponB2 : weaponB1), kSlotIdle);
     currentButton = x;
     if (::grim::BuyAmmo* box = bA.get()) box->ChangeWeapon();
 }

@@ -56,6 +56,7 @@ public:
     void OpenList();
     void CloseList();
     Buttons& ButtonsOf(int kind);
+    bool avatarOn() const { return avatarInside_ > 0; }
 
 private:
     int avatarInside_ = 0;  // the avatar's colliders overlapping the spot

@@ -207,6 +207,12 @@ void MenuController::LayOutChests() {
         SetText(chestC[static_cast<size_t>(button)], std::to_string(count));
         ++lchest;
     }
+    // The chest hint follows the last chest shown.
+    if (GameObject* hint = tutChes.get(); hint && !chestPos.empty())
+        if (UiRect* r = hint->GetComponent<UiRect>()) {
+            const size_t last = static_cast<size_t>(std::clamp(lchest - 1, 0, static_cast<int>(chestPos.size()) - 1));
+            r->SetAnchoredPosition({chestPos[last].x + 66, chestPos[last].y});
+        }
 }
 
 void MenuController::ShowModeLocks() {
@@ -225,6 +231,17 @@ void MenuController::SetPanel(int x) {
     }
     const std::array<Weak<GameObject>*, 4> panels{&normalP, &raceP, &hardP, &onlineP};
     for (size_t i = 0; i < panels.size(); ++i) Show(*panels[i], static_cast<int>(i) == x);
+    MarkMode(x);
+}
+
+void MenuController::MarkMode(int x) {
+    shownMode = x;
+    for (size_t i = 0; i < modeImages.size(); ++i) {
+        const bool on = static_cast<int>(i) == x;
+        if (UiImage* img = modeImages[i].get()) img->color = on ? Color::White() : Color{0.6f, 0.6f, 0.64f, 1};
+        if (UiText* t = modesText[i].get()) t->color.a = on ? 1 : 0.75f;
+        Show(modeChosen[i], on);
+    }
 }
 
 void MenuController::StartBattle(int x, const char* step, const char* sceneName) {

@@ -118,11 +118,19 @@ class MenuController : public Component, public VideoMenu {
     // Card texts the Spanish language writes over.
     std::vector<Weak<UiText>> levelUpT, upWeaponT, upTowerT, lupWeaponT, lupTowerT, tUpT,
         levelToName, abilityT, levelUpNameTower;
+    std::vector<std::pair<Weak<UiText>, int>> cardHeadings;  // each with its card's kind
 
     // Language: the check marks of the two language choices and the menu's own texts.
     std::vector<Weak<GameObject>> idiomCheck, idiomCheck2;
     std::array<Weak<UiText>, 4> modesText, buttonsText;
+    // The mode buttons (normal, race, hard, online) and their "chosen" arrows: the button of
+    // the map panel on show is bright with its arrow, the others dimmed.
+    std::array<Weak<UiImage>, 4> modeImages;
+    std::array<Weak<GameObject>, 4> modeChosen;
+    int shownMode = 0;
+    void MarkMode(int x);
     std::array<Weak<UiText>, 5> settingsText;
+    std::array<Weak<UiText>, 2> controlsText;
     std::array<Weak<UiText>, 18> tutoText;
     std::array<Weak<UiText>, 2> tutoEx;
     std::array<Weak<UiText>, 8> normalTitles, raceTitles, hardTitles;

@@ -43,6 +43,7 @@ void MenuController::CheckIdiom() {
     Write(modesText, MenuTexts::modes, idiom);
     Write(buttonsText, MenuTexts::buttons, idiom);
     Write(settingsText, MenuTexts::settings, idiom);
+    Write(controlsText, MenuTexts::controls, idiom);
     Write(tutoText, MenuTexts::tutorial, idiom);
     Write(tutoEx, MenuTexts::tutorialHints, idiom);
     Write(normalTitles, MenuTexts::mapTitles, idiom);

@@ -196,6 +196,8 @@ void MenuController::WriteSpanishCardTexts() {
     SetTexts(lupWeaponT, inGame);
     SetTexts(lupTowerT, inGame);
     SetTexts(tUpT, [](int k) { return MenuTexts::TotemUpgrade(k, es); });
+    for (auto& [heading, kind] : cardHeadings)
+        if (UiText* t = heading.get()) t->text = MenuTexts::CardHeading(kind, es);
     SetTexts(levelToName, [](int k) { return MenuTexts::TowerName(k, es); });
     SetTexts(abilityT, [](int k) {
         const char* t = MenuTexts::Get(MenuTexts::abilities, static_cast<size_t>(k), es);

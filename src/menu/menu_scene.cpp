@@ -330,7 +330,8 @@ struct Builder {
             const bool time = mode == 1;
             ui.Image("Star", b->gameObject, {0.5f, 0}, {time ? -56.0f : -34.0f, 20}, {26, 26},
                      time ? "UI/Race/00_clock" : "UI/Icons/07_star");
-            UiText* t = ui.Text("Best", b->gameObject, {0.5f, 0}, {time ? 17.0f : 22.0f, 20},
+            // Its number starts clear of the star's right tip.
+            UiText* t = ui.Text("Best", b->gameObject, {0.5f, 0}, {time ? 17.0f : 30.0f, 20},
                                 {time ? 110.0f : 90.0f, 28}, "0", 22, kInk);
             t->alignment = TextAlign::Left;
             best.push_back(t);
@@ -367,6 +368,11 @@ struct Builder {
                           {kModeW, 80}, md.sprite, Call(&m, &MenuController::SetPanel, md.index),
                           En(MenuTexts::modes[static_cast<size_t>(md.index)][0]), 22);
             m.modesText[static_cast<size_t>(md.index)] = UiBuilder::Label(b);
+            m.modeImages[static_cast<size_t>(md.index)] = b->gameObject->GetComponent<UiImage>();
+            UiImage* chosen = ui.Image("Chosen", b->gameObject, {0.5f, 0}, {0, -18}, {40, 40},
+                                       "UI/Icons/03_arrow_down", Color{1, 0.84f, 0.3f, 1});
+            chosen->raycastTarget = false;
+            m.modeChosen[static_cast<size_t>(md.index)] = chosen->gameObject;
             if (md.index > 0) {
                 GameObject* lock = ui.Image("Lock", b->gameObject, {1, 1}, {-12, -12}, {48, 48},
                                             "UI/Icons/05_lock")
@@ -376,6 +382,7 @@ struct Builder {
             }
             x += kModeStep;
         }
+        m.MarkMode(0);
         const std::array<Weak<GameObject>*, 3> panels{&m.normalP, &m.raceP, &m.hardP};
         for (int mode = 0; mode < 3; ++mode) {
             if (mode == 1 && !race) continue;
@@ -416,18 +423,23 @@ struct Builder {
             o->SetActive(false);
             m.chests[b] = o;
         }
-        GameObject* hint = ui.Object("ChestHint", canvas, {0.5f, 0}, {-20, 185}, {360, 120});
-        ui.Image("Arrow", hint, {0.5f, 0}, {0, 15}, {60, 60}, "UI/Icons/04_alert_arrow")
+        // The chest hint stands on the ground strip under the map cards, right of the chests
+        // (the menu puts it after the last one shown), its arrow pointing back at them.
+        GameObject* hint = ui.Object("ChestHint", canvas, {0.5f, 0}, {90, 70}, {340, 70});
+        hint->GetComponent<UiRect>()->pivot = {0, 0.5f};
+        ui.Image("Arrow", hint, {0, 0.5f}, {28, 0}, {52, 52}, "UI/Icons/04_alert_arrow")
             ->gameObject->transform.localRotation = 180;
-        m.tutoEx[1] = ui.Text("Text", hint, {0.5f, 1}, {0, -20}, {360, 40},
+        m.tutoEx[1] = ui.Text("Text", hint, {0, 0.5f}, {200, 0}, {270, 44},
                               En(MenuTexts::tutorialHints[1][0]), 26, kGold);
         m.tutoEx[1]->bold = true;
+        m.tutoEx[1]->alignment = TextAlign::Left;
         hint->SetActive(false);
         m.tutChes = hint;
 
-        // The level-1 guide stands by the chest row.
-        GameObject* lucas = FigureBuilder::PlayerFigure(ui, "Lucas", canvas, {0.5f, 0}, {-170, 40},
-                                                        0.8f, "Players/Lucas")
+        // The level-1 guide stands at the right end of the ground strip, clear of the totem's
+        // pedestal and of the map cards.
+        GameObject* lucas = FigureBuilder::PlayerFigure(ui, "Lucas", canvas, {0.5f, 0}, {575, 6},
+                                                        0.56f, "Players/Lucas")
                                 ->gameObject;
         lucas->SetActive(false);
         m.levelLucas = lucas;
@@ -539,20 +551,41 @@ struct Builder {
         m.settingsText[3] = UiBuilder::Label(cb);
 
         GameObject* controls = nullptr;
-        GameObject* controlsPanel = Overlay(ui, canvas, "Controls", {640, 480}, &controls);
+        GameObject* controlsPanel = Overlay(ui, canvas, "Controls", {900, 600}, &controls);
         Defaults(controlsPanel, {ui.Button("Close", controls, {1, 1}, {-24, -24}, {64, 64},
                                            "UI/Controls/12_close", Swap(controlsPanel, panel, &m))});
-        // Pictures and keys only: the same in every language.
-        const std::array<std::pair<const char*, const char*>, 4> keys{
-            {{"UI/Controls/00_joystick_base", "A  D   /   \u2190  \u2192"},
-             {"UI/Controls/02_jump", "\u2191"},
-             {"UI/Controls/03_fire", "\u25CF"},
-             {"UI/Controls/05_reload", "R"}}};
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const float y = 120 - static_cast<float>(i) * 90;
-            ui.Image("Icon", controls, {0.5f, 0.5f}, {-150, y}, {76, 76}, keys[i].first);
-            ui.Text("Keys", controls, {0.5f, 0.5f}, {60, y}, {300, 60}, keys[i].second, 30, kInk)
-                ->bold = true;
+        m.controlsText[0] = ui.Text("Title", controls, {0.5f, 1}, {0, -60}, {600, 56},
+                                    En(MenuTexts::controls[0][0]), 40, kInk);
+        m.controlsText[0]->bold = true;
+        // Every key beside the picture of its on-screen control, in two columns; the
+        // joystick drawn as the battle shows it, its knob on its base.
+        struct KeyRow {
+            const char* picture;
+            const char* keys;
+        };
+        const std::array<KeyRow, 8> rows{{{"", "A  D   \u2190  \u2192"},
+                                          {"UI/Controls/02_jump", "W   \u2191"},
+                                          {"UI/Controls/03_fire", ""},
+                                          {"UI/Controls/04_melee", "K"},
+                                          {"UI/Controls/05_reload", "R"},
+                                          {"UI/Controls/07_ability", "Q"},
+                                          {"UI/Controls/08_pause", "Esc   P"},
+                                          {"UI/Icons/11_check", "Tab  \u2190\u2191\u2192\u2193  Enter"}}};
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const float x = i < 4 ? -410.0f : 0.0f;
+            const float y = 140 - static_cast<float>(i % 4) * 100;
+            GameObject* icon = ui.Object("Key" + std::to_string(i), controls, {0.5f, 0.5f}, {x + 50, y}, {84, 84});
+            if (i == 0) {
+                ui.Image("Base", icon, {0.5f, 0.5f}, {0, 0}, {84, 84}, "UI/Controls/00_joystick_base");
+                ui.Image("Knob", icon, {0.5f, 0.5f}, {14, 0}, {38, 38}, "UI/Controls/01_joystick_knob");
+            } else {
+                ui.Image("Picture", icon, {0.5f, 0.5f}, {0, 0}, {84, 84}, rows[i].picture);
+            }
+            const char* keys = i == 2 ? MenuTexts::controls[1][0] : rows[i].keys;
+            UiText* t = ui.Text("Keys", controls, {0.5f, 0.5f}, {x + 250, y}, {300, 60}, keys, 28, kInk);
+            t->bold = true;
+            t->alignment = TextAlign::Left;
+            if (i == 2) m.controlsText[1] = t;
         }
         UiButton* kb = ui.Button("ControlsButton", window, {0.5f, 0}, {130, 90}, {230, 76},
                                  "UI/Buttons/00_green", Swap(panel, controlsPanel, &m),
@@ -590,8 +623,13 @@ struct Builder {
         return text;
     }
 
-    GameObject* Card(GameObject* cards, const std::string& name, const std::string& header) {
+    // A card of the level-up panel; `kind` 0 the player's level, 1 a weapon's, 2 a defence's,
+    // named by its heading.
+    GameObject* Card(GameObject* cards, const std::string& name, const std::string& header, int kind) {
         GameObject* c = ui.Fill(name, cards);
+        UiText* heading = ui.Text("Heading", c, {0.5f, 1}, {50, -54}, {560, 50}, MenuTexts::CardHeading(kind, 0), 40, kInk);
+        heading->bold = true;
+        m.cardHeadings.push_back({heading, kind});
         UiImage* star = ui.Image("Star", c, {0.5f, 1}, {-250, -70}, {96, 96}, "UI/Icons/07_star");
         ui.Text("Level", star->gameObject, {0.5f, 0.5f}, {0, -4}, {90, 60}, header, 36, kInk)
             ->bold = true;
@@ -608,20 +646,23 @@ struct Builder {
         for (int level = 1; level <= LevelUpRewards::kPlayerLevels; ++level) {
             const LevelUpRewards::PlayerLevel& r = LevelUpRewards::PlayerLevelRow(level);
             GameObject* c =
-                Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level));
+                Card(cards, "Level" + std::to_string(level), MenuTexts::LevelLabel(level), 0);
             int slot = 0;
             for (int kind = 2; kind >= 0; --kind)
-                if (r.chests[static_cast<size_t>(kind)] > 0)
-                    Tile(c, slot++, SpriteAt("Items/Chests", kind * 2),
-                         "x" + std::to_string(r.chests[static_cast<size_t>(kind)]));
+                if (r.chests[static_cast<size_t>(kind)] > 0) {
+                    std::string count = "x";  // built in steps: GCC 12 warns falsely on "x" + s
+                    count += std::to_string(r.chests[static_cast<size_t>(kind)]);
+                    Tile(c, slot++, SpriteAt("Items/Chests", kind * 2), count);
+                }
             for (int w : r.weapons)
                 Tile(c, slot++, SpriteAt(SM::WeaponFolder(w), 0), Shooting::Info(w).name);
             for (int t : r.towers)
                 m.levelToName[static_cast<size_t>(t)] =
                     Tile(c, slot++, SpriteAt("Icons/Defences", t), MenuTexts::TowerName(t, 0));
             for (int k : r.upgradeSlots)
+                // A new slot, open: the "add" sign, not the padlock of a locked one.
                 m.levelUpT[static_cast<size_t>(k)] = Tile(
-                    c, slot++, SpriteAt("Icons/PlayerUpgrades", 0), MenuTexts::UpgradeSlot(k, 0));
+                    c, slot++, SpriteAt("UI/Controls", 14), MenuTexts::UpgradeSlot(k, 0));
             for (int a : r.abilities)
                 m.abilityT[static_cast<size_t>(a)] =
                     Tile(c, slot++, SpriteAt("Icons/Abilities", a),
@@ -643,7 +684,7 @@ struct Builder {
         m.lupTowerT.resize(5);
         m.levelUpNameTower.resize(6);
         for (int n = 1; n <= LevelUpRewards::kWeaponLevels; ++n) {
-            GameObject* c = Card(cards, "Weapon" + std::to_string(n), MenuTexts::LevelLabel(n));
+            GameObject* c = Card(cards, "Weapon" + std::to_string(n), MenuTexts::LevelLabel(n), 1);
             int slot = 5;  // the second row: the first is the weapon's own picture
             for (int cam : LevelUpRewards::WeaponLevelRow(n).cammos)
                 Tile(c, slot++, SpriteAt("Guns/Cammos", cam), "");
@@ -656,7 +697,7 @@ struct Builder {
             m.levelPG[static_cast<size_t>(n - 1)] = c;
         }
         for (int n = 1; n <= 5; ++n) {
-            GameObject* c = Card(cards, "Tower" + std::to_string(n), MenuTexts::LevelLabel(n));
+            GameObject* c = Card(cards, "Tower" + std::to_string(n), MenuTexts::LevelLabel(n), 2);
             int slot = 5;
             if (n <= 3) {
                 m.upTowerT[static_cast<size_t>(n - 1)] =

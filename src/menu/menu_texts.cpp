@@ -1,5 +1,7 @@
 #include "menu/menu_texts.hpp"
 
+#include "director/battle_texts.hpp"
+
 namespace grim {
 
 const std::array<MenuTexts::Pair, 4> MenuTexts::modes{{
@@ -22,6 +24,11 @@ const std::array<MenuTexts::Pair, 5> MenuTexts::settings{{
     {nullptr, nullptr},
     {"Credits", "Creditos"},
     {"Controls", "Controles"},
+}};
+
+const std::array<MenuTexts::Pair, 2> MenuTexts::controls{{
+    {"Controls", "Controles"},
+    {"Space / J", "Espacio / J"},
 }};
 
 const std::array<MenuTexts::Pair, 18> MenuTexts::tutorial{{
@@ -116,6 +123,13 @@ bool MenuTexts::UnlockText(int x, int idiom, std::string& out) {
         return true;
     }
     return false;
+}
+
+std::string MenuTexts::CardHeading(int kind, int idiom) {
+    // The battle's level-up banner says the same.
+    if (kind == 1) return BattleTexts::GunLevelUp(idiom);
+    if (kind == 2) return BattleTexts::TowerLevelUp(idiom);
+    return "Level Up!";
 }
 
 std::string MenuTexts::LevelLabel(int level) {

@@ -21,6 +21,8 @@ class MenuTexts {
     static const std::array<Pair, 4> buttons;
     // Settings panel; entries 1 and 2 (nullptr) keep the scene's own text.
     static const std::array<Pair, 5> settings;
+    // The Controls panel's words: its title and the fire keys (the other keys are symbols).
+    static const std::array<Pair, 2> controls;
     // The three tutorial panels: 0, 1, 17 greet; 2..9 the first follow-up; 10..16 the second.
     static const std::array<Pair, 18> tutorial;
     // The two tutorial hints: close the panel with its x, open the chest.
@@ -41,6 +43,8 @@ class MenuTexts {
     static bool UnlockText(int x, int idiom, std::string& out);
     // The level as the menu shows it: its number below the top level, "x" at the top.
     static std::string LevelLabel(int level);
+    // The heading of a level-up card: 0 the player's level, 1 a weapon's, 2 a defence's.
+    static std::string CardHeading(int kind, int idiom);
 
     // Defence kind names 0..7; any other kind gives the empty text.
     static std::string TowerName(int kind, int idiom);

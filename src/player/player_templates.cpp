@@ -545,14 +545,21 @@ GameObject* PlayerTemplates::BuildAvatar(Scene& s, Vec2 feet) {
     return f.root;
 }
 
+namespace {
+// The on-screen controls' opacity: readable, with the battlefield showing through.
+constexpr float kControlAlpha = 0.6f;
+}  // namespace
+
 GameObject* PlayerTemplates::BuildJoystick(Scene& s, GameObject* canvas) {
     UiBuilder ui(s);
     GameObject* stick = ui.Object("Joystick", canvas, {0, 0}, {170, 150}, {220, 220});
-    ui.Image("Base", stick, {0.5f, 0.5f}, {0, 0}, {220, 220}, "UI/Controls/00_joystick_base")
-        ->raycastTarget = false;
+    UiImage* base = ui.Image("Base", stick, {0.5f, 0.5f}, {0, 0}, {220, 220}, "UI/Controls/00_joystick_base");
+    base->raycastTarget = false;
+    base->color.a = kControlAlpha;
     UiImage* knob =
         ui.Image("Knob", stick, {0.5f, 0.5f}, {0, 0}, {100, 100}, "UI/Controls/01_joystick_knob");
     knob->raycastTarget = false;
+    knob->color.a = kControlAlpha;
     stick->AddComponent<Joystick>()->handle = knob->gameObject;
     return stick;
 }
@@ -587,6 +594,10 @@ GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
         ui.Button("Reload", root, {1, 0}, {-300, 280}, {100, 100}, "UI/Controls/05_reload", [w] {
             if (Shooting* sh = w.get()) sh->Reload();
         });
+    // The controls cover the ground where zombies walk in: see-through, so that nothing
+    // hides behind them.
+    for (UiButton* b : {jump, fire, melee, reload})
+        if (auto* img = b->gameObject->GetComponent<UiImage>()) img->color.a = kControlAlpha;
     weapon.btnShoot = fire;
     weapon.btnHit = melee;
     weapon.shootAnim = fire->gameObject->AddComponent<Animator>(MakePulse("Shoot"));
@@ -608,6 +619,7 @@ Ability* PlayerTemplates::BuildAbilityButton(Scene& s, GameObject* canvas) {
     constexpr Vec2 kAt{-490, 110};
     UiButton* b = ui.Button("Ability", canvas, {1, 0}, kAt, {124, 124}, "UI/Controls/07_ability",
                             nullptr);
+    if (auto* img = b->gameObject->GetComponent<UiImage>()) img->color.a = kControlAlpha;
     auto* a = b->gameObject->AddComponent<Ability>();
     Weak<Ability> self(a);
     b->AddListener([self] {

@@ -116,7 +116,7 @@ TEST(AssetFiles, EveryClipTheGamePlaysIsAValidWav) {
         "land",    "run",         "playerHitClip", "defendHitClip", "gameOverClip", "success",
         "end",     "chaChing",    "error",         "overaud",       "foom",         "coinClip",
         "click",   "levelUpClip", "giftOpen",      "clickaud",      "appl",         "dupliAud",
-        "raceAud", "winClip",     "dianaS",        "menuMusic"};
+        "raceAud", "winClip",     "dianaS",        "menuMusic",     "battleMusic"};
     const fs::path& root = GeneratedTree::Root();
     const auto& sounds = GeneratedTree::Index()["sounds"];
     EXPECT_EQ(sounds.size(), clips.size());
@@ -144,11 +144,12 @@ TEST(AssetFiles, EveryClipTheGamePlaysIsAValidWav) {
         }
         const double seconds = static_cast<double>(n) / 44100;
         EXPECT_GT(seconds, 0.03);
-        EXPECT_LT(seconds, clip == "menuMusic" ? 30.0 : 3.0);
+        EXPECT_LT(seconds, clip.ends_with("Music") ? 30.0 : 3.0);
         EXPECT_GT(std::sqrt(sum / n), 500.0) << "nearly silent";
         EXPECT_LT(peak, 32767) << "clipped";
     }
     EXPECT_TRUE(sounds["menuMusic"]["loop"].get<bool>());
+    EXPECT_TRUE(sounds["battleMusic"]["loop"].get<bool>());
 }
 
 TEST(AssetFiles, GeneratingTwiceGivesTheSameBytes) {

@@ -121,7 +121,8 @@ TEST_F(Loadout, TheFirstWeaponBoughtOpensSlotTwoTheNextReplacesTheCurrentOne) {
     EXPECT_EQ(gc().gunType2, 2);
     EXPECT_EQ(gc().gunlevel2, 1);
     EXPECT_TRUE(gc().weaponB2->interactable);
-    EXPECT_FLOAT_EQ(gc().weaponB1->gameObject->GetComponent<UiImage>()->color.a, 0.07f);
+    EXPECT_LT(gc().weaponB1->gameObject->GetComponent<UiImage>()->color.a,
+              gc().weaponB2->gameObject->GetComponent<UiImage>()->color.a);
     // Equipped anew: the AK-17's full clip and reserve.
     EXPECT_EQ(gc().ammoClip2, 24);
     EXPECT_EQ(gc().ammoLeft2, 120);

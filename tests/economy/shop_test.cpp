@@ -13,6 +13,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/front_end.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/render/world_text.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/input.hpp"
@@ -268,8 +269,18 @@ TEST_F(Shop, ThePanelOpensOnASpotBetweenWavesAndClosesWhenTheAvatarLeaves) {
     EXPECT_TRUE(gc().towerS->activeSelf());
     EXPECT_FALSE(gc().weaponS->activeSelf());
     EXPECT_EQ(spot(place)->levelT[3]->text, "3");  // record level 2, shown as 3
+    // Every spot has its mark on the ground; the one under the avatar is lit.
+    auto markAlpha = [&](int n) {
+        Frames(1);
+        GameObject* mark = spot(n)->gameObject->Find("Marker");
+        EXPECT_NE(mark, nullptr);
+        return mark ? mark->GetComponent<SpriteRenderer>()->color.a : 0.0f;
+    };
+    const int other = place == gc().weaponShopN ? place + 1 : gc().weaponShopN;
+    EXPECT_GT(markAlpha(place), markAlpha(other));
     StandAway();
     EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_FLOAT_EQ(markAlpha(place), markAlpha(other));
     // At the weapon shop the weapon list opens.
     StandAt(gc().weaponShopN);
     EXPECT_TRUE(panel->activeInHierarchy());

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu_fixture.hpp"
 #include "platform/system/log.hpp"
+#include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
 
@@ -241,6 +244,14 @@ TEST_F(MenuTest, SpanishCardTexts) {
     EXPECT_EQ(m.lupWeaponT[3]->text, "Mejora a nivel 5 dentro del juego");
     EXPECT_EQ(m.tUpT[2]->text, "Mejora totem 3");
     EXPECT_EQ(m.levelUpNameTower[5]->text, "Mas dos niveles en juego");
+    // Every card says what it is; a new upgrade slot is shown open, not padlocked.
+    std::vector<std::string> headings;
+    for (auto& [t, kind] : m.cardHeadings) headings.push_back(t->text);
+    EXPECT_NE(std::find(headings.begin(), headings.end(), "Level Up!"), headings.end());
+    EXPECT_NE(std::find(headings.begin(), headings.end(), "Level Up Arma!"), headings.end());
+    EXPECT_NE(std::find(headings.begin(), headings.end(), "Level Up Torre!"), headings.end());
+    const UiImage* slotIcon = m.levelUpT[0]->gameObject->parent()->Find("Icon")->GetComponent<UiImage>();
+    EXPECT_NE(slotIcon->sprite, UiBuilder::SpriteAt("Icons/PlayerUpgrades", 0));
     EXPECT_EQ(m.GetTowerName(3), "Torre de Hielo");
     EXPECT_EQ(m.GetTowerName(8), "");
     data().idiom = 0;

@@ -26,6 +26,7 @@ int ExpectTexts(MenuController& m, int idiom) {
     check(m.modesText, MenuTexts::modes, "modesText");
     check(m.buttonsText, MenuTexts::buttons, "buttonsText");
     check(m.settingsText, MenuTexts::settings, "settingsText");
+    check(m.controlsText, MenuTexts::controls, "controlsText");
     check(m.tutoText, MenuTexts::tutorial, "tutoText");
     check(m.tutoEx, MenuTexts::tutorialHints, "tutoEx");
     check(m.normalTitles, MenuTexts::mapTitles, "normalTitles");
@@ -44,15 +45,15 @@ void ExpectOneMark(MenuController& m, int idiom) {
 
 TEST_F(MenuTest, LanguageSwitchAtLevelZeroRewritesInPlace) {
     MenuController& m = Open();
-    // The menu's own texts: four modes, four screen buttons, three settings, 18 tutorial
-    // texts, two hints and eight titles in each of the three map lists.
-    EXPECT_EQ(ExpectTexts(m, 0), 4 + 4 + 3 + 18 + 2 + 24);
+    // The menu's own texts: four modes, four screen buttons, three settings, the Controls
+    // panel's two, 18 tutorial texts, two hints and eight titles in each of the three map lists.
+    EXPECT_EQ(ExpectTexts(m, 0), 4 + 4 + 3 + 2 + 18 + 2 + 24);
     ExpectOneMark(m, 0);
     const size_t loads = scene().loadHistory().size();
 
     m.ChangeIdiom(1);
     EXPECT_EQ(Saved().idiom, 1);
-    EXPECT_EQ(ExpectTexts(m, 1), 55);
+    EXPECT_EQ(ExpectTexts(m, 1), 57);
     EXPECT_EQ(m.normalTitles[5]->text, "Montaña Azul");
     ExpectOneMark(m, 1);
     Seconds(1.2);
@@ -60,7 +61,7 @@ TEST_F(MenuTest, LanguageSwitchAtLevelZeroRewritesInPlace) {
     EXPECT_TRUE(Active(m.tutoP));
 
     m.ChangeIdiom(0);
-    EXPECT_EQ(ExpectTexts(m, 0), 55);
+    EXPECT_EQ(ExpectTexts(m, 0), 57);
     ExpectOneMark(m, 0);
 }
 
@@ -74,18 +75,37 @@ TEST_F(MenuTest, LanguageSwitchAboveLevelZeroReloadsTheMenu) {
     // A new controller may take the old one's memory, so the handle tells them apart.
     EXPECT_FALSE(first) << "the menu was rebuilt";
     Frames(1);
-    EXPECT_EQ(ExpectTexts(again, 1), 55);
+    EXPECT_EQ(ExpectTexts(again, 1), 57);
     EXPECT_EQ(again.unlockText->text, "");
     again.SetPanel(2);
     EXPECT_EQ(again.unlockText->text, "Desbloqueo a nivel 3");
     ExpectOneMark(again, 1);
 }
 
+// The Controls panel names every key the game answers to, each beside its control's picture.
+TEST_F(MenuTest, TheControlsPanelNamesEveryKey) {
+    Open([](DataController& d) { d.level = 2; });
+    GameObject* window = scene().Find("Canvas/Controls/Window");
+    ASSERT_NE(window, nullptr);
+    std::string all;
+    int pictures = 0;
+    for (const auto& o : scene().objects()) {
+        bool inside = false;
+        for (const GameObject* p = o.get(); p; p = p->parent()) inside |= p == window;
+        if (!inside) continue;
+        if (const auto* t = o->GetComponent<UiText>()) all += t->text + "|";
+        pictures += o->name == "Picture" || o->name == "Knob";
+    }
+    for (const char* key : {"A  D", "W", "Space / J", "|K|", "|R|", "|Q|", "Esc", "Tab", "Enter"})
+        EXPECT_NE(all.find(key), std::string::npos) << key << " in " << all;
+    EXPECT_EQ(pictures, 8);  // seven pictures and the joystick's knob on its base
+}
+
 TEST_F(MenuTest, UnknownLanguageLeavesTheTexts) {
     MenuController& m = Open([](DataController& d) { d.idiom = 1; });
     data().idiom = 5;
     m.CheckIdiom();
-    EXPECT_EQ(ExpectTexts(m, 1), 55);
+    EXPECT_EQ(ExpectTexts(m, 1), 57);
     for (const auto* marks : {&m.idiomCheck, &m.idiomCheck2})
         for (const auto& mark : *marks) EXPECT_FALSE(mark->activeSelf());
 }

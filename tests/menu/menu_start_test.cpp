@@ -84,6 +84,14 @@ TEST_F(MenuTest, OpenModePanelsAtTheirLevel) {
     EXPECT_TRUE(Active(m.raceP));
     EXPECT_FALSE(Active(m.hardP));
     EXPECT_EQ(m.unlockText->text, "");
+    // The chosen mode's button shows it: bright and marked, the others dimmed.
+    m.SetPanel(2);
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        const auto i = static_cast<size_t>(mode);
+        EXPECT_EQ(Active(m.modeChosen[i]), mode == 2);
+        EXPECT_EQ(m.modeImages[i]->color.r == 1, mode == 2);
+    }
 }
 
 TEST_F(MenuTest, RaceBestsAsMinutesSecondsHundredths) {
@@ -131,6 +139,8 @@ TEST_F(MenuTest, ChestRowPacksVisibleChestsEpicFirst) {
     EXPECT_EQ(at(m.chests[1]), m.chestPos[1]);
     EXPECT_EQ(m.chestC[0]->text, "2");
     EXPECT_EQ(Saved().chest[2], 2);
+    // The chest hint follows the row, right of its last chest.
+    EXPECT_GT(m.tutChes->GetComponent<UiRect>()->anchoredPosition().x, m.chestPos[2].x);
 }
 
 TEST_F(MenuTest, ChestButtonsOpenTheirOwnKind) {

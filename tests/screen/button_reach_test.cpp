@@ -1,6 +1,6 @@
 // What a player can see, a player can press: on every screen and in every state, a touch at
-// the centre of each visible, usable button reaches that button and nothing else, and the
-// buttons a modal window covers are out of reach.
+// the centre of each visible, usable button (and of the on-screen joystick) reaches it and
+// nothing else, and whatever a modal window covers is out of reach.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "menu/weapon_custom.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/joystick.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
@@ -42,8 +43,11 @@ protected:
         const UiPanel* modal = UiEvents::TopModal();
         int n = 0;
         for (const auto& o : scene().objects()) {
-            auto* b = o->GetComponent<UiButton>();
-            if (!b || !b->isActiveAndEnabled() || !b->interactable || o->destroyed()) continue;
+            // The buttons, and the on-screen joystick alike.
+            const UiElement* b = o->GetComponent<UiButton>();
+            if (!b) b = o->GetComponent<Joystick>();
+            if (!b || !b->isActiveAndEnabled() || o->destroyed()) continue;
+            if (const auto* button = o->GetComponent<UiButton>(); button && !button->interactable) continue;
             if (!OnScreen(o.get())) continue;
             ++n;
             Vec2 at;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_source.hpp"
 #include "platform/core/application.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
@@ -43,6 +44,27 @@ TEST_F(Battle, WithSoundOffNothingPlaysButIconsAndTextsStillChange) {
     EXPECT_FLOAT_EQ(plays[1].pitch, 0.7f);
     screen().Press("SoundI");
     EXPECT_EQ(gc.soundIcon, "UI/Sound#0");
+}
+
+// The battle's music loops under the effects, follows the sound switch and stops for the
+// game-over sound.
+TEST_F(Battle, BattleMusicLoopsUnderTheEffectsWhileTheSoundIsOn) {
+    GameController& gc = Start({.level = 1});
+    const auto music = Audio::recorder()->Plays("Sounds/battleMusic");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_TRUE(music[0].loop);
+    EXPECT_LT(music[0].volume, 0.5f);
+    auto* source = gc.gameObject->Find("Music")->GetComponent<AudioSource>();
+    EXPECT_TRUE(source->isPlaying());
+    screen().Press("SoundI");
+    Frames(1);
+    EXPECT_FALSE(source->isPlaying());
+    screen().Press("SoundI");
+    Frames(1);
+    EXPECT_TRUE(source->isPlaying());
+    LoseByHearts(gc);
+    Frames(1);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(Battle, SoundsByNumberAndTheWaveClearedSoundCutsTheZombieSource) {
@@ -296,6 +318,52 @@ TEST_F(Battle, TheCanvasShowsTheDirectorsTextsAndItsButtonsAct) {
     click("GameOverPanel/Box/MenuB");
     Frames(1);
     EXPECT_EQ(scene().loadHistory().back(), "Menu");
+}
+
+
+// What the screen says about the battle: the wave with its label, a hard battle's mark, a
+// new record for a few seconds, and at the end a titled panel with the battle's figures.
+TEST_F(Battle, TheScreenLabelsTheWaveMarksHardModeAndSumsUpTheLostBattle) {
+    struct Case {
+        int idiom;
+        bool hard;
+        const char* wave;
+        const char* title;
+        const char* kills;
+    };
+    for (const Case& c : {Case{0, false, "Wave: 4", "Game Over", "Kills"},
+                          Case{1, true, "Ronda: 4", "Fin de la partida", "Bajas"}}) {
+        SCOPED_TRACE(c.title);
+        GameController& gc = Start({.level = 1, .idiom = c.idiom, .hard = c.hard});
+        BattleScreen& s = screen();
+        EXPECT_EQ(s.gameObject->Find("HardMode")->activeSelf(), c.hard);
+        gc.wave = 4;
+        gc.waveText = "4";
+        gc.newBestShown = true;
+        Frames(1);
+        EXPECT_EQ(s.texts["waveText"]->text, c.wave);
+        EXPECT_TRUE(Shown(gc.nwB));
+        RealSeconds(BattleScreen::kNewBestSeconds + 0.5);
+        EXPECT_FALSE(Shown(gc.nwB));
+        EXPECT_FALSE(gc.newBestShown);
+
+        gc.enemiesAlive = 10;
+        for (int i = 0; i < 3; ++i) gc.EnemyDead();
+        const int before = gc.points;
+        gc.PlusPoints(40);
+        gc.points -= 25;  // spending does not lower what the battle earned
+        gc.ccoins = 6;
+        LoseByHearts(gc);
+        Frames(1);
+        EXPECT_EQ(s.texts["gameOverTitle"]->text, c.title);
+        EXPECT_EQ(s.texts["figureLabel2"]->text, c.kills);
+        EXPECT_EQ(s.texts["figureValue0"]->text, "4");  // the record now holds this wave
+        EXPECT_EQ(s.texts["figureValue1"]->text, std::to_string(gc.pointsEarned));
+        EXPECT_GE(gc.pointsEarned, 40);
+        EXPECT_EQ(gc.points, before + 40 - 25 + (gc.pointsEarned - 40));
+        EXPECT_EQ(s.texts["figureValue2"]->text, "3");
+        EXPECT_EQ(s.texts["figureValue3"]->text, "6");
+    }
 }
 
 }  // namespace

@@ -140,6 +140,20 @@ void Aura(SvgDocument& doc) {
     }
 }
 
+// A shop spot's mark on the ground: a flat ring with chevrons rising from it, white so the
+// game tints it (dim while nobody stands on it, bright under the avatar).
+void ShopMarker(SvgDocument& doc) {
+    // A dark rim under the white ring, so that it reads on pale sand and on dark rock alike.
+    doc.Draw(Polygon::Ellipse(110, 62, 100, 16, 48), Style::Fill(Color(255, 255, 255, 0.3)));
+    doc.Draw(Polygon::Ellipse(110, 62, 100, 16, 48), Style::Stroke(Color(40, 30, 40, 0.8), 10));
+    doc.Draw(Polygon::Ellipse(110, 62, 100, 16, 48), Style::Stroke(Color(255, 255, 255, 1), 5));
+    for (int i = 0; i < 3; ++i) {
+        const double x = 70 + i * 40.0, y = 40;
+        doc.Draw(Polygon({{x - 12, y}, {x, y - 12}, {x + 12, y}, {x + 12, y + 6}, {x, y - 6}, {x - 12, y + 6}}),
+                 Style::Outlined(Color(255, 255, 255, 1), Color(40, 30, 40, 0.8), 3));
+    }
+}
+
 // Light rays behind a reward: white, so a screen can tint them.
 void Rays(SvgDocument& doc) {
     const Vec2 c{128, 128};
@@ -359,6 +373,13 @@ void ItemArt::Generate(AssetCatalogue& c) const {
         SvgDocument d(256, 256);
         Rays(d);
         c.AddCentred("Effects", d, "rays");
+    }
+
+    {
+        SvgDocument d(220, 84);
+        ShopMarker(d);
+        // Pivot at the ring's centre, where the spot meets the ground.
+        c.AddSprite("Items/ShopMarker", d, {"shop_marker", {110, 62}, {}, ""});
     }
 
     const std::string pick = "Items/Pickups";

@@ -393,15 +393,23 @@ void GroundDetail(Painter& p, const MapLook& m, double width, double top, double
 void GroundTop(Painter& p, const MapLook& m, double width, double top, double band) {
     const std::vector<Wave> edge = {{4, 5, 0.3}, {2, 13, 1.2}};
     Polygon surface;
-    for (double x = 0; x <= width + 0.01; x += 8)
-        surface.Add({x, top + Profile(edge, x, width, false)});
-    for (double x = width; x >= -0.01; x -= 8)
-        surface.Add({x, top + band + Profile(edge, x + 17, width, false) * 1.5});
+    std::vector<Vec2> upper, lower;
+    for (double x = 0; x <= width + 0.01; x += 8) {
+        upper.push_back({x, top + Profile(edge, x, width, false)});
+        surface.Add(upper.back());
+    }
+    for (double x = width; x >= -0.01; x -= 8) {
+        lower.push_back({x, top + band + Profile(edge, x + 17, width, false) * 1.5});
+        surface.Add(lower.back());
+    }
     p.Flat(surface, m.groundTop);
     p.Flat(Polygon::Rect(0, top + band * 0.55, width, band * 0.2)
                .ClippedTo(Polygon::Rect(0, 0, width, 10000)),
            m.groundTop.Darker(0.08));
-    p.Doc().Draw(Path().AddPolygon(surface), Style::Stroke(kOutline, 4));
+    // The outline runs along the top and the bottom only: tiles laid side by side join
+    // without a dark line where they meet.
+    p.Line(upper, kOutline, 4);
+    p.Line(lower, kOutline, 4);
     if (m.detail == Detail::Grass)
         for (double x = 6; x < width; x += 22)
             p.Flat(Polygon({{x, top + 2}, {x + 5, top - 12}, {x + 10, top + 2}}),

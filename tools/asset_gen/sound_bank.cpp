@@ -356,6 +356,41 @@ SoundBuffer MenuMusic() {
     return s;
 }
 
+SoundBuffer BattleMusic() {
+    // Eight bars at 140 beats per minute in D minor (Dm Dm Bb C, Dm Dm Gm A): a driving bass
+    // in eighths, a low pulse of chords, kick and snare, and a short riff every other bar.
+    // Kept sparse and low, under the shots and the zombies. Folded like the menu's loop.
+    const double beat = 60.0 / 140, bar = 4 * beat, length = 8 * bar;
+    SoundBuffer s(length + 1.0);
+    const int roots[8] = {38, 38, 34, 36, 38, 38, 43, 45};
+    const int chords[8][3] = {{50, 53, 57}, {50, 53, 57}, {46, 50, 53}, {48, 52, 55},
+                              {50, 53, 57}, {50, 53, 57}, {43, 46, 50}, {45, 49, 52}};
+    for (int b = 0; b < 8; ++b) {
+        const double t0 = b * bar;
+        for (int e = 0; e < 8; ++e) {
+            const int note = roots[b] + (e == 3 || e == 7 ? 7 : 0);
+            s.Tone(t0 + e * beat / 2, N(note - 12), N(note - 12), W::Saw, 0.28, Note(0.1, 0.06));
+        }
+        for (int k = 0; k < 3; ++k)
+            s.Tone(t0, N(chords[b][k]), N(chords[b][k]), W::Square, 0.035, {0.08, bar - 0.2, 0.3, 1.5});
+        for (int q = 0; q < 4; ++q) {
+            const double t = t0 + q * beat;
+            s.Tone(t, 120, 40, W::Sine, 0.75, Hit(0.16, 2));  // kick on every beat
+            if (q % 2 == 1) s.Noise(t, 0.3, Hit(0.14, 3), 2000, 1400, 0.8, 600 + b * 4 + q);
+            s.Noise(t + beat / 2, 0.08, Hit(0.03, 3), 8000, 8000, 1.5, 700 + b * 4 + q);
+        }
+        if (b % 2 == 1) {  // the riff
+            const int riff[4] = {62, 65, 64, 60};
+            for (int i = 0; i < 4; ++i)
+                s.Tone(t0 + (2 + i * 0.5) * beat, N(riff[i] + (b >= 4 ? 2 : 0)),
+                       N(riff[i] + (b >= 4 ? 2 : 0)), W::Triangle, 0.2, Note(0.12, 0.1));
+        }
+    }
+    s.LowPass(5000);
+    s.FoldTail(length);
+    return s;
+}
+
 struct Clip {
     const char* name;
     std::function<SoundBuffer()> make;
@@ -398,6 +433,7 @@ const std::vector<Clip>& Clips() {
         {"winClip", Win, false},
         {"dianaS", TargetHit, false},
         {"menuMusic", MenuMusic, true},
+        {"battleMusic", BattleMusic, true},
     };
     return clips;
 }

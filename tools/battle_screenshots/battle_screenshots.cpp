@@ -1,7 +1,7 @@
 // Renders the battle screen off-screen in its main states into PNG files:
 //   battle_screenshots OUTDIR
 // hud_en.png, hud_es.png, gameover_continue.png, gameover_x3.png, house_ad.png, pause.png,
-// levelup.png, tutorial.png.
+// levelup.png, tutorial.png, hud_hard.png.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -32,6 +32,7 @@ struct Shot {
     int idiom = 0;
     int level = 1;
     int wave = 3;
+    const char* scene = "Prueba";
 };
 
 GameController& StartBattle(Engine& engine, const Shot& s) {
@@ -46,19 +47,25 @@ GameController& StartBattle(Engine& engine, const Shot& s) {
     d.restartTimes = 1;
     d.sound = true;
     d.SaveData();
-    engine.LoadSceneNow("Prueba");
+    engine.LoadSceneNow(s.scene);
     engine.RunFrames(2);
     GameController& gc = *GameController::instance;
     gc.wave = s.wave;
     gc.waveText = std::to_string(s.wave);
     gc.points = 2350;
+    gc.pointsEarned = 4120;
+    gc.kills = 23;
     gc.ammoClip = 12;
     gc.ammoLeft = 96;
     gc.gunlevel1 = 2;
     gc.secondWeapon = true;
-    gc.ammoClip2 = 5;
-    gc.ammoLeft2 = 40;
-    gc.gunlevel2 = 1;
+    // A long-barrelled weapon with a three-digit reserve in the second slot.
+    gc.gunType2 = 8;
+    gc.ShowWeaponIcon(gc.weap2.get(), gc.gunType2);
+    gc.ammoClip2 = 40;
+    gc.ammoLeft2 = 192;
+    gc.gunlevel2 = 10;
+    gc.autoShown = true;
     gc.PlusCoins(0);
     gc.UpdateText();
     return gc;
@@ -126,6 +133,27 @@ int main(int argc, char** argv) {
         gc.countDownText = "9";
         gc.newBestShown = true;
         e.RunFrames(20);
+    });
+    run("hud_hard.png", {0, 1, 6, "Hard"}, [](Engine& e, GameController& gc) {
+        gc.countDownText = "4";
+        e.RunFrames(20);
+    });
+    // Between waves at a defence place beside a bought turret: the spots' marks, the list,
+    // the countdown and the turret's health bar.
+    run("shop.png", {0, 1, 3}, [](Engine& e, GameController& gc) {
+        gc.points = 50000;
+        gc.countDownText = "8";
+        auto at = [&](float x) {
+            if (GameObject* p = gc.player.get()) p->transform.SetPosition(Vec2{x, 1});
+            e.RunFrames(30);
+        };
+        at(5.5f);
+        gc.BuyGame(2);
+        at(9);
+    });
+    run("shop_weapons.png", {0, 1, 3}, [](Engine& e, GameController& gc) {
+        if (GameObject* p = gc.player.get()) p->transform.SetPosition(Vec2{-2.5f, 1});
+        e.RunFrames(30);
     });
     run("gameover_continue.png", {0, 1, 7}, lose);
     run("gameover_x3.png", {1, 1, 4}, [&](Engine& e, GameController& gc) {

@@ -148,6 +148,46 @@ int main(int argc, char** argv) {
             if (auto* v = pc->playerButtons[0]->gameObject->GetComponentInParent<UiScrollView>())
                 v->ScrollBy({0, 1000});
         });
+        // The level-up panel as the menu opens it: the player's new level, then a weapon's.
+        for (int page = 0; page < 2; ++page) {
+            prepare = [](DataController& d) {
+                d.levelUp = true;
+                d.gunLevelUp[2] = true;
+                d.gunLevel[2] = 2;
+            };
+            run("levelup" + std::to_string(page) + "_" + lang + ".png", 3, idiom, [page](Engine& e, PlayerCustom*) {
+                e.RunSeconds(1.5);
+                if (page == 1) {
+                    MenuController::instance->SetLevelUpPanel();
+                    e.RunSeconds(1.5);
+                }
+            });
+            prepare = nullptr;
+        }
+        // Level 1 reached: the panel closed, the chest hint and the guide by the chests.
+        prepare = [](DataController& d) {
+            d.level = 1;
+            d.levelUp = true;
+        };
+        run("guide_" + lang + ".png", 1, idiom, [](Engine& e, PlayerCustom*) {
+            e.RunSeconds(1.5);
+            MenuController::instance->CloseLevelUpPanel();
+            e.RunSeconds(0.5);
+        });
+        prepare = nullptr;
+        // The Controls panel, opened from the settings as a player would.
+        run("controls_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
+            auto pathOf = [](const GameObject* o) {
+                std::string p = o->name;
+                for (o = o->parent(); o; o = o->parent()) p = o->name + "/" + p;
+                return p;
+            };
+            for (const char* path : {"Canvas/Open", "Canvas/Settings/Window/ControlsButton"}) {
+                for (const auto& obj : e.scene().objects())
+                    if (auto* b = obj->GetComponent<UiButton>(); b && pathOf(obj.get()) == path) b->Click();
+                e.RunFrames(2);
+            }
+        });
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();

@@ -7,14 +7,12 @@
 
 #include "platform/audio/audio_clip.hpp"
 #include "platform/system/log.hpp"
-#include "platform/core/math.hpp"
 #include "platform/sdl/pitch_resampler.hpp"
 
 namespace grim {
 
 namespace {
-constexpr int kChannels = 32;
-int MixVolume(float v) { return static_cast<int>(std::lround(Clamp(v, 0, 1) * MIX_MAX_VOLUME)); }
+constexpr size_t kVoices = 32;
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -32,17 +30,29 @@ SdlAudio::SdlAudio() {
     Uint16 format = 0;
     Mix_QuerySpec(&freq, &format, &chans);
     if (format != AUDIO_S16SYS) {
-        Log::Write("Sound device format is not 16-bit: pitch changes are not applied");
+        // The mixer works on 16-bit samples only (what Mix_OpenAudio asks for above).
+        Log::Write("Sound device format is not 16-bit: playing silently");
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
     }
     channels_ = chans > 0 ? chans : 2;
-    Mix_AllocateChannels(kChannels);
-    channelVoice_.assign(kChannels, 0);
+    mixer_ = std::make_unique<AudioMixer>(freq > 0 ? freq : 44100, channels_, kVoices);
+    Mix_HookMusic(&SdlAudio::Feed, this);
     ready_ = true;
+}
+
+void SdlAudio::Feed(void* self, uint8_t* stream, int len) {
+    auto* a = static_cast<SdlAudio*>(self);
+    const size_t frames = static_cast<size_t>(len) / (sizeof(int16_t) * static_cast<size_t>(a->channels_));
+    a->mixer_->Mix(reinterpret_cast<int16_t*>(stream), frames);
 }
 
 SdlAudio::~SdlAudio() {
     if (!ready_) return;
-    Mix_HaltChannel(-1);
+    Mix_HookMusic(nullptr, nullptr);  // the device stops pulling before the samples go
+    mixer_->StopAll();
     for (auto& [key, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
@@ -58,58 +68,40 @@ Mix_Chunk* SdlAudio::Chunk(const AudioClip* clip, float pitch) {
         out = Mix_LoadWAV(clip->file.c_str());
         if (!out) Log::Write("Sound could not be decoded: " + clip->file + " (" + Mix_GetError() + ")");
     } else if (Mix_Chunk* base = Chunk(clip, 1)) {
-        Uint16 format = 0;
-        Mix_QuerySpec(nullptr, &format, nullptr);
-        if (format == AUDIO_S16SYS) {
-            const size_t frames = base->alen / (sizeof(int16_t) * static_cast<size_t>(channels_));
-            resampled_.push_back(PitchResampler::Resample(reinterpret_cast<const int16_t*>(base->abuf),
-                                                          frames, channels_, cents / 100.0f));
-            auto& buf = resampled_.back();
-            out = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buf.data()),
-                                    static_cast<Uint32>(buf.size() * sizeof(int16_t)));
-        } else {
-            out = base;  // plays at its own pitch
-            return out;
-        }
+        const size_t frames = base->alen / (sizeof(int16_t) * static_cast<size_t>(channels_));
+        resampled_.push_back(PitchResampler::Resample(reinterpret_cast<const int16_t*>(base->abuf),
+                                                      frames, channels_, cents / 100.0f));
+        auto& buf = resampled_.back();
+        out = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buf.data()),
+                                static_cast<Uint32>(buf.size() * sizeof(int16_t)));
     }
     chunks_[key] = out;
     return out;
-}
-
-int SdlAudio::ChannelOf(uint64_t voice) const {
-    for (int c = 0; c < static_cast<int>(channelVoice_.size()); ++c)
-        if (channelVoice_[static_cast<size_t>(c)] == voice && Mix_Playing(c)) return c;
-    return -1;
 }
 
 void SdlAudio::Play(const Voice& v) {
     if (!ready_ || !v.clip) return;
     Mix_Chunk* chunk = Chunk(v.clip, v.pitch);
     if (!chunk) return;
-    const int ch = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
-    if (ch < 0) return;  // every channel busy: this sound is dropped
-    Mix_Volume(ch, MixVolume(v.volume));
-    if (static_cast<size_t>(ch) < channelVoice_.size()) channelVoice_[static_cast<size_t>(ch)] = v.id;
+    const size_t frames = chunk->alen / (sizeof(int16_t) * static_cast<size_t>(channels_));
+    // Every voice busy: this sound is dropped.
+    mixer_->Play(v.id, reinterpret_cast<const int16_t*>(chunk->abuf), frames, v.volume, v.loop);
 }
 
 void SdlAudio::Stop(uint64_t voice) {
-    if (!ready_) return;
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+    if (ready_) mixer_->Stop(voice);
 }
 
 void SdlAudio::Pause(uint64_t voice) {
-    if (!ready_) return;
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+    if (ready_) mixer_->SetPaused(voice, true);
 }
 
 void SdlAudio::Resume(uint64_t voice) {
-    if (!ready_) return;
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+    if (ready_) mixer_->SetPaused(voice, false);
 }
 
 void SdlAudio::SetVolume(uint64_t voice, float volume) {
-    if (!ready_) return;
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    if (ready_) mixer_->SetVolume(voice, volume);
 }
 
 }  // namespace grim

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/audio/audio_mixer.hpp"
 #include "platform/audio/audio_output.hpp"
 
 struct Mix_Chunk;
@@ -13,8 +15,10 @@ struct Mix_Chunk;
 namespace grim {
 
 // Sound through SDL_mixer. Clips are decoded once; a clip played at another pitch is
-// resampled once per pitch (to the nearest 1/100) and kept. Without a sound device it
-// logs one line and plays nothing, and every call is still safe.
+// resampled once per pitch (to the nearest 1/100) and kept. The voices are mixed by our own
+// AudioMixer (headroom and a limiter, so overlapping shots never clip), which feeds the
+// device through SDL_mixer's music hook. Without a sound device it logs one line and plays
+// nothing, and every call is still safe.
 class SdlAudio final : public AudioOutput {
 public:
     SdlAudio();
@@ -31,13 +35,13 @@ public:
 
 private:
     Mix_Chunk* Chunk(const AudioClip* clip, float pitch);
-    int ChannelOf(uint64_t voice) const;
+    static void Feed(void* self, uint8_t* stream, int len);
 
     bool ready_ = false;
     int channels_ = 2;  // of the device's format
     std::map<std::pair<int, int>, Mix_Chunk*> chunks_;  // clip id, pitch in 1/100
     std::vector<std::vector<int16_t>> resampled_;       // the samples behind pitched chunks
-    std::vector<uint64_t> channelVoice_;
+    std::unique_ptr<AudioMixer> mixer_;
 };
 
 }  // namespace grim
