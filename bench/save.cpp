@@ -18,6 +18,7 @@
 #include "progress/data_controller.hpp"
 #include "progress/save_codec.hpp"
 #include "progress/save_system.hpp"
+#include "goal_reporter.hpp"
 
 namespace {
 
@@ -126,4 +127,14 @@ BENCHMARK(BM_DecodeHostileAtTheSizeLimit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    grim::bench::GoalReporter report;
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    report.Line("BM_SaveData/1", "SaveData() of a fresh record, flushed to disk, median of 7", 200, "us");
+    report.Line("BM_SaveData/0", "SaveData() of a fresh record, no flush, median of 7", 200, "us");
+    report.Line("BM_LoadData", "LoadData() of that record, median of 7", 200, "us");
+    return 0;
+}
