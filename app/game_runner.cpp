@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
@@ -14,6 +15,7 @@
 #include "platform/audio/audio.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/frame_pacer.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
@@ -69,6 +71,10 @@ int GameRunner::Run(const Options& opt) {
     Log::Write(AssetFolders::Report());
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
     AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
+    if (!botFolder.error().empty()) {
+        std::fprintf(stderr, "grimstake: %s (or give --data-dir)\n", botFolder.error().c_str());
+        return 1;
+    }
     Random::Seed(opt.seed);
     // The player's settings; a bot plays with the defaults and leaves the file alone.
     if (!opt.autoplay) GameSettings::Load();
@@ -87,9 +93,14 @@ int GameRunner::Run(const Options& opt) {
             }
         }
     } else {
-        window = sdl.videoReady() ? SdlWindow::Open(opt.fullscreen) : nullptr;
+        if (!sdl.videoReady()) {
+            std::fprintf(stderr, "grimstake: no window could be opened: %s (--headless runs without one)\n",
+                         sdl.videoError().c_str());
+            return 1;
+        }
+        window = SdlWindow::Open(opt.fullscreen);
         if (!window) {
-            std::fprintf(stderr, "grimstake: no window could be opened (try --headless)\n");
+            std::fprintf(stderr, "grimstake: no window could be opened (--headless runs without one)\n");
             return 1;
         }
         backend = window->TakeRenderer();
@@ -129,9 +140,19 @@ int GameRunner::Run(const Options& opt) {
         } else if (headless) {
             engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
         } else {
+            // Without vsync nothing else holds the loop back; with it, a driver that claims
+            // vsync but does not wait (an invisible one) still cannot spin past twice the rate.
+            const double hz = window->refreshHz() > 0 ? window->refreshHz() : FramePacer::kDefaultHz;
+            bool vsync = window->vsync();
+            FramePacer pacer(vsync ? 2 * hz : hz);
             int64_t last = NowUs();
             while (!Application::quitRequested()) {
                 window->PollEvents();
+                // The settings switched vertical sync: the pace follows.
+                if (window->vsync() != vsync) {
+                    vsync = window->vsync();
+                    pacer = FramePacer(vsync ? 2 * hz : hz);
+                }
                 // F11 or Alt+Enter switched the display: the settings follow, for the next
                 // start and the settings window.
                 const bool windowed = GameSettings::current().display == GameSettings::Display::Window;
@@ -152,6 +173,8 @@ int GameRunner::Run(const Options& opt) {
                         : raceBot ? raceBot->finished()
                                   : opt.seconds > 0 && Time::time() >= opt.seconds)
                     break;
+                if (const int64_t wait = pacer.WaitUs(NowUs()); wait > 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(wait));
             }
         }
         if (!opt.screenshot.empty()) {

@@ -431,10 +431,14 @@ TEST(SdlAudioTest, WithoutARealDeviceItStaysQuietAndSafeAndCachesPitches) {
 }
 
 TEST_F(SdlFront, WindowEventsBecomeTheInputSnapshot) {
+    // A window needs no display on SDL's dummy driver, once it is asked for by name.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     SdlContext video(true);
     if (!video.videoReady()) GTEST_SKIP() << "no video driver";
     auto window = SdlWindow::Open(false);
     ASSERT_NE(window, nullptr);
+    // Drawn in software, where presenting does not wait: the frame loop paces itself.
+    EXPECT_FALSE(window->vsync());
     bool lost = false;
     Application::OnFocusChanged(nullptr, [&](bool focused) { lost = !focused; });
 

@@ -151,6 +151,13 @@ void Scene::Register(const std::string& name, Builder builder) {
 
 bool Scene::IsRegistered(const std::string& name) { return Registry().count(name) != 0; }
 
+std::vector<std::string> Scene::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Registry()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool Scene::BuildFrom(const std::string& name) {
     auto it = Registry().find(name);
     if (it == Registry().end()) return false;

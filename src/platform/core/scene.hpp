@@ -66,6 +66,7 @@ public:
     // Scenes by name.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    static std::vector<std::string> RegisteredNames();  // sorted
     // Runs the builder registered as `name` on this scene, as part of another scene's build
     // (the name and the load history stay); false when no such builder exists.
     bool BuildFrom(const std::string& name);

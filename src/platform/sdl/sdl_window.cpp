@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if GRIM_SANITIZE
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -78,6 +83,21 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
         default: return std::nullopt;
     }
 }
+
+#if GRIM_SANITIZE
+// The GL driver is loaded with the renderer and unloaded by SDL_Quit, before the leak checker
+// runs at exit: its frames would then have no library to be named by (nor matched against
+// the list of its known leaks). Every library loaded by now stays to the end of the run.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
 // Whether an accelerated renderer has a GPU behind it: SDL calls OpenGL on Mesa's
 // processor drivers (llvmpipe, softpipe) accelerated too. GRIM_SOFTWARE_WINDOW=1 asks for
 // the software window anyway, =0 never.
@@ -160,8 +180,24 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
         w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
     }
     w->pads_ = std::make_unique<SdlGamepads>();
+    // Only an accelerated renderer with a GPU on a real display waits for it; our drawing in
+    // software and the invisible drivers return at once.
+    SDL_RendererInfo info{};
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    w->vsync_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                driver != "dummy" && driver != "offscreen";
+    w->vsyncCapable_ = w->vsync_;
+#if GRIM_SANITIZE
+    KeepLoadedLibraries();
+#endif
     SDL_StartTextInput();
     return w;
+}
+
+double SdlWindow::refreshHz() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 SdlWindow::~SdlWindow() {
@@ -194,13 +230,15 @@ void SdlWindow::SetDisplay(Display d) {
 }
 
 void SdlWindow::SetVsync(bool on) {
+    // Only a renderer that waits for the display can stop waiting; drawing in software and
+    // the invisible drivers never wait, and the loop paces itself then.
+    if (!vsyncCapable_) return;
     SDL_Renderer* r = SDL_GetRenderer(window_);
-    // Drawing in software has no vertical sync to switch: said once, not on every change.
-    static bool told = false;
-    if (r && SDL_RenderSetVSync(r, on ? 1 : 0) != 0 && !told) {
-        told = true;
+    if (!r || SDL_RenderSetVSync(r, on ? 1 : 0) != 0) {
         Log::Write(std::string("Vertical sync not changed: ") + SDL_GetError());
+        return;
     }
+    vsync_ = on;
 }
 
 void SdlWindow::Size(int& width, int& height) const {

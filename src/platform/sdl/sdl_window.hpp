@@ -33,12 +33,17 @@ public:
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
     // The player's display: a window, full screen at the desktop's mode, or a borderless
-    // window over the whole desktop. Vertical sync on or off for the window's renderer.
+    // window over the whole desktop. Vertical sync on or off for the window's renderer (only
+    // an accelerated one on a real display has it; vsync() tells what is in effect).
     enum class Display { Window, Fullscreen, Borderless };
     void SetDisplay(Display d);
     void SetVsync(bool on);
     // The window's size in screen pixels.
     void Size(int& width, int& height) const;
+    // Whether presenting a frame waits for the display (vsync), and the display's refresh
+    // rate (0 when it does not say): a loop without vsync paces itself to that rate.
+    bool vsync() const { return vsync_; }
+    double refreshHz() const;
 
     // One event into the snapshot (exposed for tests, which push synthetic events).
     void Handle(const SDL_Event& e);
@@ -53,6 +58,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlGamepads> pads_;
     bool fullscreen_ = false;
+    bool vsync_ = false;
+    bool vsyncCapable_ = false;  // the renderer can wait for the display at all
     bool mouseDown_ = false;
     std::map<int64_t, int> fingers_;
     int nextFinger_ = 1;
