@@ -8,7 +8,7 @@
 
 #include "battle/battle_screen.hpp"
 #include "director/game_controller.hpp"
-#include "game_modules.hpp"
+#include "screenshot_kit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
@@ -71,25 +71,11 @@ GameController& StartBattle(Engine& engine, const Shot& s) {
     return gc;
 }
 
-bool Save(FrontEnd& front, const fs::path& file) {
-    front.Render();
-    const bool ok = front.SaveScreenshot(file.string());
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
-    return ok;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: battle_screenshots OUTDIR\n");
-        return 2;
-    }
-    const fs::path out = argv[1];
-    fs::create_directories(out);
-    const fs::path data = out / "data";
-    DataFolder::SetOverride(data);
-    Log::SetEcho(false);
-    RegisterGameModules();
+    fs::path out, data;
+    if (!screenshot_kit::Begin(argc, argv, "battle_screenshots", out, data)) return 2;
     SdlContext sdl(false);
     int failures = 0;
     auto run = [&](const char* name, Shot s, auto&& act) {
@@ -111,7 +97,7 @@ int main(int argc, char** argv) {
             front.renderEveryFrame = false;
             GameController& gc = StartBattle(engine, s);
             act(engine, gc);
-            if (!Save(front, out / name)) ++failures;
+            if (!screenshot_kit::Save(front, out / name)) ++failures;
         }
         RewardedVideoService::SetShared(nullptr);
         Time::SetTimeScale(1);

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "game_modules.hpp"
+#include "screenshot_kit.hpp"
 #include "menu/chest_controller.hpp"
 #include "menu/chest_tables.hpp"
 #include "platform/core/engine.hpp"
@@ -54,25 +54,11 @@ void Player(DataController& d, int kind, int idiom, bool ownsAll) {
     d.totemUpgrades.fill(3);
 }
 
-bool Save(FrontEnd& front, const fs::path& file) {
-    front.Render();
-    const bool ok = front.SaveScreenshot(file.string());
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
-    return ok;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: chest_screenshots OUTDIR\n");
-        return 2;
-    }
-    const fs::path out = argv[1];
-    fs::create_directories(out);
-    const fs::path data = out / "data";
-    DataFolder::SetOverride(data);
-    Log::SetEcho(false);
-    RegisterGameModules();
+    fs::path out, data;
+    if (!screenshot_kit::Begin(argc, argv, "chest_screenshots", out, data)) return 2;
     SdlContext sdl(false);
     int failures = 0;
 
@@ -102,7 +88,7 @@ int main(int argc, char** argv) {
         engine.LoadSceneNow("Chest");
         engine.RunFrames(2);
         const Shot shot = [&](const std::string& name) {
-            if (!Save(front, out / name)) ++failures;
+            if (!screenshot_kit::Save(front, out / name)) ++failures;
         };
         return act(engine, *ChestController::instance, shot);
     };

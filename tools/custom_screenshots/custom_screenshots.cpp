@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "game_modules.hpp"
+#include "screenshot_kit.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/totem_custom.hpp"
 #include "menu/tower_custom.hpp"
@@ -73,25 +73,11 @@ void Seasoned(DataController& d, int level, int idiom) {
     }
 }
 
-bool Save(FrontEnd& front, const fs::path& file) {
-    front.Render();
-    const bool ok = front.SaveScreenshot(file.string());
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", file.c_str());
-    return ok;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: custom_screenshots OUTDIR\n");
-        return 2;
-    }
-    const fs::path out = argv[1];
-    fs::create_directories(out);
-    const fs::path data = out / "data";
-    DataFolder::SetOverride(data);
-    Log::SetEcho(false);
-    RegisterGameModules();
+    fs::path out, data;
+    if (!screenshot_kit::Begin(argc, argv, "custom_screenshots", out, data)) return 2;
     SdlContext sdl(false);
     int failures = 0;
     auto run = [&](const std::string& name, int level, int idiom, const std::function<void()>& act) {
@@ -117,7 +103,7 @@ int main(int argc, char** argv) {
         engine.RunFrames(2);
         act();
         engine.RunFrames(30);
-        if (!Save(front, out / name)) ++failures;
+        if (!screenshot_kit::Save(front, out / name)) ++failures;
     };
     const char* langs[2] = {"en", "es"};
     for (int idiom = 0; idiom < 2; ++idiom) {

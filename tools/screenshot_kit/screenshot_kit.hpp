@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+namespace grim {
+
+class FrontEnd;
+
+// What the review tools (battle, menu, customisation and chest pictures) share: their
+// command line and how a picture is written.
+namespace screenshot_kit {
+
+// Reads the one argument (OUTDIR), makes it with its data folder OUTDIR/data, points the
+// game's data folder there, silences the log's echo and registers the game's scenes.
+// Returns false after printing the usage line when the command line is wrong.
+bool Begin(int argc, char** argv, const char* tool, std::filesystem::path& out,
+           std::filesystem::path& data);
+
+// Draws the frame and writes it as PNG, saying "wrote FILE" or "FAILED FILE".
+bool Save(FrontEnd& front, const std::filesystem::path& file);
+
+}  // namespace screenshot_kit
+}  // namespace grim
