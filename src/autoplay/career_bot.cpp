@@ -14,6 +14,7 @@
 #include "menu/weapon_custom.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "platform/system/system.hpp"
@@ -136,14 +137,16 @@ bool CareerBot::WaitForScene(const std::string& name, double seconds) {
 
 const CareerSummary& CareerBot::Run() {
     wallStart_ = std::chrono::steady_clock::now();
+    savesAtStart_ = SaveSystem::SavesWritten();
     LocalClock::SetOverride(StartDay());
+    Random::Seed(settings_.seed);
     engine_.LoadSceneNow("Menu");
     Seconds(1.2);
     Step("menu");
     if (DataController::instance && DataController::instance->level == 0) Tutorial();
-    // Modes in turn: normal battles mostly, a hard one and a race among them once open.
-    static constexpr int kRotation[] = {0, 0, 2, 1};
-    for (int turn = 0; !Stopped(); ++turn) {
+    // Normal battles mostly; a race for every three battles and a hard one for every four,
+    // as soon as their modes open.
+    while (!Stopped()) {
         if (!WaitForScene("Menu", 10)) break;
         Seconds(0.6);
         Pages();
@@ -160,8 +163,9 @@ const CareerSummary& CareerBot::Run() {
             Stop("battles done");
             break;
         }
-        int mode = kRotation[turn % 4];
+        int mode = summary_.races * 3 < summary_.battles ? 1 : summary_.hardBattles * 4 < summary_.battles ? 2 : 0;
         int map = PickMap(mode);
+        if (map < 0 && mode == 1 && summary_.hardBattles * 4 < summary_.battles) mode = 2, map = PickMap(2);
         if (map < 0) mode = 0, map = PickMap(0);
         if (map < 0) {
             Stop("stuck: no map open");
@@ -170,7 +174,6 @@ const CareerSummary& CareerBot::Run() {
         if (mode == 1) Race(map);
         else Battle(mode, map);
     }
-    LocalClock::SetOverride(std::nullopt);
     Fill(summary_);
     return summary_;
 }
@@ -213,6 +216,7 @@ void CareerBot::Chests() {
     for (int b = 0; b < 3 && !Stopped(); ++b) {
         const int kind = 2 - b;  // button 0 holds the epic chests
         for (int guard = 0; guard < 30 && !Stopped(); ++guard) {
+            Pages();  // a guide may come up on the way back
             if (!Tap("Canvas/Chest" + std::to_string(b))) break;
             if (!WaitForScene("Chest", 2)) return;
             for (int i = 0; i < 40 && Tap("Canvas/ChestHolder/Chest"); ++i) {}
@@ -469,7 +473,7 @@ void CareerBot::BackToMenu() {
 void CareerBot::Fill(CareerSummary& s) const {
     s.gameSeconds = Time::time();
     s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
-    s.savesWritten = SaveSystem::SavesWritten();
+    s.savesWritten = SaveSystem::SavesWritten() - savesAtStart_;
     s.chestsGranted = invariants_.granted();
     const std::optional<GameData> saved = SaveSystem::LoadData();
     if (!saved) return;

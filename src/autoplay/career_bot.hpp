@@ -85,6 +85,7 @@ private:
     std::chrono::steady_clock::time_point wallStart_;
     int touchId_ = 40;
     int played_ = 0;
+    int64_t savesAtStart_ = 0;
 };
 
 }  // namespace grim
