@@ -8,6 +8,7 @@
 #include "director/game_controller.hpp"
 #include "menu/chest_controller.hpp"
 #include "menu/gift_controller.hpp"
+#include "menu/store_controller.hpp"
 #include "menu/player_custom.hpp"
 #include "menu/totem_custom.hpp"
 #include "menu/tower_custom.hpp"
@@ -158,6 +159,7 @@ const CareerSummary& CareerBot::Run() {
         TowerScreen();
         TotemScreen();
         Gift();
+        Store();
         if (Stopped()) break;
         if (settings_.battles > 0 && played_ >= settings_.battles) {
             Stop("battles done");
@@ -393,6 +395,39 @@ void CareerBot::TotemScreen() {
         Step("totem screen: upgrade " + std::to_string(best) + " equipped");
     }
     CloseScreen("TotemScreen");
+}
+
+void CareerBot::Store() {
+    // Gems go on the dearest chest they pay for, among the offers in sight.
+    DataController* d = DataController::instance.get();
+    if (!d || Stopped()) return;
+    int pick = -1;
+    for (int i = 0; i < StoreController::kChestOffers; ++i) {
+        const StoreController::Offer& o = StoreController::kOffers[static_cast<size_t>(i)];
+        if (o.costType == 1 && o.cost <= d->gems) pick = i;
+    }
+    if (pick < 0 || !Tap("Canvas/StoreB")) return;
+    Seconds(0.5);
+    Tap("Store/Window/Tab0");
+    Seconds(0.3);
+    for (int i = pick; i >= 0; --i) {
+        const StoreController::Offer& o = StoreController::kOffers[static_cast<size_t>(i)];
+        if (o.costType != 1 || o.cost > d->gems) continue;
+        const int gems = d->gems;
+        if (!Tap("Store/Window/View/Page0/Offer" + std::to_string(i))) continue;
+        Seconds(0.5);
+        if (d->gems < gems) {
+            ++summary_.purchases;
+            Step("store: " + std::to_string(o.cant) + " chest(s) of kind " + std::to_string(o.type) + " for " +
+                 std::to_string(o.cost) + " gems");
+        }
+        break;
+    }
+    for (int i = 0; i < 3 && Find("Store/Window"); ++i) {
+        Tap("Store/Window/Close");
+        Seconds(0.3);
+    }
+    if (Find("Store/Window")) Stop("stuck: the store does not close");
 }
 
 void CareerBot::Gift() {

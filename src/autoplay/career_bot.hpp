@@ -19,7 +19,7 @@ class GameObject;
 // first-start window and the tutorial battle, the level-up cards, every chest, buying and
 // fitting on the player, weapon, tower and totem screens (the dearest thing it can afford,
 // then whatever owned item an open mount can take), the timed gift with the engine's clock
-// moved on by the bot, then battles on the unlocked maps in normal and hard mode and races,
+// moved on by the bot, the store's chests for gems, then battles on the unlocked maps in normal and hard mode and races,
 // played by the battle and race bots. It stops at level 6, after `battles` battles and races,
 // at `maxGameSeconds` of game time, when it is stuck, or when the record breaks a rule of
 // RecordInvariants after a step; the summary says which.
@@ -70,6 +70,7 @@ private:
     void TotemScreen();
     void PlayerScreen();
     void Gift();
+    void Store();
     void Battle(int mode, int map);
     void Race(int map);
     void BackToMenu();

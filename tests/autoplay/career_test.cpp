@@ -93,7 +93,7 @@ TEST_F(Career, ASeasonedPlayerBuysAndFitsOnEveryScreen) {
     for (const char* step : {"player screen: upgrade", "player screen: ability", "player screen: character",
                              "weapon screen: weapon", "weapon screen: attachment", "tower screen: defence kind",
                              "tower screen: attachment", "totem screen: totem", "totem screen: upgrade",
-                             "chest opened: normal", "chest opened: rare"})
+                             "chest opened: normal", "chest opened: rare", "store: 5 chest(s) of kind 0 for 4 gems"})
         EXPECT_TRUE(Has(lines, step)) << step;
     const std::optional<GameData> saved = SaveSystem::LoadData();
     ASSERT_TRUE(saved);
