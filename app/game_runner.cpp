@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
@@ -15,6 +16,7 @@
 #include "platform/audio/audio.hpp"
 #include "platform/core/application.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/frame_pacer.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
@@ -73,6 +75,10 @@ int GameRunner::Run(const Options& opt) {
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
     // A career starts from a fresh record in a folder of its own, unless one is given.
     AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
+    if (!botFolder.error().empty()) {
+        std::fprintf(stderr, "grimstake: %s (or give --data-dir)\n", botFolder.error().c_str());
+        return 1;
+    }
     Random::Seed(opt.seed);
 
     const bool headless = opt.headless;
@@ -88,9 +94,14 @@ int GameRunner::Run(const Options& opt) {
             }
         }
     } else {
-        window = sdl.videoReady() ? SdlWindow::Open(opt.fullscreen) : nullptr;
+        if (!sdl.videoReady()) {
+            std::fprintf(stderr, "grimstake: no window could be opened: %s (--headless runs without one)\n",
+                         sdl.videoError().c_str());
+            return 1;
+        }
+        window = SdlWindow::Open(opt.fullscreen);
         if (!window) {
-            std::fprintf(stderr, "grimstake: no window could be opened (try --headless)\n");
+            std::fprintf(stderr, "grimstake: no window could be opened (--headless runs without one)\n");
             return 1;
         }
         backend = window->TakeRenderer();
@@ -138,6 +149,10 @@ int GameRunner::Run(const Options& opt) {
         } else if (headless) {
             engine.RunSeconds(opt.seconds > 0 ? opt.seconds : 1.0);
         } else {
+            // Without vsync nothing else holds the loop back; with it, a driver that claims
+            // vsync but does not wait (an invisible one) still cannot spin past twice the rate.
+            const double hz = window->refreshHz() > 0 ? window->refreshHz() : FramePacer::kDefaultHz;
+            FramePacer pacer(window->vsync() ? 2 * hz : hz);
             int64_t last = NowUs();
             while (!Application::quitRequested()) {
                 window->PollEvents();
@@ -151,6 +166,8 @@ int GameRunner::Run(const Options& opt) {
                         : raceBot ? raceBot->finished()
                                   : opt.seconds > 0 && Time::time() >= opt.seconds)
                     break;
+                if (const int64_t wait = pacer.WaitUs(NowUs()); wait > 0)
+                    std::this_thread::sleep_for(std::chrono::microseconds(wait));
             }
         }
         if (!opt.screenshot.empty()) {

@@ -3,6 +3,8 @@
 #include "app/game_runner.hpp"
 #include "app/options.hpp"
 #include "build_info.hpp"
+#include "game_modules.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/sdl/sdl_contact_sheet.hpp"
 #include "platform/system/asset_folders.hpp"
 #include "platform/system/log.hpp"
@@ -16,7 +18,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.help) {
-        std::fputs(grim::UsageText(), stdout);
+        grim::RegisterGameModules();
+        std::fputs(grim::UsageText(grim::Scene::RegisteredNames()).c_str(), stdout);
         return 0;
     }
     if (opt.version) {

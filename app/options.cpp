@@ -1,6 +1,8 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -14,21 +16,24 @@ bool ParseNumber(std::string_view s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
 }
+// A finite number of seconds from 0 to kMaxSeconds (no "inf", "nan" or 1e400).
 bool ParseSeconds(std::string_view s, double& out) {
     if (s.empty()) return false;
     std::string copy(s);
     char* end = nullptr;
     out = std::strtod(copy.c_str(), &end);
-    return end && *end == '\0' && out >= 0;
+    return end && *end == '\0' && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
 }
 }  // namespace
 
-const char* UsageText() {
+std::string UsageText(const std::vector<std::string>& scenes) {
+    std::string names;
+    for (const std::string& n : scenes) names += (names.empty() ? "" : ", ") + n;
     return "Usage: grimstake [options]\n"
            "  --headless            run without a window or sound\n"
            "  --seed N              seed of the random generator (default 1)\n"
            "  --data-dir DIR        folder of the save file (default: the per-user data folder)\n"
-           "  --scene NAME          start in a scene: Menu, Prueba, Hard, Race0, Chest\n"
+           "  --scene NAME          start in a scene: " + names + "\n"
            "  --map N               map number 1..8 for --scene\n"
            "  --seconds T           stop after T seconds of game time\n"
            "  --waves N             with --autoplay: stop after wave N\n"
@@ -54,6 +59,17 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
                 return false;
             }
             v = argv[++i];
+            return true;
+        };
+        // A file, folder or scene name: an empty one names nothing.
+        auto name = [&](std::string& out) {
+            std::string_view v;
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = std::string(a) + " needs a value, not an empty one";
+                return false;
+            }
+            out = v;
             return true;
         };
         std::string_view v;
@@ -91,25 +107,22 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             if (!ParseSeconds(v, out.seconds))
-                return error = "--seconds takes a number of seconds, not " + std::string(v), false;
+                return error = "--seconds takes a number of seconds from 0 to " +
+                               std::to_string(static_cast<int64_t>(kMaxSeconds)) + ", not " +
+                               std::string(v),
+                       false;
         } else if (a == "--data-dir") {
-            if (!value(v)) return false;
-            out.dataDir = v;
+            if (!name(out.dataDir)) return false;
         } else if (a == "--scene") {
-            if (!value(v)) return false;
-            out.scene = v;
+            if (!name(out.scene)) return false;
         } else if (a == "--screenshot") {
-            if (!value(v)) return false;
-            out.screenshot = v;
+            if (!name(out.screenshot)) return false;
         } else if (a == "--dump-save") {
-            if (!value(v)) return false;
-            out.dumpSave = v;
+            if (!name(out.dumpSave)) return false;
         } else if (a == "--contact-sheet") {
-            if (!value(v)) return false;
-            out.contactSheet = v;
+            if (!name(out.contactSheet)) return false;
         } else if (a == "--log") {
-            if (!value(v)) return false;
-            out.logFile = v;
+            if (!name(out.logFile)) return false;
         } else {
             error = "unknown option " + std::string(a);
             return false;

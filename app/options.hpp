@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace grim {
 
@@ -26,8 +27,13 @@ struct Options {
     std::string logFile;  // empty: the log goes to stderr
 };
 
+// The longest --seconds: half of what the game clock (integer microseconds in 64 bits)
+// holds, so that adding it to the time already run cannot overflow.
+inline constexpr double kMaxSeconds = 4'611'686'018'427.0;
+
 // Parses the command line. On a bad flag or value returns false with one line in `error`.
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
-const char* UsageText();
+// The help text; --scene lists `scenes`, the scenes this build registers.
+std::string UsageText(const std::vector<std::string>& scenes);
 
 }  // namespace grim

@@ -2,6 +2,9 @@
 // component's fixed and frame updates, our physics layer, notifications, animation: one
 // engine frame of one fixed step), next to bare Box2D stepping the same bodies and shapes.
 //
+//   bench_battle_step [--zombies N]... [--steps N]
+//
+// Without --zombies it measures a horde of 150 and one of 600, each against its goal.
 // The bare world is a copy of the game's Box2D world made once the horde has landed: every
 // body (type, pose, velocities, damping, fixed rotation, gravity scale, bullet, sleep state,
 // mass) and every fixture (shape, sensor flag, density, friction, restitution). Our layer
@@ -10,13 +13,16 @@
 // keep walking in the copy as they walk in the game: before each step each one is moved
 // its step toward the totem (a new pose for the body, woken) and its sideways speed is
 // zeroed. Both run the same number of steps from the same moment, with our step length and
-// solver iterations.
-#include <benchmark/benchmark.h>
+// solver iterations. The two run side by side, in turns of a few steps, so that a busy
+// machine weighs on both alike; the figure is processor time per step.
 #include <box2d/box2d.h>
-#include <unistd.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,8 +43,7 @@ namespace {
 
 using namespace grim;
 
-constexpr int kHorde = 150;
-constexpr int kSteps = 500;  // 10 s of game time, from the same moment in both
+constexpr int kTurn = 25;  // steps per turn of each side
 
 // A zombie's body in the copy, walking `step` a step toward `targetX`.
 struct Walker {
@@ -137,27 +142,6 @@ BareWorld CopyWorld(PhysicsWorld& pw) {
     return out;
 }
 
-// The battle, set up once for both measurements.
-struct Battle {
-    AutoplayFolder folder;  // a data folder of its own, removed at the end
-    Engine engine;
-    BareWorld bare;
-    int zombies = 0;
-    double gameUs = 0, bareUs = 0;
-};
-Battle* battle = nullptr;
-
-void Game(benchmark::State& state) {
-    Engine& engine = battle->engine;
-    const int64_t steps0 = Time::stepCount();
-    for (auto _ : state) engine.Frame(Engine::kHeadlessFrameUs);
-    const int64_t steps = Time::stepCount() - steps0;
-    if (steps != state.iterations()) state.SkipWithError("a frame ran other than one physics step");
-    state.counters["zombies"] = bench::ZombiesAlive(engine.scene());
-    state.counters["bodies"] = static_cast<double>(engine.scene().physics().world().GetBodyCount());
-    state.counters["contacts"] = static_cast<double>(engine.scene().physics().world().GetContactCount());
-}
-
 // One step of the copy, the zombies walking first.
 void StepBare(BareWorld& bare) {
     for (const Walker& w : bare.walkers) {
@@ -172,53 +156,78 @@ void StepBare(BareWorld& bare) {
                      PhysicsWorld::kPositionIterations);
 }
 
-void BareBox2D(benchmark::State& state) {
-    for (auto _ : state) StepBare(battle->bare);
-    const b2World& world = *battle->bare.world;
-    state.counters["bodies"] = static_cast<double>(world.GetBodyCount());
-    state.counters["contacts"] = static_cast<double>(world.GetContactCount());
-    state.counters["walkers"] = static_cast<double>(battle->bare.walkers.size());
+double CpuUs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    // Colours only on a terminal: a file or a pipe gets plain text.
-    Collect() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-    std::map<std::string, double> perStep;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) perStep[r.run_name.function_name] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
+// The goal for a horde: the whole step at most this many times bare Box2D.
+double GoalFor(int horde) { return horde <= 150 ? 1.15 : 1.2; }
+
+// A battle held with `horde` zombies, stepped `steps` times by the game and by the copy.
+bool Measure(int horde, int steps) {
+    AutoplayFolder folder;  // a data folder of its own, removed at the end
+    auto engine = std::make_unique<Engine>();
+    bench::StartHeldBattle(*engine, 8, 7);
+    bench::SpawnHorde(*engine, horde);
+    engine->RunSeconds(2.0);  // landed and walking
+    const int zombies = bench::ZombiesAlive(engine->scene());
+    BareWorld bare = CopyWorld(engine->scene().physics());
+    if (!bare.error.empty()) {
+        std::fprintf(stderr, "bench_battle_step: %s\n", bare.error.c_str());
+        return false;
     }
-};
+    b2World& gameWorld = engine->scene().physics().world();
+    double gameUs = 0, bareUs = 0;
+    int64_t contactsGame = 0, contactsBare = 0;
+    const int64_t steps0 = Time::stepCount();
+    for (int done = 0; done < steps; done += kTurn) {
+        const int n = std::min(kTurn, steps - done);
+        double t0 = CpuUs();
+        for (int i = 0; i < n; ++i) StepBare(bare);
+        bareUs += CpuUs() - t0;
+        contactsBare += bare.world->GetContactCount();
+        t0 = CpuUs();
+        for (int i = 0; i < n; ++i) engine->Frame(Engine::kHeadlessFrameUs);
+        gameUs += CpuUs() - t0;
+        contactsGame += gameWorld.GetContactCount();
+    }
+    if (Time::stepCount() - steps0 != steps) {
+        std::fprintf(stderr, "bench_battle_step: a frame ran other than one physics step\n");
+        return false;
+    }
+    const int turns = (steps + kTurn - 1) / kTurn;
+    const double game = gameUs / steps, bareStep = bareUs / steps;
+    std::printf("battle step, %d zombies (%d alive at the end, %zu walking in the copy), %d steps: game %.1f us, "
+                "bare Box2D %.1f us; %d bodies, contacts on average %.0f in the game and %.0f in the copy\n",
+                zombies, bench::ZombiesAlive(engine->scene()), bare.walkers.size(), steps, game, bareStep,
+                gameWorld.GetBodyCount(), static_cast<double>(contactsGame) / turns,
+                static_cast<double>(contactsBare) / turns);
+    std::printf("  ratio %.2f (goal <= %.2f)%s\n", game / bareStep, GoalFor(horde),
+                game / bareStep <= GoalFor(horde) ? "" : "  NOT MET");
+    engine.reset();
+    return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Log::SetEcho(false);
-    auto b = std::make_unique<Battle>();
-    battle = b.get();
-    bench::StartHeldBattle(b->engine, 8, 7);
-    bench::SpawnHorde(b->engine, kHorde);
-    b->engine.RunSeconds(2.0);  // landed and walking
-    b->zombies = bench::ZombiesAlive(b->engine.scene());
-    b->bare = CopyWorld(b->engine.scene().physics());
-    if (!b->bare.error.empty()) {
-        std::fprintf(stderr, "bench_battle_step: %s\n", b->bare.error.c_str());
-        return 1;
+    std::vector<int> hordes;
+    int steps = 500;  // 10 s of game time, from the same moment in both
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--zombies") && i + 1 < argc) {
+            hordes.push_back(std::max(1, std::atoi(argv[++i])));
+        } else if (!std::strcmp(argv[i], "--steps") && i + 1 < argc) {
+            steps = std::max(kTurn, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: bench_battle_step [--zombies N]... [--steps N]\n");
+            return 2;
+        }
     }
-    // Bare first, then the game: both from the moment of the copy.
-    benchmark::RegisterBenchmark("BareBox2D", BareBox2D)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
-    benchmark::RegisterBenchmark("Game", Game)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
-    Collect reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double game = reporter.perStep["Game"];
-    const double bare = reporter.perStep["BareBox2D"];
-    if (game > 0 && bare > 0)
-        std::printf("battle step, %d zombies: game %.1f us, bare Box2D %.1f us, ratio %.2f (goal <= 1.5)\n",
-                    b->zombies, game, bare, game / bare);
-    b.reset();
+    if (hordes.empty()) hordes = {150, 600};
+    Log::SetEcho(false);
+    for (int horde : hordes)
+        if (!Measure(horde, steps)) return 1;
     return 0;
 }

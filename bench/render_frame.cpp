@@ -1,9 +1,11 @@
 // One frame of drawing in SDL's software renderer at 1280 x 720: 1000 sprites (a few
 // kinds, some rotated or mirrored) and 50 world texts, as a busy battle shows them.
-// Reports the median frame time over repetitions and the peak memory of the process.
+// Reports the median frame time over repetitions and the peak memory of the process; the
+// goal is a frame of a 60-per-second game (16.7 ms).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/world_text.hpp"
+#include "goal_reporter.hpp"
 
 namespace {
 
@@ -78,4 +81,17 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    grim::bench::GoalReporter report;
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    const int sprites = static_cast<int>(report.Counter("BM_RenderFrame", "sprites"));
+    const int texts = static_cast<int>(report.Counter("BM_RenderFrame", "texts"));
+    char what[160];
+    std::snprintf(what, sizeof what, "software frame of %d sprites and %d texts at 1280 x 720, median of 5", sprites, texts);
+    report.Line("BM_RenderFrame", what, 16.7, "ms");
+    std::printf("peak memory %.1f MiB\n", report.Counter("BM_RenderFrame", "peak_MiB"));
+    return 0;
+}

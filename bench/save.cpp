@@ -5,10 +5,12 @@
 // when the flush is what you measure).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.hpp"
 #include "platform/system/log.hpp"
@@ -16,6 +18,7 @@
 #include "progress/data_controller.hpp"
 #include "progress/save_codec.hpp"
 #include "progress/save_system.hpp"
+#include "goal_reporter.hpp"
 
 namespace {
 
@@ -95,6 +98,43 @@ void BM_Decode(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
+// The costliest file LoadData can meet: as large as a save may be and packed with the
+// smallest objects the format has (empty strings in one object array, six bytes each). The
+// goal is a few ms and a few MB at most; the peak resident size is reported.
+void BM_DecodeHostileAtTheSizeLimit(benchmark::State& state) {
+    std::vector<uint8_t> b = {0x00, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
+    const uint32_t count =
+        static_cast<uint32_t>((grim::SaveSystem::kMaxFileBytes - b.size() - 10) / 6);
+    auto i32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    b.push_back(0x10);  // ArraySingleObject
+    i32(1);
+    i32(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        b.push_back(0x06);  // BinaryObjectString
+        i32(i + 2);
+        b.push_back(0);
+    }
+    b.push_back(0x0b);
+    for (auto _ : state) benchmark::DoNotOptimize(grim::SaveCodec::Decode(b));
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["objects"] = count;
+    state.counters["peak_MiB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_DecodeHostileAtTheSizeLimit)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    grim::bench::GoalReporter report;
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    report.Line("BM_SaveData/1", "SaveData() of a fresh record, flushed to disk, median of 7", 200, "us");
+    report.Line("BM_SaveData/0", "SaveData() of a fresh record, no flush, median of 7", 200, "us");
+    report.Line("BM_LoadData", "LoadData() of that record, median of 7", 200, "us");
+    return 0;
+}

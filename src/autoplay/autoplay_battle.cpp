@@ -1,6 +1,10 @@
 #include "autoplay/autoplay_battle.hpp"
 
-#include <chrono>
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <system_error>
 
 #include "autoplay/autoplay_bot.hpp"
@@ -16,9 +20,18 @@ namespace grim {
 AutoplayFolder::AutoplayFolder(bool own) {
     if (!own) return;
     std::error_code ec;
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path(ec) / ("grimstake-autoplay-" + std::to_string(stamp));
-    std::filesystem::create_directories(path_, ec);
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        error_ = "no folder for the bot's record: " + ec.message();
+        return;
+    }
+    // A folder of its own, made afresh (never one that somebody prepared at a guessable name).
+    std::string pattern = (tmp / "grimstake-autoplay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        error_ = "no folder for the bot's record (" + pattern + "): " + std::strerror(errno);
+        return;
+    }
+    path_ = pattern;
     DataFolder::SetOverride(path_);
 }
 

@@ -16,7 +16,9 @@ class RaceBot;
 
 // The data folder a bot brings its own record in when no --data-dir is given, removed at
 // the end (the data folder goes back to the usual one): the player's progress is not touched
-// and every run starts alike. Does nothing when `own` is false.
+// and every run starts alike. Does nothing when `own` is false. The folder is made afresh
+// under a name of its own (mkdtemp); when that fails, `error()` says why and the data folder
+// is left as it was, so the caller must not play.
 class AutoplayFolder {
 public:
     explicit AutoplayFolder(bool own = true);
@@ -24,8 +26,12 @@ public:
     AutoplayFolder(const AutoplayFolder&) = delete;
     AutoplayFolder& operator=(const AutoplayFolder&) = delete;
 
+    const std::filesystem::path& path() const { return path_; }
+    const std::string& error() const { return error_; }
+
 private:
     std::filesystem::path path_;
+    std::string error_;
 };
 
 // Jumping straight into a battle does what the menu would: the chosen map goes into the

@@ -210,7 +210,7 @@ AutoplayBot::Errand AutoplayBot::Plan(GameController& gc) {
         const int w = SlotWeapon(gc, slot);
         const int lvl = SlotLevel(gc, slot);
         const int cost = slot == 1 ? gc.upCost1 : gc.upCost2;
-        if (!d || w < 0 || w >= Shooting::kWeapons || cost <= 0 || lvl >= d->gunLevel[static_cast<size_t>(w)] + 1)
+        if (!d || w < 0 || w >= Shooting::kWeapons || cost <= 0 || lvl > d->gunLevel[static_cast<size_t>(w)])
             continue;
         const float up = SlotValue(w, lvl + 1);
         const float after = slot == 1 ? LoadoutValue(up, b) : LoadoutValue(a, up);

@@ -42,11 +42,6 @@ constexpr Color kRust{0.78f, 0.35f, 0.08f, 1};
 // The level-up banner's icon table is in half units of the banner.
 constexpr float kLevelUpIconScale = 2;
 
-float Num(const nlohmann::json& j, const char* key, float def) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : def;
-}
-
 // One element of the canvas: anchored at a point of its parent, at `pos` from it.
 GameObject* Ui(Scene& s, GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
                Vec2 size, bool active = true) {
@@ -92,12 +87,13 @@ void BattleScreen::Register() {
     if (done) return;
     done = true;
     // The totem's hit area: a trigger around the totem that the zombies' attack hands enter.
-    MapLayout::RegisterAttacher("Totem", [](GameObject* o, const nlohmann::json& e) {
+    MapLayout::RegisterAttacher("Totem", [](GameObject* o, const nlohmann::json& e,
+                                             const AssetJson::Where& where) {
         o->tag = "Defend";
         o->layer = layers::kDefence;
         auto* c = o->AddComponent<BoxCollider2D>();
         c->isTrigger = true;
-        c->size = {Num(e, "w", 2.4f), Num(e, "h", 4)};
+        c->size = {AssetJson::Size(e, "w", 2.4f, where), AssetJson::Size(e, "h", 4, where)};
         c->offset = {0, c->size.y / 2};
         auto* d = o->AddComponent<Defend>();
         // Behind the avatar and the zombies, in front of the map.

@@ -3,6 +3,7 @@
 #include "battle/pickup_push.hpp"
 #include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -24,7 +25,7 @@ void GameChest::OnCollisionEnter2D(const Collision2D& c) {
     if (!c.gameObject->CompareTag("Player") || gameObject->destroyed()) return;
     if (GameController* gc = GameController::instance.get()) gc->PlaySound(2);
     if (DataController* d = DataController::instance.get()) {
-        if (type >= 0 && type < 3) d->chest[type] += 1;
+        if (type >= 0 && type < 3) SatAddTo(d->chest[type], 1);
         d->SaveData();
     }
     scene().Destroy(gameObject);

@@ -50,9 +50,10 @@ void Tiles(Scene& sc, GameObject* parent, const Sprite* s, float from, float to,
 }  // namespace
 
 void RegisterMapLook() {
-    MapLayout::RegisterAttacher("MapLook", [](GameObject* root, const nlohmann::json& d) {
+    MapLayout::RegisterAttacher("MapLook", [](GameObject* root, const nlohmann::json& d,
+                                               const AssetJson::Where& where) {
         Scene& sc = root->scene();
-        const int map = d.value("number", 1);
+        const int map = AssetJson::Integer(d, "number", 1, where);
         // The sky fills the view and goes with it.
         if (const Sprite* sky = MapSprite(map, 0)) {
             GameObject* o = sc.CreateObject("Sky", root);
@@ -76,13 +77,14 @@ void RegisterMapLook() {
             Tiles(sc, band, MapSprite(map, l.index), -70, 70, 0, l.scale, kBackgroundLayer, l.order);
         }
     });
-    MapLayout::RegisterAttacher("Ground", [](GameObject* g, const nlohmann::json& e) {
+    MapLayout::RegisterAttacher("Ground", [](GameObject* g, const nlohmann::json& e,
+                                              const AssetJson::Where& where) {
         Scene& sc = g->scene();
         const int map = g->parent() ? std::atoi(g->parent()->name.c_str() + 3) : 1;
-        const float w = e.value("w", 10.0f), h = e.value("h", 2.0f);
+        const float w = AssetJson::Size(e, "w", 10, where), h = AssetJson::Size(e, "h", 2, where);
         // Wide or deep level pieces are ground (a race's narrow pillars and ditch floors
         // too); short or sloped ones are platforms.
-        const bool flat = e.value("angle", 0.0f) == 0 && (w >= 5 || h >= 3);
+        const bool flat = AssetJson::Number(e, "angle", 0, where, 360) == 0 && (w >= 5 || h >= 3);
         if (flat) {
             // Ground tiles hang from the top surface, stretched downwards so that no sky
             // shows under the ground: twice their height, or down a deep piece's side as far

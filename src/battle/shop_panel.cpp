@@ -211,10 +211,9 @@ UiButton* SlotButton(Scene& s, GameObject* slot, Weak<UiImage>& icon) {
     return b;
 }
 
-void AttachShopSpot(GameObject* o, const nlohmann::json& entry) {
+void AttachShopSpot(GameObject* o, const nlohmann::json& entry, const AssetJson::Where& where) {
     auto* shop = o->AddComponent<Shopping>();
-    const auto it = entry.find("type");
-    shop->type = it != entry.end() && it->is_number_integer() ? it->get<int>() : 1;
+    shop->type = AssetJson::Integer(entry, "type", 1, where);
     // Its mark on the ground (the spot's box stands on it), under the avatar and the defences.
     GameObject* mark = o->scene().CreateObject("Marker", o);
     const auto* box = o->GetComponent<BoxCollider2D>();
@@ -232,7 +231,7 @@ Color MarkerColour(int type, bool lit) {
 }
 
 // The ammunition box: the box picture, and over it the price tag (hidden until an offer).
-void AttachAmmoBox(GameObject* o, const nlohmann::json&) {
+void AttachAmmoBox(GameObject* o, const nlohmann::json&, const AssetJson::Where&) {
     Scene& s = o->scene();
     // Nearer the camera than the avatar standing at it, so that a touch reaches the box.
     o->transform.localPosition.z = -1;

@@ -5,47 +5,62 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/system/asset_json.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/resources.hpp"
 
 namespace grim {
 
 namespace {
-const nlohmann::json& Catalogue() {
-    static const nlohmann::json index = [] {
+struct Index {
+    nlohmann::json json = nlohmann::json::object();
+    AssetJson::Where where{"catalogue.json", ""};
+};
+
+const Index& Catalogue() {
+    static const Index index = [] {
         for (const auto& root : Resources::Roots()) {
             std::ifstream in(root / "catalogue.json");
             if (!in) continue;
             nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-            if (!j.is_discarded()) return j;
+            if (j.is_discarded()) continue;
+            Index found{std::move(j), {(root / "catalogue.json").string(), ""}};
+            AssetJson::ExpectObject(found.json, found.where);
+            return found;
         }
         Log::Write("No art catalogue: previews use default pivots");
-        return nlohmann::json::object();
+        return Index{};
     }();
     return index;
-}
-
-Vec2 ReadVec(const nlohmann::json& v) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return {};
-    return {v[0].get<float>(), v[1].get<float>()};
 }
 }  // namespace
 
 std::vector<CharacterRig::Part> CharacterRig::Parts(std::string_view name) {
     std::vector<Part> out;
-    const nlohmann::json& c = Catalogue();
+    const nlohmann::json& c = Catalogue().json;
+    const AssetJson::Where& file = Catalogue().where;
     const auto rigs = c.find("info");
-    if (rigs == c.end() || !rigs->contains("rigs")) return out;
+    if (rigs == c.end()) return out;
+    AssetJson::ExpectObject(*rigs, file.At("info"));
+    if (!rigs->contains("rigs")) return out;
     const nlohmann::json& all = (*rigs)["rigs"];
+    AssetJson::ExpectObject(all, file.At("info").At("rigs"));
     const auto rig = all.find(std::string(name));
-    if (rig == all.end() || !rig->contains("parts") || !(*rig)["parts"].is_array()) return out;
-    for (const auto& p : (*rig)["parts"]) {
+    if (rig == all.end()) return out;
+    const AssetJson::Where rw = file.At("info").At("rigs").At(name);
+    AssetJson::ExpectObject(*rig, rw);
+    if (!rig->contains("parts")) return out;
+    const nlohmann::json& parts = (*rig)["parts"];
+    AssetJson::ExpectArray(parts, rw.At("parts"));
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const nlohmann::json& p = parts[i];
+        const AssetJson::Where pw = rw.At("parts").At(i);
+        AssetJson::ExpectObject(p, pw);
         Part part;
-        part.role = p.value("role", "");
-        part.sprite =
-            p.contains("sprite") && p["sprite"].is_number_integer() ? p["sprite"].get<int>() : -1;
-        part.at = ReadVec(p.value("at", nlohmann::json()));
-        part.order = p.value("order", 0);
+        part.role = AssetJson::Text(p, "role", "", pw);
+        part.sprite = AssetJson::Integer(p, "sprite", -1, pw);
+        part.at = AssetJson::Point(p, "at", pw);
+        part.order = AssetJson::Integer(p, "order", 0, pw);
         out.push_back(std::move(part));
     }
     std::stable_sort(out.begin(), out.end(),

@@ -1,6 +1,7 @@
 #include "director/damage_text.hpp"
 
 #include "platform/core/game_object.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/world_text.hpp"
 
@@ -25,7 +26,7 @@ void DamageText::Start() {
 }
 
 void DamageText::UpdateDamage(int x) {
-    currentDamage += x;
+    SatAddTo(currentDamage, x);
     shown = "-" + std::to_string(currentDamage);
     if (text) text->text = shown;
 }

@@ -7,6 +7,7 @@
 #include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/time.hpp"
 #include "platform/system/log.hpp"
 #include "progress/battle_hooks.hpp"
@@ -105,19 +106,19 @@ void GameController::Start() {
 void GameController::SetUpFromUpgrades() {
     DataController* d = DataController::instance.get();
     auto up = [&](int k) { return d && d->playerUp[k] ? d->playerUpgrades[k] : -1; };
-    auto totem = [&](int k) { return d && d->totemUp[k] ? d->totemUpgrades[k] : -1; };
+    auto totem = [&](int k) { return d ? d->TotemUpgradeLevel(k) : 0; };
     life = 6;
-    startLife = up(0) >= 0 ? 6 + 2 * up(0) : 6;
+    startLife = up(0) >= 0 ? SatAdd(6, 2 * int64_t{up(0)}) : 6;
     if (up(0) >= 0) life = startLife;
     extraDamage = up(3) >= 0 ? up(3) : 0;
     getLifeProb = up(5) >= 0 ? up(5) : 0;
     SetUpLoadout();  // set-up steps 4 to 6: start and second weapons
-    defendLife = (hardMode ? 10 : 20) + (totem(0) >= 0 ? 5 * totem(0) : 0);
+    defendLife = (hardMode ? 10 : 20) + 5 * totem(0);
     defendStartLife = defendLife;
-    points = totem(1) >= 0 ? 200 * totem(1) : 0;
-    waveTime = (hardMode ? 6 : 12) + (totem(2) >= 0 ? 4 * totem(2) : 0);
+    points = 200 * totem(1);
+    waveTime = (hardMode ? 6 : 12) + 4 * totem(2);
     timeBtwWaves = hardMode ? 5 : 10;
-    getDefendLifeProb = totem(7) >= 0 ? totem(7) : 0;
+    getDefendLifeProb = totem(7);
     UpdateText();
 }
 
@@ -129,7 +130,7 @@ void GameController::BuildPrices() {
         towerCost[k] = kTowerCost[k];
         if (d && d->towerPlus[k][2]) towerCost[k] -= towerCost[k] / 5;
     }
-    const int discount = d && d->totemUp[4] ? d->totemUpgrades[4] : 0;
+    const int discount = d ? d->TotemUpgradeLevel(4) : 0;
     for (int w = 0; w < 10; ++w) weaponCost[w] = kWeaponCost[w] - discount * (kWeaponCost[w] / 7);
 }
 
@@ -225,13 +226,13 @@ void GameController::WaveEnd() {
         enemiesCount = 3 * b - b / 4 + 2 * currentMap * (b / 4 + 1);
     }
     if (getLifeProb > 0 && life < startLife && Random::Range(getLifeProb, 7) == 7) {
-        life = std::min(life + 2, startLife);
+        life = std::min(SatAdd(life, 2), startLife);
         ShowHearts();
         FlashScreen("PlusH");
     }
     if (getDefendLifeProb > 0 && defendLife < defendStartLife &&
         Random::Range(getDefendLifeProb, 7) == 7) {
-        defendLife = std::min(defendLife + 5, defendStartLife);
+        defendLife = std::min(SatAdd(defendLife, 5), defendStartLife);
         FlashScreen("PlusL");
     }
     if (d) d->Xpplus(currentMap / 3 + 2);
@@ -262,21 +263,21 @@ void GameController::PlusPoints(int x) {
     if (nreceivePoints) return;
     DataController* d = DataController::instance.get();
     if (d && d->totemUp[1]) {
-        const int u = d->totemUpgrades[1];
-        extraPoints = u * (x / 5);
+        const int u = d->TotemUpgradeLevel(1);
+        extraPoints = SatMul(u, x / 5);
         if (extraPoints == 0 && Random::Range(u, 6) == 6) extraPoints = 1;
     }
-    if (x2p) x *= 2;
-    points += x + extraPoints;
-    pointsEarned += x + extraPoints;
+    if (x2p) x = SatMul(x, 2);
+    points = SatAdd(points, int64_t{x} + extraPoints);
+    pointsEarned = SatAdd(pointsEarned, int64_t{x} + extraPoints);
     UpdateText();
 }
 
 void GameController::PlusCoins(int x) {
     DataController* d = DataController::instance.get();
     if (x > 0) PlaySound(kCoinSound);
-    if (d) d->coins += x;
-    ccoins += x;
+    if (d) SatAddTo(d->coins, x);
+    SatAddTo(ccoins, x);
     coinsText = std::to_string(d ? d->coins : ccoins);
     if (d) d->SaveData();
 }

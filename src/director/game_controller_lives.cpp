@@ -8,6 +8,7 @@
 #include "director/cm_camera.hpp"
 #include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "progress/data_controller.hpp"
@@ -127,7 +128,7 @@ void GameController::SetContinue() {
     CancelInvoke("DoSlowMotion");
     Time::SetTimeScale(1);
     if (d) {
-        d->restartTimes += 1;
+        SatAddTo(d->restartTimes, 1);
         d->SaveData();
     }
     Time::SetFixedDeltaTime(0.02f * Time::timeScale());
@@ -166,7 +167,7 @@ void GameController::X3Coins() {
 void GameController::X3CoinsComplete() {
     DataController* d = DataController::instance.get();
     if (!d) return;
-    d->coins += 2 * ccoins;
+    SatAddTo(d->coins, 2 * int64_t{ccoins});
     UpdateText();
     PlaySound(0);
     coinsText = std::to_string(d->coins);

@@ -9,6 +9,7 @@
 #include "director/game_controller.hpp"
 #include "director/shopping.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
@@ -103,7 +104,7 @@ void GameController::Upgrade() {
 void GameController::Sell() {
     Shopping* spot = ShopSpot(shopNumber);
     if (!spot || spot->towerType == kEmpty) return;
-    points += spot->sellPrice;
+    SatAddTo(points, spot->sellPrice);
     UpdateText();
     if (static_cast<size_t>(shopNumber) < towers.size()) {
         Weak<GameObject>& w = towers[static_cast<size_t>(shopNumber)];
@@ -126,7 +127,7 @@ void GameController::SetUpLoadout() {
         return d->playerUp[static_cast<size_t>(k)] ? d->playerUpgrades[static_cast<size_t>(k)] : -1;
     };
     if (up(6) >= 0) {
-        gunlevel1 = up(6) + 1;
+        gunlevel1 = SatAdd(up(6), 1);
         SetWeapon(0, 1);
     }
     // A start weapon replaces the Clock in slot 1 (a later one the earlier).

@@ -19,28 +19,39 @@ std::map<std::string, MapLayout::Attacher>& Attachers() {
     return a;
 }
 
-void Attach(const std::string& kind, GameObject* o, const nlohmann::json& entry) {
+using Where = AssetJson::Where;
+
+void Attach(const std::string& kind, GameObject* o, const nlohmann::json& entry, const Where& w) {
     auto it = Attachers().find(kind);
-    if (it != Attachers().end()) it->second(o, entry);
+    if (it != Attachers().end()) it->second(o, entry, w);
 }
 
-float F(const nlohmann::json& j, const char* key, float def) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : def;
+float F(const nlohmann::json& j, const char* key, float def, const Where& w) {
+    return AssetJson::Number(j, key, def, w);
 }
 
 GameObject* Piece(Scene& s, GameObject* root, const std::string& name, const std::string& tag,
-                  int layer, const nlohmann::json& e, float defY, float defW, float defH,
-                  bool trigger) {
+                  int layer, const nlohmann::json& e, const Where& w, float defY, float defW,
+                  float defH, bool trigger) {
+    AssetJson::ExpectObject(e, w);
     GameObject* o = s.CreateObject(name, root);
     o->tag = tag;
     o->layer = layer;
-    o->transform.localPosition = {F(e, "x", 0), F(e, "y", defY), 0};
-    o->transform.localRotation = F(e, "angle", 0);
+    o->transform.localPosition = {F(e, "x", 0, w), F(e, "y", defY, w), 0};
+    o->transform.localRotation = AssetJson::Number(e, "angle", 0, w, 360);
     auto* c = o->AddComponent<BoxCollider2D>();
-    c->size = {F(e, "w", defW), F(e, "h", defH)};
+    c->size = {AssetJson::Size(e, "w", defW, w), AssetJson::Size(e, "h", defH, w)};
     c->isTrigger = trigger;
     return o;
+}
+
+// The entries of list `key` (absent: none), each with where it stands.
+template <class Fn>
+void EachOf(const nlohmann::json& d, const char* key, const Where& w, Fn&& fn) {
+    const auto it = d.find(key);
+    if (it == d.end()) return;
+    AssetJson::ExpectArray(*it, w.At(key));
+    for (size_t i = 0; i < it->size(); ++i) fn((*it)[i], w.At(key).At(i), static_cast<int>(i));
 }
 }  // namespace
 
@@ -69,70 +80,72 @@ GameObject* MapLayout::Build(Scene& s, int mapNumber) {
 GameObject* MapLayout::Build(Scene& s, int mapNumber, const std::string& path) {
     const nlohmann::json d = Read(path);
     if (d.is_null()) return nullptr;
+    const Where file{path, ""};
     GameObject* root = s.CreateObject("Map" + std::to_string(mapNumber));
     root->SetActive(false);
-    Attach("MapLook", root, d);
+    Attach("MapLook", root, d, file);
 
-    int i = 0;
-    for (const auto& g : d.value("ground", nlohmann::json::array())) {
-        GameObject* o = Piece(s, root, "Ground" + std::to_string(i++), "Ground", layers::kGround, g, -1, 10, 2, false);
-        Attach("Ground", o, g);
-    }
-    for (const auto& w : d.value("walls", nlohmann::json::array()))
-        Piece(s, root, "Wall", "Ground", layers::kGround, w, 10, 1, 30, false);
+    EachOf(d, "ground", file, [&](const nlohmann::json& g, const Where& w, int i) {
+        GameObject* o = Piece(s, root, "Ground" + std::to_string(i), "Ground", layers::kGround, g, w, -1, 10, 2, false);
+        Attach("Ground", o, g, w);
+    });
+    EachOf(d, "walls", file, [&](const nlohmann::json& g, const Where& w, int) {
+        Piece(s, root, "Wall", "Ground", layers::kGround, g, w, 10, 1, 30, false);
+    });
 
     const auto ug = d.value("underground", nlohmann::json::object());
-    Piece(s, root, "UnderGround", "UnderGround", layers::kGround, ug, -9, 120, 4, false);
+    Piece(s, root, "UnderGround", "UnderGround", layers::kGround, ug, file.At("underground"), -9, 120, 4, false);
 
     // A battle map always has its totem (at the centre unless the file says otherwise); a
     // race has none.
+    if (d.contains("race") && !d["race"].is_boolean()) AssetJson::Fail(file.At("race"), "is not true or false");
     if (!d.value("race", false)) {
         const auto totem = d.value("totem", nlohmann::json::object());
+        const Where tw = file.At("totem");
+        AssetJson::ExpectObject(totem, tw);
         GameObject* t = s.CreateObject("Totem", root);
         t->tag = "Defend";
-        t->transform.localPosition = {F(totem, "x", 0), F(totem, "y", 0), 0};
-        Attach("Totem", t, totem);
+        t->transform.localPosition = {F(totem, "x", 0, tw), F(totem, "y", 0, tw), 0};
+        Attach("Totem", t, totem, tw);
     }
 
-    i = 0;
-    for (const auto& sp : d.value("spawns", nlohmann::json::array())) {
-        GameObject* o = s.CreateObject("Spawn" + std::to_string(i++), root);
+    EachOf(d, "spawns", file, [&](const nlohmann::json& sp, const Where& w, int i) {
+        AssetJson::ExpectObject(sp, w);
+        GameObject* o = s.CreateObject("Spawn" + std::to_string(i), root);
         o->tag = "Spawn";
-        o->transform.localPosition = {F(sp, "x", 0), F(sp, "y", 2), 0};
-    }
-    i = 0;
-    for (const auto& sh : d.value("shops", nlohmann::json::array())) {
-        GameObject* o = Piece(s, root, "Shop" + std::to_string(i++), "Shop", layers::kArea, sh, 0.6f, 1.6f, 1.2f, true);
-        Attach("ShopSpot", o, sh);
-    }
+        o->transform.localPosition = {F(sp, "x", 0, w), F(sp, "y", 2, w), 0};
+    });
+    EachOf(d, "shops", file, [&](const nlohmann::json& sh, const Where& w, int i) {
+        GameObject* o = Piece(s, root, "Shop" + std::to_string(i), "Shop", layers::kArea, sh, w, 0.6f, 1.6f, 1.2f, true);
+        Attach("ShopSpot", o, sh, w);
+    });
     if (d.contains("ammoBox")) {
         const auto& ab = d["ammoBox"];
-        GameObject* o = Piece(s, root, "AmmoBox", "Untagged", layers::kArea, ab, 0.5f, 1.0f, 1.0f, true);
-        o->transform.localPosition.y = F(ab, "y", 0) + 0.5f;
-        Attach("AmmoBox", o, ab);
+        const Where w = file.At("ammoBox");
+        GameObject* o = Piece(s, root, "AmmoBox", "Untagged", layers::kArea, ab, w, 0.5f, 1.0f, 1.0f, true);
+        o->transform.localPosition.y = F(ab, "y", 0, w) + 0.5f;
+        Attach("AmmoBox", o, ab, w);
     }
-    i = 0;
-    for (const auto& ja : d.value("jumpAreas", nlohmann::json::array())) {
-        GameObject* o = Piece(s, root, "JumpArea" + std::to_string(i++), "Untagged", layers::kArea, ja, 0.6f, 1.5f, 1.2f, true);
-        Attach("JumpArea", o, ja);
-    }
-    i = 0;
-    for (const auto& sa : d.value("speedAreas", nlohmann::json::array())) {
-        GameObject* o = Piece(s, root, "SpeedArea" + std::to_string(i++), "Fast", layers::kArea, sa, 0.6f, 3, 1.2f, true);
-        Attach("SpeedArea", o, sa);
-    }
-    i = 0;
-    for (const auto& tg : d.value("targets", nlohmann::json::array())) {
-        GameObject* o = s.CreateObject("Target" + std::to_string(i++), root);
-        o->transform.localPosition = {F(tg, "x", 0), F(tg, "y", 1), 0};
-        Attach("Target", o, tg);
-    }
-    i = 0;
-    for (const auto& dc : d.value("decorations", nlohmann::json::array())) {
-        GameObject* o = s.CreateObject("Decoration" + std::to_string(i++), root);
-        o->transform.localPosition = {F(dc, "x", 0), F(dc, "y", 1), 0};
-        Attach("Decoration", o, dc);
-    }
+    EachOf(d, "jumpAreas", file, [&](const nlohmann::json& ja, const Where& w, int i) {
+        GameObject* o = Piece(s, root, "JumpArea" + std::to_string(i), "Untagged", layers::kArea, ja, w, 0.6f, 1.5f, 1.2f, true);
+        Attach("JumpArea", o, ja, w);
+    });
+    EachOf(d, "speedAreas", file, [&](const nlohmann::json& sa, const Where& w, int i) {
+        GameObject* o = Piece(s, root, "SpeedArea" + std::to_string(i), "Fast", layers::kArea, sa, w, 0.6f, 3, 1.2f, true);
+        Attach("SpeedArea", o, sa, w);
+    });
+    EachOf(d, "targets", file, [&](const nlohmann::json& tg, const Where& w, int i) {
+        AssetJson::ExpectObject(tg, w);
+        GameObject* o = s.CreateObject("Target" + std::to_string(i), root);
+        o->transform.localPosition = {F(tg, "x", 0, w), F(tg, "y", 1, w), 0};
+        Attach("Target", o, tg, w);
+    });
+    EachOf(d, "decorations", file, [&](const nlohmann::json& dc, const Where& w, int i) {
+        AssetJson::ExpectObject(dc, w);
+        GameObject* o = s.CreateObject("Decoration" + std::to_string(i), root);
+        o->transform.localPosition = {F(dc, "x", 0, w), F(dc, "y", 1, w), 0};
+        Attach("Decoration", o, dc, w);
+    });
     return root;
 }
 

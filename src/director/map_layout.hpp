@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/system/asset_json.hpp"
+
 namespace grim {
 
 class GameObject;
@@ -18,11 +20,14 @@ class Scene;
 //
 // Objects whose behaviour lives in other parts of the game ("Totem", "ShopSpot",
 // "AmmoBox", "JumpArea", "SpeedArea", "Target", "Decoration", "MapLook") get it through
-// attachers registered by name; an attacher receives the object and its entry of the data
-// file.
+// attachers registered by name; an attacher receives the object, its entry of the data
+// file and where that entry stands (for AssetJson's readers). A file that is valid JSON of
+// the wrong shape, or gives a position or size no map can have, ends the program with one
+// line (AssetJson).
 class MapLayout {
 public:
-    using Attacher = std::function<void(GameObject*, const nlohmann::json&)>;
+    using Attacher =
+        std::function<void(GameObject*, const nlohmann::json&, const AssetJson::Where&)>;
     static void RegisterAttacher(const std::string& kind, Attacher fn);
 
     static std::string PathOf(int mapNumber);

@@ -1,5 +1,6 @@
 #include "director/shopping.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "director/game_controller.hpp"
@@ -108,7 +109,8 @@ void Shopping::OpenList() {
     for (size_t i = 0; i < labels.size(); ++i) {
         int lvl = 0;
         if (d) lvl = defences ? d->towerLevel[i] : d->gunLevel[i];
-        SetText(labels[i], std::to_string(lvl + 1));
+        // Shown from 1; a file's level beyond the range shows as the nearest end.
+        SetText(labels[i], std::to_string(std::clamp(lvl, 0, DataController::kTopItemLevel) + 1));
     }
 }
 
@@ -196,7 +198,7 @@ void Shopping::UpdateWeaponShop() {
         Show(buy, false);
         Label(up, upCost, es ? "Mejorar" : "Upgrade");
         // A weapon of level n can be upgraded in battle up to level n + 1.
-        Show(up, upCost > 0 && d && lvl < d->gunLevel[w] + 1);
+        Show(up, upCost > 0 && d && lvl <= d->gunLevel[w]);
         Label(ammo, ammoCost, es ? "Municion" : "Ammo");
         Show(ammo, true);
     }

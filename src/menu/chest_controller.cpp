@@ -15,6 +15,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/system/log.hpp"
@@ -202,7 +203,7 @@ void ChestController::Tap() {
     ran -= 1;
     Flying(1);
     Trigger(anim, "Click");
-    d->coins += 1;
+    SatAddTo(d->coins, 1);
     PlayClip(clickaud);
     UpdateCounters();
 }
@@ -219,7 +220,7 @@ void ChestController::Skip() {
     if (Animator* a = anim.get()) a->speed = 2;
     if (Animator* a = giftanim.get()) a->speed = 2;
     skip = true;
-    d->coins += std::max(ran, 0);
+    SatAddTo(d->coins, std::max(ran, 0));
     Flying(ran - 1);
     ran = 0;
     UpdateCounters();
@@ -237,7 +238,7 @@ void ChestController::ChangeSprite() {
         Show(giftP, true);
         HideDisplays();
         ShowCoins(kTutorialCoins, false);
-        d->coins += kTutorialCoins;
+        SatAddTo(d->coins, kTutorialCoins);
         d->tut1 = true;
         d->tutC = false;
     } else if (d->tutC2) {

@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
@@ -145,13 +146,13 @@ void GiftController::OpenGift() {
     for (const auto* o : {&coins, &chest1, &chest2}) Show(*o, false);
     last = ForDraw(r);
     if (last.coins > 0) {
-        d->coins += last.coins;
+        SatAddTo(d->coins, last.coins);
         ShowDisplay(coins, Plus(last.coins));
     } else if (last.normal > 0) {
-        d->chest[0] += last.normal;
+        SatAddTo(d->chest[0], last.normal);
         ShowDisplay(chest1, Plus(last.normal));
     } else if (last.rare > 0) {
-        d->chest[1] += last.rare;
+        SatAddTo(d->chest[1], last.rare);
         ShowDisplay(chest2, Plus(last.rare));
     }
     ready = false;

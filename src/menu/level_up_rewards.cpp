@@ -1,6 +1,8 @@
 #include "menu/level_up_rewards.hpp"
+#include "platform/core/saturate.hpp"
 
 #include <array>
+
 
 namespace grim {
 
@@ -56,7 +58,7 @@ LevelUpRewards::PlayerGrant LevelUpRewards::GrantPlayerLevel(GameData& d, int le
     PlayerGrant shown;
     if (level < 1 || level > kPlayerLevels) return shown;
     const PlayerLevel& row = PlayerLevelRow(level);
-    for (size_t kind = 0; kind < row.chests.size(); ++kind) d.chest[kind] += row.chests[kind];
+    for (size_t kind = 0; kind < row.chests.size(); ++kind) SatAddTo(d.chest[kind], row.chests[kind]);
 
     if (level == 1) {
         d.tutC = true;  // the next chest is the tutorial chest

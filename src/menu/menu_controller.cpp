@@ -9,6 +9,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "platform/system/log.hpp"
@@ -313,7 +314,7 @@ void MenuController::CheckCoins(int x) {
     d->urlOpen[static_cast<size_t>(x)] = true;
     Show(plusCoinsUrl[static_cast<size_t>(x)], false);
     PlaySound(0);
-    d->coins += kLinkCoins;
+    SatAddTo(d->coins, kLinkCoins);
     d->SaveData();
     UpdateText();
 }
@@ -433,7 +434,7 @@ void MenuController::SetLevel() {
 void MenuController::PlusCoins(int x) {
     DataController* d = Data();
     if (!d) return;
-    d->coins += x;
+    SatAddTo(d->coins, x);
     UpdateText();
     d->SaveData();
 }
@@ -460,7 +461,7 @@ void MenuController::SetShare() {
 void MenuController::FShare() {
     DataController* d = Data();
     if (!d) return;
-    d->chest[2] += 2;
+    SatAddTo(d->chest[2], 2);
     Show(shareB, false);
     d->shareDate = DateTime::Local(LocalClock::NowTicks());
     UpdateMenu();  // also saves

@@ -8,6 +8,7 @@
 #include "menu/wait_clock.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/system/code_hash.hpp"
 #include "platform/ui/ui_button.hpp"
@@ -164,11 +165,11 @@ void StoreController::NormalBuy(int cos) {
         return;
     }
     if (type == 3) {
-        d->coins += cant;
+        SatAddTo(d->coins, cant);
     } else if (type == 4) {
-        d->gems += cant;
+        SatAddTo(d->gems, cant);
     } else if (type >= 0 && type <= 2) {
-        d->chest[static_cast<size_t>(type)] += cant;
+        SatAddTo(d->chest[static_cast<size_t>(type)], cant);
     } else {
         return;
     }
@@ -201,7 +202,7 @@ void StoreController::PlusCoinsVideo() {
     DataController* d = Data();
     // Paid only while the video is due: a second reward within the wait pays nothing.
     if (!d || !IsCoinsReady()) return;
-    d->coins += kVideoCoins;
+    SatAddTo(d->coins, kVideoCoins);
     d->coinsTime = WaitClock::Now();
     IsCoinsReady();
     ready = false;
@@ -226,17 +227,17 @@ void StoreController::Grant(int slot) {
     DataController* d = Data();
     auto& chest = d->chest;
     switch (slot) {
-        case 0: chest[1] += 1; break;
-        case 1: chest[0] += 3; break;
-        case 2: d->gems += 1; break;
-        case 3: d->coins += 132; break;
-        case 4: chest[2] += 1; break;
-        case 5: chest[1] += 1; break;
-        case 6: chest[1] += 1, chest[0] += 1; break;
-        case 7: chest[0] += 1, d->coins += 30; break;
-        case 8: chest[2] += 1, d->coins += 200; break;
-        case 9: d->coins += 100; break;
-        case 10: chest[1] += 1, d->coins += 75; break;
+        case 0: SatAddTo(chest[1], 1); break;
+        case 1: SatAddTo(chest[0], 3); break;
+        case 2: SatAddTo(d->gems, 1); break;
+        case 3: SatAddTo(d->coins, 132); break;
+        case 4: SatAddTo(chest[2], 1); break;
+        case 5: SatAddTo(chest[1], 1); break;
+        case 6: SatAddTo(chest[1], 1); SatAddTo(chest[0], 1); break;
+        case 7: SatAddTo(chest[0], 1); SatAddTo(d->coins, 30); break;
+        case 8: SatAddTo(chest[2], 1); SatAddTo(d->coins, 200); break;
+        case 9: SatAddTo(d->coins, 100); break;
+        case 10: SatAddTo(chest[1], 1); SatAddTo(d->coins, 75); break;
         case kCheatSlot:
             d->SaveData();
             if (MenuController* m = Menu()) m->MegaHack();

@@ -7,6 +7,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -48,7 +49,7 @@ void Player::Start() {
     DataController* d = DataController::instance.get();
     auto up = [&](int k) { return d && d->playerUp[k] ? d->playerUpgrades[k] : -1; };
     speed = 13;
-    if (up(kPlusSpeed) >= 0) speed = 13 + 3 * up(kPlusSpeed);
+    if (up(kPlusSpeed) >= 0) speed = SatAdd(13, 3 * int64_t{up(kPlusSpeed)});
     extraJumps = up(kTripleJump) >= 0 ? 2 : 1;
     initialSpeed = speed;
 }

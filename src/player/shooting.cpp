@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/saturate.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/ui_button.hpp"
@@ -225,8 +226,8 @@ void Shooting::ChangeWeapon(int gunType, int lvl, int first) {
     gunSpeed = std::min(gunSpeed, kMaxGunSpeed);
     gunReloadTime = std::max(gunReloadTime, kMinReload);
     CancelReload();
-    if (data && data->totemUp[3]) ammoCost -= data->totemUpgrades[3] * (ammoCost / 7);
-    if (data && data->totemUp[5]) upgradeCost -= data->totemUpgrades[5] * (upgradeCost / 7);
+    if (data) ammoCost -= data->TotemUpgradeLevel(3) * (ammoCost / 7);
+    if (data) upgradeCost -= data->TotemUpgradeLevel(5) * (upgradeCost / 7);
     if (GameController* gc = Director()) {
         if (number == 2) {
             gc->ammoSizeClip2 = ammo;
@@ -245,7 +246,7 @@ void Shooting::ChangeWeapon(int gunType, int lvl, int first) {
     if (first == 0) {
         if (GameController* gc = Director()) gc->SetAmmo(number);
         if (data) {
-            data->GunXp(gunType, 5 * lvl);
+            data->GunXp(gunType, SatMul(5, lvl));
             data->SaveData();
         }
     }
@@ -507,8 +508,8 @@ void Shooting::SetWeaponSprite() {
 void Shooting::ShowBazooka(bool empty) {
     const SM* sm = SM::instance.get();
     if (!sm) return;
-    const int i = 2 * Camouflage(kBazooka) + (empty ? 1 : 0);
-    if (i >= 0 && i < static_cast<int>(sm->baz.size()))
+    const int64_t i = 2 * int64_t{Camouflage(kBazooka)} + (empty ? 1 : 0);
+    if (i >= 0 && i < static_cast<int64_t>(sm->baz.size()))
         SpritePlacement::Show(sr.get(), sm->baz[static_cast<size_t>(i)]);
 }
 

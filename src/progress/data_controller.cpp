@@ -41,6 +41,7 @@ void DataController::Awake() {
 }
 
 void DataController::LoadData() {
+    if (unsaved_) return;  // what the file holds is older than what the player has
     if (std::optional<GameData> stored = SaveSystem::LoadData())
         static_cast<GameData&>(*this) = *stored;
     else
@@ -48,7 +49,7 @@ void DataController::LoadData() {
 }
 
 void DataController::SaveData() {
-    SaveSystem::SaveData(*this);
+    unsaved_ = !SaveSystem::SaveData(*this);
 }
 
 void DataController::ApplyFirstStart() {
@@ -110,6 +111,11 @@ void DataController::ItemXp(std::array<int32_t, 20>& levels, std::array<int32_t,
     marks[number] = true;
     SaveData();
     BattleHooks::SetLevelUp(bannerType, number);
+}
+
+int DataController::TotemUpgradeLevel(int k) const {
+    if (k < 0 || k >= static_cast<int>(totemUp.size()) || !totemUp[static_cast<size_t>(k)]) return 0;
+    return std::clamp<int32_t>(totemUpgrades[static_cast<size_t>(k)], 0, kTopTotemUpgrade);
 }
 
 void DataController::SetGunPlus(int number, int part, bool set) {

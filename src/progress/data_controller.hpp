@@ -29,6 +29,8 @@ public:
     static constexpr std::array<int32_t, 6> gunLevels{120, 600, 3000, 7000, 20000, 1};
     static constexpr int32_t kTopPlayerLevel = 6;
     static constexpr int32_t kTopItemLevel = 5;
+    // Totem upgrades come in levels 1 to 3 (0: not owned).
+    static constexpr int32_t kTopTotemUpgrade = 3;
 
     // Adds the progress holder's object to a scene; each scene builder calls it.
     static GameObject* AddToScene(Scene& scene);
@@ -36,9 +38,13 @@ public:
     void Awake() override;
 
     // Replaces the live record by the save file's, or applies the first-start values when
-    // there is no usable file (and changes nothing else then).
+    // there is no usable file (and changes nothing else then). After a save that failed the
+    // file is older than the live record, which is then kept as it is (the map just chosen,
+    // the coins just won), until a save succeeds again.
     void LoadData();
     void SaveData();
+    // Whether the last save failed, so the file lags behind the live record.
+    bool unsaved() const { return unsaved_; }
 
     // Experience: the player, a weapon and a defence kind. A level reached is only marked
     // (levelUp, gunLevelUp, towerLevelUp) for the menu to reward; while a mark waits, a gain
@@ -46,6 +52,10 @@ public:
     void Xpplus(int x);
     void GunXp(int number, int gain);
     void TowerXP(int number, int gain);
+
+    // The level of totem upgrade `k` as a battle applies it: 0 unless it is equipped, and
+    // within 0..kTopTotemUpgrade whatever the file holds.
+    int TotemUpgradeLevel(int k) const;
 
     // Weapon attachment `part` of weapon `number` equipped or removed. Does not save.
     void SetGunPlus(int number, int part, bool set);
@@ -56,6 +66,7 @@ public:
 
 private:
     void ApplyFirstStart();
+    bool unsaved_ = false;
     // Weapons and defence kinds gain alike; `bannerType` is the director's banner kind.
     void ItemXp(std::array<int32_t, 20>& levels, std::array<int32_t, 20>& exp,
                 std::array<bool, 10>& marks, int number, int gain, int bannerType);

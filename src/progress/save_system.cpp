@@ -77,11 +77,22 @@ bool SaveSystem::SaveData(const GameData& data) {
 
 int64_t SaveSystem::SavesWritten() { return savesWritten_; }
 
+std::string SaveSystem::TemporaryName(const fs::path& path, int attempt) {
+    return path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+}
+
 bool SaveSystem::WriteFileAtomic(const fs::path& path, const std::vector<uint8_t>& bytes,
                                  std::string& error) {
-    const std::string tmp = path.string() + ".tmp";
-    Fd f{::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-    if (f.fd < 0) return error = Errno(("open " + tmp).c_str()), false;
+    // One game saves one record at a time, so the process id alone keeps its name apart from
+    // every other running game's; a name already taken is passed over, never opened.
+    std::string tmp;
+    Fd f;
+    for (int attempt = 0; attempt < kTemporaryNames && f.fd < 0; ++attempt) {
+        tmp = TemporaryName(path, attempt);
+        f.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (f.fd < 0 && errno != EEXIST) break;
+    }
+    if (f.fd < 0) return error = Errno(("create " + tmp).c_str()), false;
     bool ok = true;
     for (size_t done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(f.fd, bytes.data() + done, bytes.size() - done);
@@ -96,15 +107,29 @@ bool SaveSystem::WriteFileAtomic(const fs::path& path, const std::vector<uint8_t
     if (::close(f.Release()) != 0 && ok) ok = (error = Errno(("close " + tmp).c_str()), false);
     if (ok && ::rename(tmp.c_str(), path.c_str()) != 0)
         ok = (error = Errno(("rename to " + path.string()).c_str()), false);
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (FlushToDisk()) SyncFolder(path.parent_path());
+    return true;
+}
+
+void SaveSystem::SyncFolder(const fs::path& folder) {
+    // The new record is in place either way; only its surviving a power loss is in doubt.
+    const fs::path dir = folder.empty() ? fs::path(".") : folder;
+    Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd < 0 || ::fsync(d.fd) != 0)
+        Log::Write(Errno(("Saved, but the folder " + dir.string() + " was not flushed").c_str()));
 }
 
 bool SaveSystem::ReadFile(const fs::path& path, std::vector<uint8_t>& out, std::string& error,
                           bool* missing) {
     out.clear();
     if (missing) *missing = false;
-    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Without O_NONBLOCK the open itself would wait for a writer on a FIFO; the type is
+    // checked on the open descriptor, so nothing can be swapped in between.
+    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (f.fd < 0) {
         if (missing) *missing = errno == ENOENT;
         return error = std::strerror(errno), false;
@@ -112,16 +137,26 @@ bool SaveSystem::ReadFile(const fs::path& path, std::vector<uint8_t>& out, std::
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) return error = std::strerror(errno), false;
     if (!S_ISREG(st.st_mode)) return error = "not a regular file", false;
-    const size_t want = std::min<size_t>(static_cast<size_t>(st.st_size), kMaxFileBytes);
-    out.resize(want);
+    const int flags = ::fcntl(f.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(f.fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
+        return error = std::to_string(st.st_size) + " bytes, more than a save file can hold (" +
+                       std::to_string(kMaxFileBytes) + ")",
+               false;
+    // One byte more than allowed tells a file that grew while we read.
+    out.resize(kMaxFileBytes + 1);
     size_t done = 0;
-    while (done < want) {
-        const ssize_t n = ::read(f.fd, out.data() + done, want - done);
+    while (done < out.size()) {
+        const ssize_t n = ::read(f.fd, out.data() + done, out.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return error = std::strerror(errno), false;
-        if (n == 0) break;  // shrank while we read
+        if (n == 0) break;
         done += static_cast<size_t>(n);
     }
+    if (done > kMaxFileBytes)
+        return error = "more than " + std::to_string(kMaxFileBytes) +
+                       " bytes, more than a save file can hold",
+               false;
     out.resize(done);
     return true;
 }

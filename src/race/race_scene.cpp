@@ -52,7 +52,7 @@ const Sprite* Prop(int i) {
 }
 
 // A target: the bullseye on its post, the disc a trigger one unit above the foot.
-void AttachTarget(GameObject* o, const nlohmann::json&) {
+void AttachTarget(GameObject* o, const nlohmann::json&, const AssetJson::Where&) {
     o->layer = layers::kDefault;
     o->AddComponent<SpriteRenderer>(Prop(0), kPropOrder)->sortingLayer = 0;
     auto* c = o->AddComponent<CircleCollider2D>();
@@ -63,7 +63,7 @@ void AttachTarget(GameObject* o, const nlohmann::json&) {
 }
 
 // A spinning sign on its post; anything passing through its blades turns it once round.
-void AttachDecoration(GameObject* o, const nlohmann::json&) {
+void AttachDecoration(GameObject* o, const nlohmann::json&, const AssetJson::Where&) {
     Scene& s = o->scene();
     o->layer = layers::kDefault;
     o->AddComponent<SpriteRenderer>(Prop(2), kPropOrder - 2);

@@ -136,7 +136,7 @@ void Enemy::Coins() {
     const int c = coinProb;
     const int W = Wave() / 4;
     const bool T = d && d->totemUp[6];
-    const int t = T ? d->totemUpgrades[6] : 0;
+    const int t = T ? d->TotemUpgradeLevel(6) : 0;
     const int r1 = Random::Range(0, c - 1) - W - 2 * t;
     // The next-to-last zombie of a wave in which nothing dropped yet always drops.
     const bool forced = gc && gc->enemiesAlive == 2 && !gc->coinThisRound;

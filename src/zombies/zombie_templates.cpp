@@ -246,15 +246,17 @@ void RegisterZombies() {
     Templates::Register(BossTemplate("BossJumping", 1, kJumping, false));
     Templates::Register(BossTemplate("BossSpawning", 2, kSpawning, false));
 
-    MapLayout::RegisterAttacher("JumpArea", [](GameObject* o, const nlohmann::json& e) {
+    MapLayout::RegisterAttacher("JumpArea", [](GameObject* o, const nlohmann::json& e,
+                                                const AssetJson::Where& where) {
         auto* a = o->AddComponent<JumpArea>();
-        a->fx = e.value("fx", a->fx);
-        a->fy = e.value("fy", a->fy);
-        a->random = e.value("random", a->random);
+        a->fx = AssetJson::Integer(e, "fx", a->fx, where);
+        a->fy = AssetJson::Integer(e, "fy", a->fy, where);
+        a->random = AssetJson::Integer(e, "random", a->random, where);
     });
-    MapLayout::RegisterAttacher("SpeedArea", [](GameObject* o, const nlohmann::json& e) {
+    MapLayout::RegisterAttacher("SpeedArea", [](GameObject* o, const nlohmann::json& e,
+                                                 const AssetJson::Where& where) {
         auto* a = o->AddComponent<SpeedEnemyArea>();
-        a->speedPlus = e.value("plus", a->speedPlus);
+        a->speedPlus = AssetJson::Number(e, "plus", a->speedPlus, where);
     });
     ZombieGallery::Register();
     // The director's clean-up after a wave makes every leftover zombie fall apart.

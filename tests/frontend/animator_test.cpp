@@ -125,6 +125,50 @@ TEST_F(AnimatorTest, ClipsKeyTransformsSpritesCollidersObjectsAndEvents) {
     EXPECT_NEAR(zombie->transform.localScale.y, 1.5f, 0.06f);
 }
 
+// Tracks keep their objects from frame to frame, and find them again by path when they are
+// replaced, re-parented or on their way out.
+TEST_F(AnimatorTest, TracksFollowTheObjectsTheirPathsNameNow) {
+    anim->SetFloat("Speed", 1);
+    Frames(2);
+    ASSERT_EQ(anim->currentState(), "Run");
+    // The arm goes; a new one takes its name: the curve drives the new arm.
+    scene().Destroy(arm);
+    Frames(1);
+    anim->Play("Run", 0.5f);  // no arm now: nothing to drive (and nothing stale touched)
+    GameObject* arm2 = scene().CreateObject("Arm", zombie);
+    anim->Play("Run", 0.5f);
+    EXPECT_NEAR(arm2->transform.localRotation, 45, 1e-3f);
+    // Moved under another parent, it is no longer "Arm" below the zombie.
+    GameObject* elsewhere = scene().CreateObject("Elsewhere");
+    arm2->SetParent(elsewhere);
+    arm2->transform.localRotation = 0;
+    anim->Play("Run", 0.25f);
+    EXPECT_EQ(arm2->transform.localRotation, 0);
+
+    // The attack's collider switch: a hand marked for removal is passed over for the
+    // hand found by the path now.
+    GameObject* arm3 = scene().CreateObject("Arm", zombie);
+    GameObject* hand3 = scene().CreateObject("Hand", arm3);
+    auto* collider3 = hand3->AddComponent<BoxCollider2D>();
+    anim->SetFloat("Speed", 0);
+    Frames(1);
+    anim->Play("Attack", 0.5f);  // 0.3 s in: the switch holds the collider on
+    EXPECT_TRUE(collider3->enabled);
+    anim->Play("Attack", 0.8f);  // 0.48 s: off
+    EXPECT_FALSE(collider3->enabled);
+    GameObject* hand4 = scene().CreateObject("Hand", arm3);  // the second of the name
+    auto* collider4 = hand4->AddComponent<BoxCollider2D>();
+    collider4->enabled = false;
+    anim->Play("Attack", 0.5f);
+    EXPECT_TRUE(collider3->enabled);
+    EXPECT_FALSE(collider4->enabled);
+    anim->Play("Attack", 0.8f);
+    scene().Destroy(hand3);
+    anim->Play("Attack", 0.5f);
+    EXPECT_TRUE(collider4->enabled);
+    EXPECT_FALSE(collider3->enabled);
+}
+
 TEST_F(AnimatorTest, SpeedFactorPauseAndSwitchingOffControlTheClock) {
     Frames(1);
     anim->SetTrigger("Attack");

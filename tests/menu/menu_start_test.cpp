@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "autoplay/autoplay_battle.hpp"
+#include "director/game_controller.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu_fixture.hpp"
 #include "platform/animation/animator.hpp"
@@ -8,6 +13,7 @@
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
+#include "progress/save_system.hpp"
 
 namespace grim {
 namespace {
@@ -177,6 +183,51 @@ TEST_F(MenuTest, TwoMapButtonsWithinTheDelayStartOneBattleOnTheFirstMap) {
         EXPECT_EQ(Loads("Prueba") + Loads("Hard") + Loads("Race0"), all + 1) << "one start only";
         EXPECT_EQ(data().cMap, 3);
         EXPECT_EQ(scene().name(), c.scene);
+        engine().LoadSceneNow("Menu");
+    }
+}
+
+// With a data folder that takes no save the battle still plays the map the player chose,
+// from the menu and from the command line alike; each failed save says so in one line.
+TEST_F(MenuTest, AFailedSaveStillStartsTheChosenMap) {
+    struct Case {
+        const char* route;
+        std::function<void()> choose;  // map 6 in the normal mode
+    };
+    const Case cases[] = {
+        {"menu",
+         [&] {
+             Open([](DataController& d) { d.level = 3; }).LoadGame(5);
+             Seconds(0.5);
+         }},
+        {"command line",
+         [&] {
+             ChooseBattleMap(engine(), 6);
+             engine().LoadSceneNow("Prueba");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        Record([](DataController& d) { d.level = 3; d.cMap = 1; });
+        const std::filesystem::path file = SaveSystem::DATA_PATH();
+        // Every temporary name a save could take is occupied: no save can complete.
+        for (int n = 0; n < SaveSystem::kTemporaryNames; ++n)
+            std::filesystem::create_directory(SaveSystem::TemporaryName(file, n));
+        Log::Clear();
+        c.choose();
+        Frames(2);
+        ASSERT_EQ(scene().name(), "Prueba");
+        ASSERT_NE(GameController::instance.get(), nullptr);
+        EXPECT_EQ(GameController::instance->currentMap, 6);
+        EXPECT_EQ(SaveSystem::LoadData()->cMap, 1) << "the file kept the earlier record";
+        int failed = 0;
+        for (const auto& line : Log::Lines())
+            failed += line.rfind("Save failed, " + file.string() + " keeps the previous record", 0) == 0;
+        EXPECT_GE(failed, 1);
+        EXPECT_EQ(failed, static_cast<int>(Log::Lines().size())) << "one line per failed save";
+        for (int n = 0; n < SaveSystem::kTemporaryNames; ++n)
+            std::filesystem::remove(SaveSystem::TemporaryName(file, n));
+        data().SaveData();
         engine().LoadSceneNow("Menu");
     }
 }

@@ -62,6 +62,47 @@ TEST_F(Lifecycle, AwakeWaitsForTheWholeTemplateAndStartPrecedesTheFirstStep) {
                                                "a.FixedUpdate", "a.Update"}));
 }
 
+// Components with only some of the hooks, one inheriting its hook from a base class.
+class OnlyLate : public Component {
+public:
+    explicit OnlyLate(std::string n) : n_(std::move(n)) {}
+    void LateUpdate() override { calls.push_back(n_ + ".LateUpdate"); }
+    std::string n_;
+};
+class LateByInheritance : public OnlyLate {
+public:
+    using OnlyLate::OnlyLate;
+};
+class NoHooks : public Component {};
+
+TEST_F(Lifecycle, EachHookReachesTheComponentsThatHaveItInCreationOrder) {
+    EXPECT_EQ(Component::HooksOf<NoHooks>(), 0);
+    EXPECT_EQ(Component::HooksOf<LateByInheritance>(), Component::kLateUpdate);
+    EXPECT_EQ(Component::HooksOf<Probe>(), Component::kFixedUpdate | Component::kUpdate);
+    GameObject* a = scene().CreateObject("a");
+    a->AddComponent<NoHooks>();
+    a->AddComponent<OnlyLate>("a1");
+    auto* p = scene().CreateObject("b")->AddComponent<Probe>("b");
+    p->logSteps = p->logFrames = true;
+    GameObject* c = scene().CreateObject("c");
+    c->AddComponent<LateByInheritance>("c1");
+    a->AddComponent<OnlyLate>("a2");  // added later: called after c1
+    Frames(1);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.FixedUpdate", "b.Update", "a1.LateUpdate",
+                                               "c1.LateUpdate", "a2.LateUpdate"}));
+    // A removed one drops out of its list; the others keep their order.
+    scene().Destroy(c);
+    Frames(1);
+    calls.clear();
+    c = scene().CreateObject("d");
+    c->AddComponent<OnlyLate>("d1");
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.FixedUpdate", "b.Update", "a1.LateUpdate",
+                                               "a2.LateUpdate", "d1.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, ComponentCreatedDuringUpdateStartsBeforeItsFirstUpdate) {
     auto* p = scene().CreateObject("spawner")->AddComponent<Probe>("s");
     p->spawnOnUpdate = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,61 @@ TEST_F(Physics, LayerMatrixAndQueriesWithMasks) {
     EXPECT_EQ(pw.OverlapCircle({20, 20}, 0.1f), fresh->GetComponent<BoxCollider2D>());
 }
 
+// Box2D filters pairs by category and mask bits while 16 layers or fewer carry shapes, and
+// through the matrix callback beyond: either way boxes land on the ground or fall through it
+// as the matrix says, whenever the layer first shows up, the matrix changes or a box
+// changes layer.
+TEST_F(Physics, PairsFollowTheLayerMatrixWithFewAndWithManyLayers) {
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "17 or more layers" : "a few layers");
+        if (many) {  // a fresh world
+            TearDown();
+            SetUp();
+        }
+        PhysicsWorld& pw = scene().physics();
+        if (many)
+            for (int l = 10; l < 27; ++l) Box("far" + std::to_string(l), {100.0f + l * 3, 100}, {1, 1}, false)->layer = l;
+        GameObject* ground = Ground();
+        ground->layer = 3;
+        pw.SetLayerCollision(3, 5, false);
+        pw.SetLayerCollision(3, 28, false);  // a layer no shape has yet
+        struct Case {
+            const char* name;
+            int layer;
+            bool lands;
+        };
+        const Case cases[] = {
+            {"off by the matrix", 5, false},  {"on by default", 6, true},
+            {"switched off later", 7, false}, {"off, layer new later", 28, false},
+            {"on, layer new later", 29, true}, {"changes layer", 6, false},
+            {"outside the matrix", 40, false},
+        };
+        std::vector<GameObject*> boxes;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            boxes.push_back(Box(cases[i].name, {-12.0f + static_cast<float>(i) * 3, 2}, {1, 1}, false, &dyn));
+            // The late layers come after a few steps, when the others' shapes exist.
+            if (cases[i].layer < 28) boxes.back()->layer = cases[i].layer;
+        }
+        Steps(5);
+        boxes[3]->layer = 28;
+        boxes[4]->layer = 29;
+        boxes[6]->layer = 40;
+        pw.SetLayerCollision(3, 7, false);
+        Seconds(1);
+        boxes[5]->layer = 5;  // was resting on the ground
+        Seconds(1.5);
+        EXPECT_EQ(pw.filtersByCallback(), many);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            const float y = boxes[i]->transform.position().y;
+            if (cases[i].lands)
+                EXPECT_NEAR(y, 0.5f, 0.05f);
+            else
+                EXPECT_LT(y, -2);
+        }
+    }
+}
+
 TEST_F(Physics, ATouchReachesTheTopmostColliderOnly) {
     GameObject* back = Box("back", {0, 0}, {2, 2}, true);
     GameObject* front = Box("front", {0, 0}, {1, 1}, false);
@@ -227,6 +283,53 @@ TEST_F(Physics, MirroringKeepsPairsAndResizingRebuilds) {
 
 // A collider moved under another object's body joins that body at the next step, even when
 // another physics world has synced in between.
+// The step leaves colliders whose inputs stayed the same alone; any change to what a shape
+// is built from must still reach it at the next step: on a body or on its own, on the
+// collider's object or anywhere above it.
+TEST_F(Physics, ShapesFollowEveryChangeOfWhatTheyAreBuiltFrom) {
+    struct Case {
+        const char* what;
+        bool onBody;
+        std::function<void(GameObject* top, GameObject* mid, GameObject* leaf, BoxCollider2D* box)> change;
+        Vec2 inside, outside;  // world points after the change
+    };
+    // The collider sits on `leaf`, under `mid`, under `top` (the body, when there is one),
+    // 1 x 1 at (0, 0) before the change.
+    const Case cases[] = {
+        {"leaf moved", true, [](auto*, auto*, GameObject* l, auto*) { l->transform.localPosition.x = 3; }, {3, 0}, {0, 0}},
+        {"middle moved", true, [](auto*, GameObject* m, auto*, auto*) { m->transform.localPosition.y = 2; }, {0, 2}, {0, 0}},
+        {"middle turned", true, [](auto*, GameObject* m, GameObject* l, auto*) {
+             l->transform.localPosition.x = 2;
+             m->transform.localRotation = 90;
+         }, {0, 2}, {2, 0}},
+        {"body scaled", true, [](GameObject* t, auto*, auto*, auto*) { t->transform.localScale = {3, 3, 1}; }, {1.2f, 0}, {1.8f, 0}},
+        {"resized", true, [](auto*, auto*, auto*, BoxCollider2D* b) { b->size = {4, 1}; }, {1.8f, 0}, {0, 0.8f}},
+        {"offset", true, [](auto*, auto*, auto*, BoxCollider2D* b) { b->offset = {0, -2}; }, {0, -2}, {0, 0}},
+        {"switched off", true, [](auto*, auto*, auto*, BoxCollider2D* b) { b->enabled = false; }, {}, {0, 0}},
+        {"middle hidden", true, [](auto*, GameObject* m, auto*, auto*) { m->SetActive(false); }, {}, {0, 0}},
+        {"on its own, top moved", false, [](GameObject* t, auto*, auto*, auto*) { t->transform.localPosition.x = -4; }, {-4, 0}, {0, 0}},
+        {"on its own, middle scaled", false, [](auto*, GameObject* m, auto*, auto*) { m->transform.localScale = {0.2f, 0.2f, 1}; }, {0.05f, 0}, {0.3f, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        GameObject* top = scene().CreateObject(std::string("top ") + k.what);
+        top->transform.SetPosition(Vec2{0, 0});
+        if (k.onBody) top->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+        GameObject* mid = scene().CreateObject("mid", top);
+        GameObject* leaf = scene().CreateObject("leaf", mid);
+        auto* box = leaf->AddComponent<BoxCollider2D>();
+        box->isTrigger = true;
+        Steps(3);
+        ASSERT_TRUE(box->OverlapPoint({0, 0}));
+        k.change(top, mid, leaf, box);
+        Steps(1);
+        if (k.inside.x != 0 || k.inside.y != 0) EXPECT_TRUE(box->OverlapPoint(k.inside));
+        EXPECT_FALSE(box->OverlapPoint(k.outside));
+        scene().Destroy(top);
+        Steps(1);
+    }
+}
+
 TEST_F(Physics, ReparentingHandsAColliderToTheNewBodyWhateverOtherWorldsDo) {
     GameObject* holder = Box("holder", {0, 0}, {1, 1}, false, &kin);
     GameObject* loose = Box("loose", {5, 0}, {1, 1}, false);

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/frame_pacer.hpp"
 #include "platform/core/random.hpp"
 #include "platform/system/asset_folders.hpp"
 #include "platform/system/log.hpp"
@@ -178,6 +179,91 @@ TEST(BrowserTest, OnlyWebAddressesAreOpened) {
     EXPECT_FALSE(Browser::OpenUrl("--help"));
     EXPECT_FALSE(Browser::OpenUrl("https://example.org/\nsecond"));
     Browser::SetRecording(false);
+}
+
+}  // namespace
+}  // namespace grim
+
+namespace grim {
+namespace {
+
+// Frames of a loop paced by `pacer` over `seconds` of a simulated clock, each taking `work`
+// microseconds of drawing; returns how many there were.
+int PacedFrames(FramePacer& pacer, double seconds, int64_t work) {
+    int64_t now = 0;
+    int frames = 0;
+    while (now < static_cast<int64_t>(seconds * 1e6)) {
+        now += work;
+        now += pacer.WaitUs(now);
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(FramePacerTest, AWindowedLoopWithoutVsyncKeepsTheDisplayRate) {
+    struct Case {
+        const char* what;
+        double hz;
+        int64_t work;
+        int frames;  // in two seconds
+    };
+    const Case cases[] = {
+        {"a quick frame at 60 Hz", 60, 2'000, 120},
+        {"no frame time at all", 60, 0, 120},
+        {"a display that gives no rate", 0, 2'000, 120},
+        {"a 144 Hz display", 144, 2'000, 288},
+        {"frames slower than the rate wait for nothing", 60, 40'000, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FramePacer pacer(c.hz);
+        const int n = PacedFrames(pacer, 2, c.work);
+        EXPECT_NEAR(n, c.frames, 1);
+    }
+    EXPECT_EQ(FramePacer(0).periodUs(), 16'667);
+}
+
+TEST(FramePacerTest, AStallIsNotCaughtUpWithABurstOfFrames) {
+    FramePacer pacer(60);
+    int64_t now = 0;
+    for (int i = 0; i < 10; ++i) now += 1'000 + pacer.WaitUs(now + 1'000);
+    now += 500'000;
+    EXPECT_EQ(pacer.WaitUs(now), 0);
+    // From there on the beat is the usual one.
+    EXPECT_EQ(pacer.WaitUs(now + 1'000), pacer.periodUs() - 1'000);
+}
+
+}  // namespace
+}  // namespace grim
+
+namespace grim {
+namespace {
+
+TEST(LogTest, LinesCarryNoRawControlBytesAndSurviveNul) {
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain text", "Save failed: no space", "Save failed: no space"},
+        {"UTF-8 stays", "Nivel m\xc3\xa1s \xe2\x82\xac \xf0\x9f\x98\x80", "Nivel m\xc3\xa1s \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"a terminal escape", "a \x1b[31mGameData", "a \\x1b[31mGameData"},
+        {"a NUL in the middle", std::string("Game\0Data", 9), "Game\\x00Data"},
+        {"new lines and tabs", "one\ntwo\r\tthree", "one\\x0atwo\\x0d\\x09three"},
+        {"DEL and a C1 control", "x\x7fy\xc2\x9bz", "x\\x7fy\\xc2\\x9bz"},
+        {"bytes that are no UTF-8", "\xff\xc0\xaf\xed\xa0\x80\xe2\x82", "\\xff\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x82"},
+    };
+    Log::SetEcho(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Log::Printable(c.in), c.shown);
+        Log::Clear();
+        Log::Write(c.in);
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_EQ(Log::Lines()[0], c.shown);
+    }
+    Log::Clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "progress/save_dump.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -53,7 +54,12 @@ TEST_F(DumpSave, UnreadableFilesGiveOneLineAndExitCodeOne) {
     auto truncated = SaveCodec::Encode(GameData{});
     truncated.resize(truncated.size() / 2);
     WriteFile(dataDir() / "half.dat", truncated);
-    for (const char* name : {"missing.dat", "junk.dat", "other.dat", "half.dat"}) {
+    ASSERT_EQ(::mkfifo((dataDir() / "fifo.dat").c_str(), 0600), 0);  // would block a plain open
+    std::vector<uint8_t> big = SaveCodec::Encode(GameData{});
+    big.resize(SaveSystem::kMaxFileBytes + 1);
+    WriteFile(dataDir() / "big.dat", big);
+    for (const char* name :
+         {"missing.dat", "junk.dat", "other.dat", "half.dat", "fifo.dat", "big.dat"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Run(dataDir() / name), 1);
         EXPECT_TRUE(out.str().empty());
@@ -61,6 +67,13 @@ TEST_F(DumpSave, UnreadableFilesGiveOneLineAndExitCodeOne) {
         EXPECT_NE(err.str().find(name), std::string::npos);
     }
     EXPECT_TRUE(std::filesystem::exists(dataDir() / "junk.dat"));  // only looked at
+
+    // What the file names reaches the terminal escaped.
+    other.className = std::string("Set\x1b[2Jtings") + '\0';
+    WriteFile(dataDir() / "odd.dat", test::BuildSave(GameData{}, other));
+    EXPECT_EQ(Run(dataDir() / "odd.dat"), 1);
+    EXPECT_NE(err.str().find("it holds a Set\\x1b[2Jtings\\x00, not a GameData\n"), std::string::npos)
+        << err.str();
 }
 
 }  // namespace

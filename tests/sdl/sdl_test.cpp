@@ -152,10 +152,10 @@ TEST_F(SdlFront, KeptStretchedCopiesDrawTheSamePixelsAsStretchingEachDraw) {
     };
     const Color white{1, 1, 1, 1};
     const Case cases[] = {
-        {"smaller", crate, {100, 100}, {61.7f, 45.2f}, 0, false, white, {0, 0}, {1, 1}, false},
+        {"smaller", crate, {100, 100}, {161.7f, 145.2f}, 0, false, white, {0, 0}, {1, 1}, false},
         {"larger", knob, {300, 120}, {233.4f, 180.9f}, 0, false, white, {0, 0}, {1, 1}, false},
-        {"tinted, see-through", crate, {500, 100}, {80.5f, 80.5f}, 0, false, {0.4f, 0.9f, 0.6f, 0.55f}, {0, 0}, {1, 1}, false},
-        {"turned", crate, {700, 150}, {90.3f, 70.8f}, 17.5f, false, white, {0, 0}, {1, 1}, false},
+        {"tinted, see-through", crate, {500, 100}, {180.5f, 180.5f}, 0, false, {0.4f, 0.9f, 0.6f, 0.55f}, {0, 0}, {1, 1}, false},
+        {"turned", crate, {700, 150}, {130.3f, 110.8f}, 17.5f, false, white, {0, 0}, {1, 1}, false},
         {"mirrored", knob, {900, 150}, {70.2f, 66.6f}, 0, true, white, {0, 0}, {1, 1}, false},
         {"turned and mirrored, tinted", crate, {1100, 150}, {50.9f, 120.1f}, -33, true, {1, 0.5f, 0.5f, 0.8f}, {0, 0}, {1, 1}, false},
         {"a part of it", crate, {150, 350}, {120.3f, 40.7f}, 0, false, white, {0.25f, 0.1f}, {0.9f, 0.6f}, false},
@@ -325,17 +325,70 @@ TEST_F(SdlFront, StretchedCopiesFollowWhatIsDrawnFrameByFrame) {
         r->Draw(list, Color::Black());
     };
     // A zoom: a new size every frame, no copy.
-    for (int f = 0; f < 10; ++f) drawAt(60.0f + static_cast<float>(f) * 3);
+    for (int f = 0; f < 10; ++f) drawAt(110.0f + static_cast<float>(f) * 3);
     EXPECT_EQ(r->stretchedCount(), 0u);
     // A size that stays gets its copy in its second frame.
-    drawAt(50);
+    drawAt(150);
     EXPECT_EQ(r->stretchedCount(), 0u);
-    drawAt(50);
+    drawAt(150);
     EXPECT_EQ(r->stretchedCount(), 1u);
     // Not drawn any more: gone after a while.
     DrawList empty;
     for (int f = 0; f < 40; ++f) r->Draw(empty, Color::Black());
     EXPECT_EQ(r->stretchedCount(), 0u);
+}
+
+// A picture drawn at half its size or less is decoded at the size it is drawn, never whole:
+// it looks as the whole picture shrunk does, up to the finer edges of drawing it small.
+TEST_F(SdlFront, ThumbnailsAreDecodedAtTheSizeTheyAreDrawn) {
+    const Sprite* crate = Resources::LoadSprite("demo/crate");
+    ASSERT_NE(crate, nullptr);
+    ASSERT_GE(crate->pixelSize.x, 160);
+    ASSERT_GE(crate->pixelSize.y, 120);
+    auto r = SdlRenderer::OffScreen();
+    ASSERT_NE(r, nullptr);
+    const Color clear{0.2f, 0.3f, 0.4f, 1};
+    auto draw = [&](Vec2 size) {
+        DrawList list;
+        DrawList::Command& c = list.Add(DrawList::Command::Kind::Sprite);
+        c.sprite = crate;
+        c.center = {640, 360};
+        c.size = size;
+        c.color = {1, 1, 1, 1};
+        r->Draw(list, clear);
+    };
+    draw({80, 60});
+    EXPECT_EQ(r->textureCount(), 0u) << "the whole picture was decoded";
+    // The whole picture averaged over each drawn pixel's share of it.
+    std::string error;
+    SDL_Surface* decoded = SdlSpriteDecoder::Decode(*crate, 1, error);
+    ASSERT_NE(decoded, nullptr) << error;
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    ASSERT_NE(whole, nullptr);
+    long long sum = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            int n = 0, ar = 0, ag = 0, ab = 0;
+            for (int sy = y * whole->h / 60; sy < (y + 1) * whole->h / 60; ++sy)
+                for (int sx = x * whole->w / 80; sx < (x + 1) * whole->w / 80; ++sx, ++n) {
+                    // Over the background, as drawn.
+                    const Rgb p = PixelAt(whole, sx, sy);
+                    const int alpha = static_cast<int>(
+                        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(whole->pixels) + sy * whole->pitch)[sx] >> 24);
+                    ar += (p.r * alpha + 51 * (255 - alpha)) / 255;
+                    ag += (p.g * alpha + 77 * (255 - alpha)) / 255;
+                    ab += (p.b * alpha + 102 * (255 - alpha)) / 255;
+                }
+            const Rgb a = PixelAt(r->surface(), 600 + x, 330 + y);
+            sum += std::max({std::abs(a.r - ar / n), std::abs(a.g - ag / n), std::abs(a.b - ab / n)});
+        }
+    EXPECT_LT(static_cast<double>(sum) / (80 * 60), 14) << "mean difference";  // edges fall apart by a pixel
+    EXPECT_GT(PixelAt(r->surface(), 640, 360).r, 200);  // the light square in the middle
+    SDL_FreeSurface(whole);
+    // Drawn larger, the picture is decoded whole as before.
+    draw({150, 150});
+    EXPECT_EQ(r->textureCount(), 1u);
 }
 
 TEST(PitchResamplerTest, PitchChangesLengthAndInterpolates) {
@@ -378,10 +431,14 @@ TEST(SdlAudioTest, WithoutARealDeviceItStaysQuietAndSafeAndCachesPitches) {
 }
 
 TEST_F(SdlFront, WindowEventsBecomeTheInputSnapshot) {
+    // A window needs no display on SDL's dummy driver, once it is asked for by name.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     SdlContext video(true);
     if (!video.videoReady()) GTEST_SKIP() << "no video driver";
     auto window = SdlWindow::Open(false);
     ASSERT_NE(window, nullptr);
+    // Drawn in software, where presenting does not wait: the frame loop paces itself.
+    EXPECT_FALSE(window->vsync());
     bool lost = false;
     Application::OnFocusChanged(nullptr, [&](bool focused) { lost = !focused; });
 

@@ -56,17 +56,28 @@ float Animator::normalizedTime() const {
     return time_ / state_->clip->length;
 }
 
-GameObject* Animator::Target(const std::string& path) {
+GameObject* Animator::Resolve(GameObject*& slot, const std::string& path) {
     if (path.empty()) return gameObject;
-    if (targetsVersion_ != Transform::hierarchyVersion) {
-        targets_.clear();
-        targetsVersion_ = Transform::hierarchyVersion;
-    }
-    auto it = targets_.find(path);
-    if (it != targets_.end() && it->second) return it->second.get();
-    GameObject* found = gameObject->Find(path);
-    targets_[path] = Weak<GameObject>(found);
-    return found;
+    if (slot && !slot->destroyed()) return slot;
+    slot = gameObject->Find(path);
+    return slot;
+}
+
+void Animator::Bind(const AnimationClip* clip) {
+    const uint64_t version = gameObject->transform.subtreeVersion();
+    if (bound_.get() == clip && boundVersion_ == version && curveTargets_.size() == clip->curves().size() &&
+        spriteTargets_.size() == clip->sprites().size() && switchTargets_.size() == clip->switches().size())
+        return;
+    // (An event that switched states leaves the old clip playing out this sample: bound
+    // for the sample only.)
+    if (state_ && state_->clip.get() == clip)
+        bound_ = state_->clip;
+    else
+        bound_.reset();
+    boundVersion_ = version;
+    curveTargets_.assign(clip->curves().size(), nullptr);
+    spriteTargets_.assign(clip->sprites().size(), nullptr);
+    switchTargets_.assign(clip->switches().size(), nullptr);
 }
 
 void Animator::Start() {
@@ -155,8 +166,12 @@ void Animator::Sample(float from, float to) {
                 Log::Write("Animation event \"" + e.operation + "\" has no receiver on " + gameObject->name);
         }
     }
-    for (const auto& c : clip->curves()) {
-        GameObject* o = Target(c.path);
+    // Events may have changed the hierarchy; curves and sprite swaps cannot.
+    Bind(clip);
+    const auto& curves = clip->curves();
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const auto& c = curves[i];
+        GameObject* o = Resolve(curveTargets_[i], c.path);
         if (!o) continue;
         const float v = c.Sample(t);
         Transform& tr = o->transform;
@@ -172,18 +187,25 @@ void Animator::Sample(float from, float to) {
             default: SetColorChannel(o, c.property, v); break;
         }
     }
-    for (const auto& s : clip->sprites()) {
-        GameObject* o = Target(s.path);
+    const auto& sprites = clip->sprites();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const auto& s = sprites[i];
+        GameObject* o = Resolve(spriteTargets_[i], s.path);
         const Sprite* const* sp = LastAtOrBefore(s.keys, t);
         if (!o || !sp) continue;
         if (auto* sr = o->GetComponent<SpriteRenderer>()) sr->sprite = *sp;
         if (auto* im = o->GetComponent<UiImage>()) im->sprite = *sp;
     }
-    for (const auto& s : clip->switches()) {
+    const auto& switches = clip->switches();
+    for (size_t i = 0; i < switches.size(); ++i) {
+        const auto& s = switches[i];
         const bool* on = LastAtOrBefore(s.keys, t);
         if (!on) continue;
-        // Inactive children are still found: switching them on is the point.
-        GameObject* o = s.path.empty() ? gameObject : gameObject->Find(s.path);
+        // Inactive children are still found: switching them on is the point. A switch may
+        // change what lies below (objects woken build more), so the binding is checked
+        // before each.
+        Bind(clip);
+        GameObject* o = Resolve(switchTargets_[i], s.path);
         if (!o) continue;
         if (s.what == Clip::Switch::Active) {
             o->SetActive(*on);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/animation/animator_controller.hpp"
 #include "platform/core/component.hpp"
@@ -47,14 +48,22 @@ private:
     void Enter(const AnimatorController::State* s, float time);
     bool TryTransition();
     void Sample(float from, float to);
-    GameObject* Target(const std::string& path);
+    // The object a track's path names: the one found before while nothing below this
+    // object changed and it is not on its way out, else found again.
+    GameObject* Resolve(GameObject*& slot, const std::string& path);
+    // Binds the playing clip's tracks afresh when the clip or what lies below changed.
+    void Bind(const AnimationClip* clip);
 
     const AnimatorController::State* state_ = nullptr;
     float time_ = 0;  // seconds into the state
     std::set<std::string> triggers_;
     std::map<std::string, float> floats_;
-    std::map<std::string, Weak<GameObject>> targets_;
-    uint64_t targetsVersion_ = 0;
+    // The playing clip's tracks bound to the objects their paths name, so that a frame looks
+    // no path up. Only objects below this one are kept, and only while the subtree's version
+    // stays: any removal or move below bumps it, so none of them can be gone meanwhile.
+    std::shared_ptr<const AnimationClip> bound_;  // held, so that no other clip takes its address
+    uint64_t boundVersion_ = 0;
+    std::vector<GameObject*> curveTargets_, spriteTargets_, switchTargets_;
 };
 
 }  // namespace grim

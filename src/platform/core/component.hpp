@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -129,6 +130,21 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    // The per-frame hooks a class overrides (its own or a base's, below Component), known
+    // when the component is added: the scene calls each hook only on components that have
+    // it, instead of visiting every component three times a frame for mostly empty calls.
+    enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllHooks = 7 };
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        using Plain = void (Component::*)();
+        uint8_t h = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) h |= kFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) h |= kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) h |= kLateUpdate;
+        return h;
+    }
+    uint8_t hooks() const { return hooks_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -139,6 +155,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool dead_ = false;
+    uint8_t hooks_ = kAllHooks;
 };
 
 }  // namespace grim

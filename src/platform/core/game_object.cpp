@@ -21,7 +21,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->transform = &transform;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    scene_->components_.push_back(raw);
+    scene_->Track(raw);
     scene_->Awoken(raw);
 }
 

@@ -151,6 +151,13 @@ void Scene::Register(const std::string& name, Builder builder) {
 
 bool Scene::IsRegistered(const std::string& name) { return Registry().count(name) != 0; }
 
+std::vector<std::string> Scene::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : Registry()) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool Scene::BuildFrom(const std::string& name) {
     auto it = Registry().find(name);
     if (it == Registry().end()) return false;
@@ -260,21 +267,27 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RunEach(void (Component::*hook)()) {
-    // Components added during the pass wait for the next one.
-    const size_t n = components_.size();
+void Scene::Track(Component* c) {
+    if (c->hooks_ & Component::kFixedUpdate) fixedUpdates_.push_back(c);
+    if (c->hooks_ & Component::kUpdate) updates_.push_back(c);
+    if (c->hooks_ & Component::kLateUpdate) lateUpdates_.push_back(c);
+}
+
+void Scene::RunEach(std::vector<Component*>& list, void (Component::*hook)()) {
+    // Components added during the pass wait for the next one; removals wait for the flush.
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c->dead_ && c->started_ && c->enabled && c->gameObject->activeInHierarchy())
             (c->*hook)();
     }
 }
 
-void Scene::RunFixedUpdate() { RunEach(&Component::FixedUpdate); }
+void Scene::RunFixedUpdate() { RunEach(fixedUpdates_, &Component::FixedUpdate); }
 
-void Scene::RunUpdate() { RunEach(&Component::Update); }
+void Scene::RunUpdate() { RunEach(updates_, &Component::Update); }
 
-void Scene::RunLateUpdate() { RunEach(&Component::LateUpdate); }
+void Scene::RunLateUpdate() { RunEach(lateUpdates_, &Component::LateUpdate); }
 
 void Scene::FlushDestroyed() {
     // OnDestroy may remove further objects; repeat until nothing is pending.
@@ -286,17 +299,23 @@ void Scene::FlushDestroyed() {
         std::vector<GameObject*> doomed;
         for (const auto& o : objects_)
             if (o->destroyPending_) doomed.push_back(o.get());
+        uint8_t hooks = 0;  // the lists that lose members
         for (GameObject* o : doomed)
             for (auto& c : o->components_) {
                 if (c->dead_) continue;
                 if (c->awoken_) c->OnDestroy();
                 c->dead_ = true;
+                hooks |= c->hooks_;
                 invokes_.erase(c.get());
             }
-        std::erase_if(components_, [](const Component* c) { return c->dead_; });
+        const auto dead = [](const Component* c) { return c->dead_; };
+        if (hooks & Component::kFixedUpdate) std::erase_if(fixedUpdates_, dead);
+        if (hooks & Component::kUpdate) std::erase_if(updates_, dead);
+        if (hooks & Component::kLateUpdate) std::erase_if(lateUpdates_, dead);
         for (GameObject* o : doomed) {
             if (Transform* p = o->transform.parent_) {
                 std::erase(p->children_, &o->transform);
+                p->BumpSubtree();
                 o->transform.parent_ = nullptr;
             }
         }

@@ -66,6 +66,7 @@ public:
     // Scenes by name.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    static std::vector<std::string> RegisteredNames();  // sorted
     // Runs the builder registered as `name` on this scene, as part of another scene's build
     // (the name and the load history stay); false when no such builder exists.
     bool BuildFrom(const std::string& name);
@@ -105,7 +106,9 @@ private:
         int64_t due;
         int64_t rate;  // < 0: once
     };
-    void RunEach(void (Component::*hook)());
+    // A new component joins the lists of the hooks it has.
+    void Track(Component* c);
+    void RunEach(std::vector<Component*>& list, void (Component::*hook)());
     void Awoken(Component* c);
     // Awake now, Start before its first update.
     void Wake(Component* c);
@@ -115,7 +118,8 @@ private:
 
     static Scene* current_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;   // creation order, for updates
+    // The components that have each hook, in creation order: FixedUpdate, Update, LateUpdate.
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     std::vector<Component*> pendingAwake_;
     std::vector<Weak<Component>> pendingStart_;
     std::vector<std::pair<Weak<GameObject>, int64_t>> delayedDestroys_;

@@ -67,10 +67,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        parent_->BumpSubtree();
     }
     parent_ = newParent;
     ++hierarchyVersion;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->BumpSubtree();
+    }
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -79,6 +83,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                       ps.z != 0 ? ws.z / ps.z : ws.z};
     }
     owner_->RefreshActive();
+}
+
+void Transform::BumpSubtree() {
+    for (Transform* t = this; t; t = t->parent_) ++t->subtreeVersion_;
 }
 
 bool Transform::IsChildOf(const Transform* other) const {

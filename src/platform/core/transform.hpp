@@ -49,12 +49,17 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     // Bumped on every re-parenting anywhere, so caches of the hierarchy know to refresh.
     static inline uint64_t hierarchyVersion = 0;
+    // Bumped whenever an object joins, leaves or is removed from below this one (at any
+    // depth): objects found by path below it stay what the path names while it holds.
+    uint64_t subtreeVersion() const { return subtreeVersion_; }
     bool IsChildOf(const Transform* other) const;
 
 private:
     friend class GameObject;
     friend class Scene;
+    void BumpSubtree();
     GameObject* owner_;
+    uint64_t subtreeVersion_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

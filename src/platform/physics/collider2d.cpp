@@ -26,6 +26,7 @@ void Collider2D::Awake() { scene().physics().Add(this); }
 void Collider2D::DestroyFixtures() {
     for (b2Fixture* f : fixtures_) f->GetBody()->DestroyFixture(f);
     fixtures_.clear();
+    seen_.valid = false;
 }
 
 void Collider2D::AddFixture(b2Body* body, const void* shape) {
@@ -36,6 +37,7 @@ void Collider2D::AddFixture(b2Body* body, const void* shape) {
     def.friction = friction;
     def.restitution = bounciness;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    scene().physics().FilterBits(gameObject->layer, def.filter.categoryBits, def.filter.maskBits);
     fixtures_.push_back(body->CreateFixture(&def));
 }
 

@@ -68,6 +68,18 @@ private:
     int builtLayer_ = -1;
     bool builtTrigger_ = false;
     bool registered_ = false;
+    // Everything the last sync of this collider read (see PhysicsWorld::Unchanged): while
+    // it stays the same, the sync has nothing to do.
+    struct Seen {
+        static constexpr int kMax = 24;
+        float v[kMax];
+        int n = 0;
+        ShapeParams params;
+        Vec2 offset;
+        int layer = 0;
+        bool want = false, trigger = false, valid = false;
+    };
+    Seen seen_;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -67,9 +67,10 @@ PhysicsWorld::PhysicsWorld()
       listener_(std::make_unique<Listener>(*this)),
       filter_(std::make_unique<Filter>(*this)) {
     world_->SetContactListener(listener_.get());
-    world_->SetContactFilter(filter_.get());
+    // Box2D's own filter (category and mask bits) until a 17th layer is used.
     for (auto& row : matrix_)
         for (bool& cell : row) cell = true;
+    for (int8_t& b : layerBit_) b = -1;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -82,7 +83,41 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     matrix_[a][b] = matrix_[b][a] = collide;
     // Existing pairs are filtered again at the next step.
     for (Collider2D* c : colliders_)
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        for (b2Fixture* f : c->fixtures_) {
+            if (byCallback_)
+                f->Refilter();
+            else
+                ApplyFilter(f, c->builtLayer_);
+        }
+}
+
+void PhysicsWorld::FilterBits(int layer, uint16_t& category, uint16_t& mask) {
+    category = mask = 0xFFFF;
+    if (byCallback_) return;
+    if (layer < 0 || layer >= kLayers) {
+        category = mask = 0;
+        return;
+    }
+    if (layerBit_[layer] < 0) {
+        if (bitsUsed_ == 16) {
+            byCallback_ = true;
+            world_->SetContactFilter(filter_.get());
+            return;
+        }
+        layerBit_[layer] = static_cast<int8_t>(bitsUsed_++);
+    }
+    category = static_cast<uint16_t>(1u << layerBit_[layer]);
+    // Bits no layer holds yet stay set: a layer that takes one later brings its own mask,
+    // and a pair needs both masks to agree.
+    mask = static_cast<uint16_t>(bitsUsed_ == 16 ? 0 : 0xFFFFu << bitsUsed_);
+    for (int l = 0; l < kLayers; ++l)
+        if (layerBit_[l] >= 0 && matrix_[layer][l]) mask = static_cast<uint16_t>(mask | 1u << layerBit_[l]);
+}
+
+void PhysicsWorld::ApplyFilter(b2Fixture* f, int layer) {
+    b2Filter filter = f->GetFilterData();
+    FilterBits(layer, filter.categoryBits, filter.maskBits);
+    f->SetFilterData(filter);  // filters its pairs again, as Refilter does
 }
 
 bool PhysicsWorld::LayersCollide(int a, int b) const {
@@ -144,7 +179,56 @@ void PhysicsWorld::WakeAround(b2Fixture* f) {
 static bool Near(float a, float b) { return std::abs(a - b) <= 1e-5f; }
 static bool Near(Vec2 a, Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 
+// A collider's shapes follow from its flags, its layer, its dimensions and the transforms
+// from its object up: on a body, the local poses up to the body's object and the scales
+// from there on (the body's own place and turn move the shapes with it); on its own, every
+// local pose up to the root. Read as raw values, equal ones make the same shapes.
+bool PhysicsWorld::Unchanged(Collider2D* c, bool store) {
+    Collider2D::Seen& s = c->seen_;
+    if (!store && !s.valid) return false;
+    const GameObject* obj = c->gameObject;
+    const bool want = c->enabled && obj->activeInHierarchy() && !c->dead_;
+    const Transform* bodyT = c->rb_ ? c->rb_->transform : nullptr;
+    float v[Collider2D::Seen::kMax];
+    int n = 0;
+    bool poseOnly = true;  // below the body: whole local poses
+    for (const Transform* t = &obj->transform; t; t = t->parent()) {
+        if (t == bodyT) poseOnly = false;
+        const int need = poseOnly ? 5 : 2;
+        if (n + need > Collider2D::Seen::kMax) {
+            if (store) s.valid = false;
+            return false;  // too deep to keep: synced every step
+        }
+        if (poseOnly) {
+            v[n++] = t->localPosition.x;
+            v[n++] = t->localPosition.y;
+            v[n++] = t->localRotation;
+        }
+        v[n++] = t->localScale.x;
+        v[n++] = t->localScale.y;
+    }
+    const Collider2D::ShapeParams params = c->Params();
+    if (store) {
+        std::copy(v, v + n, s.v);
+        s.n = n;
+        s.params = params;
+        s.offset = c->offset;
+        s.layer = obj->layer;
+        s.want = want;
+        s.trigger = c->isTrigger;
+        s.valid = true;
+        return true;
+    }
+    return s.n == n && std::equal(v, v + n, s.v) && s.params == params && s.offset.x == c->offset.x &&
+           s.offset.y == c->offset.y && s.layer == obj->layer && s.want == want && s.trigger == c->isTrigger;
+}
+
 void PhysicsWorld::SyncCollider(Collider2D* c) {
+    SyncColliderNow(c);
+    Unchanged(c, true);
+}
+
+void PhysicsWorld::SyncColliderNow(Collider2D* c) {
     GameObject* obj = c->gameObject;
     const bool want = c->enabled && obj->activeInHierarchy() && !c->dead_;
     if (!want) {
@@ -206,7 +290,7 @@ void PhysicsWorld::SyncCollider(Collider2D* c) {
             for (b2Fixture* f : c->fixtures_) WakeAround(f);
     } else if (c->builtLayer_ != obj->layer) {
         c->builtLayer_ = obj->layer;
-        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        for (b2Fixture* f : c->fixtures_) ApplyFilter(f, obj->layer);
     }
 }
 
@@ -251,6 +335,7 @@ void PhysicsWorld::Sync() {
                 c->rb_ = rb;
             }
         }
+        if (c->registered_ && Unchanged(c, false)) continue;
         SyncCollider(c);
     }
     for (Rigidbody2D* rb : bodies_)

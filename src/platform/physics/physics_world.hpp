@@ -29,6 +29,10 @@ namespace grim {
 // made of several shapes reports once); after the step they are delivered in the order
 // recorded, first to the components of the first collider's object, then to the second's.
 // Nothing is created or removed inside Box2D's callbacks.
+//
+// Layers: while at most 16 layers carry shapes, each such layer gets one of Box2D's category
+// bits and its row of the matrix as mask bits, so Box2D filters pairs by itself; a 17th
+// layer hands the filtering to a callback that reads the matrix (for good, in this world).
 class PhysicsWorld {
 public:
     static constexpr int kLayers = 32;
@@ -59,6 +63,8 @@ public:
 
     size_t bodyCount() const;
     size_t pendingEvents() const { return events_.size(); }
+    // Whether pairs are filtered by the matrix through a callback (more than 16 layers used).
+    bool filtersByCallback() const { return byCallback_; }
 
 private:
     friend class Rigidbody2D;
@@ -77,15 +83,26 @@ private:
     void Add(Collider2D* c);
     void Remove(Collider2D* c);
     void SyncCollider(Collider2D* c);
+    void SyncColliderNow(Collider2D* c);
+    // Whether nothing a sync of `c` reads changed since its last sync; with `store`, takes
+    // down what it reads now instead.
+    static bool Unchanged(Collider2D* c, bool store);
     void SyncPending();
     void PairBegan(Collider2D* a, Collider2D* b, bool trigger, Vec2 normal, Vec2 point, Vec2 rv);
     void PairEnded(Collider2D* a, Collider2D* b, bool trigger);
     void WakeAround(b2Fixture* f);
+    // Box2D's filter bits for a shape on `layer` (0 for a layer outside the matrix: it meets
+    // nothing, as LayersCollide says); the layer gets its bit here when it is new.
+    void FilterBits(int layer, uint16_t& category, uint16_t& mask);
+    void ApplyFilter(b2Fixture* f, int layer);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Filter> filter_;
     bool matrix_[kLayers][kLayers];
+    int8_t layerBit_[kLayers];  // -1: no bit yet
+    int bitsUsed_ = 0;
+    bool byCallback_ = false;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> pending_;

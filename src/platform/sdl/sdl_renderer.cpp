@@ -78,6 +78,22 @@ std::unique_ptr<SdlRenderer> SdlRenderer::OffScreen() {
     return r;
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::SoftWindow(SDL_Window* window, SDL_Renderer* renderer) {
+    std::unique_ptr<SdlRenderer> r = OffScreen();
+    if (!r) return nullptr;
+    r->stream_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    if (!r->stream_) {
+        Log::Write(std::string("No streaming texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->present_ = renderer;
+    r->window_ = window;
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    SDL_SetTextureScaleMode(r->stream_, SDL_ScaleModeLinear);
+    return r;
+}
+
 void SdlRenderer::Init() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     white_ = MakeWhite(renderer_);
@@ -89,6 +105,8 @@ void SdlRenderer::Init() {
 SdlRenderer::~SdlRenderer() {
     texts_.reset();
     for (auto& [key, e] : stretched_) SDL_FreeSurface(e.copy);
+    for (auto& [key, e] : sized_) SDL_FreeSurface(e.copy);
+    for (auto& [key, e] : sizedTextures_) SDL_DestroyTexture(e.texture);
     for (Tex& t : textures_) {
         SDL_DestroyTexture(t.texture);
         SDL_FreeSurface(t.pixels);
@@ -98,6 +116,8 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyTexture(dot_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (stream_) SDL_DestroyTexture(stream_);
+    if (present_) SDL_DestroyRenderer(present_);
 }
 
 size_t SdlRenderer::textureCount() const {
@@ -216,6 +236,76 @@ soft_blit::Source SdlRenderer::Stretched(const Sprite& s, SDL_Surface* img, cons
     return stretch(scratch_) ? View(scratch_, {0, 0, w, h}) : soft_blit::Source{};
 }
 
+bool SdlRenderer::IsThumbnail(const Sprite& s, float w, float h, float density) {
+    const float scale = std::max(1.0f, density);
+    return s.isSvg() && w >= 1 && h >= 1 && w * 2 <= s.pixelSize.x * scale && h * 2 <= s.pixelSize.y * scale;
+}
+
+const SdlRenderer::Stretch* SdlRenderer::SizedPixels(const Sprite& s, int w, int h) {
+    const StretchKey key{s.id, 0, 0, 0, 0, w, h};
+    auto [it, fresh] = sized_.try_emplace(key);
+    Stretch& e = it->second;
+    e.lastFrame = frame_;
+    if (!fresh) return e.copy ? &e : nullptr;
+    e.firstFrame = frame_;
+    const int64_t pixels = static_cast<int64_t>(w) * h;
+    if (stretchedPixels_ + pixels > kStretchMaxPixels) return nullptr;  // drawn the long way
+    std::string error;
+    SDL_Surface* img = SdlSpriteDecoder::DecodeSized(s, w, h, error);
+    if (img && img->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(img);
+        img = argb;
+    }
+    if (!img || img->w != w || img->h != h) {
+        SDL_FreeSurface(img);
+        return nullptr;
+    }
+    e.copy = img;
+    e.pixels = pixels;
+    e.rows = soft_blit::Rows(View(img, {0, 0, w, h}));
+    stretchedPixels_ += pixels;
+    return &e;
+}
+
+SDL_Texture* SdlRenderer::SizedTexture(const Sprite& s, int w, int h) {
+    const StretchKey key{s.id, 0, 0, 0, 0, w, h};
+    auto [it, fresh] = sizedTextures_.try_emplace(key);
+    it->second.lastFrame = frame_;
+    if (!fresh) return it->second.texture;
+    std::string error;
+    SDL_Surface* img = SdlSpriteDecoder::DecodeSized(s, w, h, error);
+    if (!img) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, img);
+    SDL_FreeSurface(img);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    it->second.texture = t;
+    return t;
+}
+
+void SdlRenderer::DropStaleSized() {
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->second.lastFrame + kStretchKeepFrames >= frame_) {
+            ++it;
+            continue;
+        }
+        SDL_FreeSurface(it->second.copy);
+        stretchedPixels_ -= it->second.pixels;
+        it = sized_.erase(it);
+    }
+    for (auto it = sizedTextures_.begin(); it != sizedTextures_.end();) {
+        if (it->second.lastFrame + kStretchKeepFrames >= frame_) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = sizedTextures_.erase(it);
+    }
+}
+
 void SdlRenderer::DropStaleStretches() {
     for (auto it = stretched_.begin(); it != stretched_.end();) {
         if (it->second.lastFrame + kStretchKeepFrames >= frame_) {
@@ -230,16 +320,26 @@ void SdlRenderer::DropStaleStretches() {
 
 void SdlRenderer::Draw(const DrawList& list, Color clear) {
     Render(list, clear);
-    if (!surface_) SDL_RenderPresent(renderer_);
+    if (present_) {
+        // The frame as drawn off-screen, up in one copy, scaled to the window with bars.
+        SDL_UpdateTexture(stream_, nullptr, surface_->pixels, surface_->pitch);
+        SDL_SetRenderDrawColor(present_, 0, 0, 0, 255);
+        SDL_RenderClear(present_);
+        SDL_RenderCopy(present_, stream_, nullptr, nullptr);
+        SDL_RenderPresent(present_);
+    } else if (!surface_) {
+        SDL_RenderPresent(renderer_);
+    }
     texts_->EndFrame();
     DropStaleStretches();
+    DropStaleSized();
     ++frame_;
     last_ = &list;
     lastClear_ = clear;
 }
 
 void SdlRenderer::Render(const DrawList& list, Color clear) {
-    if (window_) {
+    if (window_ && !present_) {
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_, &ow, &oh);
         density_ = std::max(0.25f, std::min(ow / kCanvasWidth, oh / kCanvasHeight));
@@ -275,12 +375,25 @@ void SdlRenderer::Render(const DrawList& list, Color clear) {
                     DrawOffScreen(c);
                     break;
                 }
-                SDL_Texture* tex = c.kind == DrawList::Command::Kind::Rect ? white_ : TextureFor(c.sprite);
+                SDL_Texture* tex = nullptr;
+                bool sized = false;
+                if (c.kind == DrawList::Command::Kind::Rect) {
+                    tex = white_;
+                } else {
+                    const bool whole = c.uvMin.x == 0 && c.uvMin.y == 0 && c.uvMax.x == 1 && c.uvMax.y == 1;
+                    if (whole && c.sprite && c.sprite->id >= 0 &&
+                        IsThumbnail(*c.sprite, c.size.x * density_, c.size.y * density_, density_)) {
+                        tex = SizedTexture(*c.sprite, static_cast<int>(std::lround(c.size.x * density_)),
+                                           static_cast<int>(std::lround(c.size.y * density_)));
+                        sized = tex != nullptr;
+                    }
+                    if (!tex) tex = TextureFor(c.sprite);
+                }
                 if (!tex) break;
                 const SDL_FRect dst{c.center.x - c.size.x / 2, c.center.y - c.size.y / 2, c.size.x, c.size.y};
                 SDL_Rect src{0, 0, 1, 1};
                 const SDL_Rect* srcp = nullptr;
-                if (c.kind == DrawList::Command::Kind::Sprite &&
+                if (!sized && c.kind == DrawList::Command::Kind::Sprite &&
                     (c.uvMin.x != 0 || c.uvMin.y != 0 || c.uvMax.x != 1 || c.uvMax.y != 1)) {
                     const Tex& t = textures_[static_cast<size_t>(c.sprite->id)];
                     src = {static_cast<int>(c.uvMin.x * t.w), static_cast<int>(c.uvMin.y * t.h),
@@ -343,6 +456,19 @@ void SdlRenderer::DrawOffScreen(const DrawList::Command& c) {
                             static_cast<float>(h), c.angle, false, false, tint);
         }
         return;
+    }
+    const bool whole = c.uvMin.x == 0 && c.uvMin.y == 0 && c.uvMax.x == 1 && c.uvMax.y == 1;
+    if (whole && c.sprite && c.sprite->id >= 0 && IsThumbnail(*c.sprite, static_cast<float>(w), static_cast<float>(h), 1)) {
+        if (const Stretch* e = SizedPixels(*c.sprite, w, h)) {
+            soft_blit::Source v = View(e->copy, {0, 0, w, h});
+            v.rows = e->rows.data();
+            if (!turned)
+                soft_blit::Copy(target, clip, v, x, y, c.flipX, c.flipY, tint);
+            else
+                soft_blit::Quad(target, clip, v, c.center.x, c.center.y, static_cast<float>(w), static_cast<float>(h),
+                                c.angle, c.flipX, c.flipY, tint);
+            return;
+        }
     }
     SDL_Surface* img = PixelsFor(c.sprite);
     if (!img || w <= 0 || h <= 0) return;

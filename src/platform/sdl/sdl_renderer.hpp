@@ -29,6 +29,10 @@ class SdlRenderer final : public RenderBackend {
 public:
     // Takes over a renderer made for a window.
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer);
+    // A window whose renderer has no hardware behind it: frames are drawn off-screen by our
+    // own code (as OffScreen draws them) into one streaming texture, and that is presented.
+    // Null (with a log line) when that fails.
+    static std::unique_ptr<SdlRenderer> SoftWindow(SDL_Window* window, SDL_Renderer* renderer);
     // Software renderer into its own surface; null (with a log line) when that fails.
     static std::unique_ptr<SdlRenderer> OffScreen();
     ~SdlRenderer() override;
@@ -37,8 +41,11 @@ public:
     // Window: redraws the last frame and reads it back; off-screen: the surface as it is.
     bool SaveScreenshot(const std::string& file) override;
 
-    // The off-screen surface (ARGB8888), null for a window.
+    // The surface frames are drawn into (ARGB8888): off-screen and for a software window;
+    // null for a window with a hardware renderer.
     SDL_Surface* surface() const { return surface_; }
+    // Whether this draws into a window through its streaming texture.
+    bool softWindow() const { return present_ != nullptr; }
     size_t textureCount() const;
     size_t cachedTexts() const { return texts_->size(); }
 
@@ -49,6 +56,7 @@ public:
     size_t stretchedCount() const;
 
 private:
+    struct Stretch;
     SdlRenderer() = default;
     void Init();
     void Render(const DrawList& list, Color clear);
@@ -61,6 +69,13 @@ private:
     void PopClip();
     void ApplyClip();
     soft_blit::Source Stretched(const class Sprite& s, SDL_Surface* img, const SDL_Rect& part, int w, int h);
+    // A picture drawn at half its own size or less (a thumbnail) is decoded at the size it
+    // is drawn, once per size, instead of decoding it whole to shrink it: off-screen as
+    // pixels, in a window as a texture. Null when it is not such a draw or will not decode.
+    static bool IsThumbnail(const class Sprite& s, float w, float h, float density);
+    const Stretch* SizedPixels(const class Sprite& s, int w, int h);
+    SDL_Texture* SizedTexture(const class Sprite& s, int w, int h);
+    void DropStaleSized();
     void DropStaleStretches();
 
     struct Tex {
@@ -91,6 +106,8 @@ private:
     };
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* present_ = nullptr;  // a software window's renderer
+    SDL_Texture* stream_ = nullptr;    // its streaming texture, the canvas's size
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* white_ = nullptr;
     SDL_Texture* dot_ = nullptr;
@@ -100,6 +117,12 @@ private:
     std::unique_ptr<std::vector<SDL_Vertex>> verts_;
     std::vector<ClipRect> clips_;
     std::unordered_map<StretchKey, Stretch, StretchKeyHash> stretched_;
+    std::unordered_map<StretchKey, Stretch, StretchKeyHash> sized_;  // off-screen thumbnails
+    struct SizedTex {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    std::unordered_map<StretchKey, SizedTex, StretchKeyHash> sizedTextures_;  // window thumbnails
     int64_t stretchedPixels_ = 0;
     uint64_t frame_ = 0;
     float density_ = 1;  // output pixels per canvas pixel

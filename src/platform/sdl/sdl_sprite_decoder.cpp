@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if GRIM_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/render/sprite.hpp"
 
 namespace grim {
@@ -13,6 +17,29 @@ namespace grim {
 namespace {
 int Side(float v) {
     return std::clamp(static_cast<int>(std::lround(v)), 1, SdlSpriteDecoder::kMaxSide);
+}
+
+SDL_Surface* LoadSvg(const char* file, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromFile(file, "rb");
+    if (!rw) return nullptr;
+#if GRIM_SANITIZE
+    // The SVG loader keeps a little of every picture it refuses to the end of the run, where
+    // the leak checker's fast stacks cannot name it. Its own allocations are left out of the
+    // check; the picture the game gets is a copy made outside, so a surface the game forgets
+    // is still reported.
+    __lsan_disable();
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
+    __lsan_enable();
+    SDL_RWclose(rw);
+    if (!raw) return nullptr;
+    SDL_Surface* copy = SDL_DuplicateSurface(raw);
+    SDL_FreeSurface(raw);
+    return copy;
+#else
+    SDL_Surface* img = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return img;
+#endif
 }
 
 // Smooth scaling works on 32-bit pixels only; paletted or 24-bit PNGs are widened first.
@@ -34,11 +61,8 @@ SDL_Surface* SdlSpriteDecoder::DecodeSized(const Sprite& sprite, int width, int 
                                            std::string& error) {
     SDL_Surface* img = nullptr;
     if (sprite.isSvg()) {
-        if (SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
-            img = IMG_LoadSizedSVG_RW(rw, std::clamp(width, 1, kMaxSide),
-                                      std::clamp(height, 1, kMaxSide));
-            SDL_RWclose(rw);
-        }
+        img = LoadSvg(sprite.file.c_str(), std::clamp(width, 1, kMaxSide),
+                      std::clamp(height, 1, kMaxSide));
     } else {
         img = IMG_Load(sprite.file.c_str());
     }

@@ -2,8 +2,16 @@
 
 #include <SDL.h>
 
+#if GRIM_SANITIZE
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/core/application.hpp"
 #include "platform/render/draw_list.hpp"
@@ -46,6 +54,56 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
         default: return std::nullopt;
     }
 }
+
+#if GRIM_SANITIZE
+// The GL driver is loaded with the renderer and unloaded by SDL_Quit, before the leak checker
+// runs at exit: its frames would then have no library to be named by (nor matched against
+// the list of its known leaks). Every library loaded by now stays to the end of the run.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0])
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#endif
+// Whether an accelerated renderer has a GPU behind it: SDL calls OpenGL on Mesa's
+// processor drivers (llvmpipe, softpipe) accelerated too. GRIM_SOFTWARE_WINDOW=1 asks for
+// the software window anyway, =0 never.
+bool HasHardware(SDL_Renderer* r) {
+    if (const char* force = SDL_getenv("GRIM_SOFTWARE_WINDOW"); force && *force) return force[0] == '0';
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0) return true;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return false;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return true;  // Direct3D, Metal, Vulkan: a device
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return true;
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+    const unsigned char* gl = getString(kGlRenderer);
+    if (!gl) return true;
+    std::string what(reinterpret_cast<const char*>(gl));
+    std::transform(what.begin(), what.end(), what.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* soft : {"llvmpipe", "softpipe", "software", "swrast", "lavapipe"})
+        if (what.find(soft) != std::string::npos) return false;
+    return true;
+}
+
+// Linux: a machine with no DRM device node has no GPU to draw with (Mesa would fall back to
+// its processor driver). Elsewhere the renderer is asked.
+bool NoGpuDevice() {
+    if (const char* force = SDL_getenv("GRIM_SOFTWARE_WINDOW"); force && *force) return force[0] != '0';
+#ifdef __linux__
+    std::error_code ec;
+    return !std::filesystem::exists("/dev/dri", ec) || std::filesystem::is_empty("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
@@ -64,18 +122,51 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
     }
     w->fullscreen_ = fullscreen;
     SDL_SetWindowMinimumSize(w->window_, 320, 180);
-    SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) {
+    // Without a GPU device there is no point loading a GPU driver that draws on the processor.
+    SDL_Renderer* r = NoGpuDevice() ? nullptr
+                                    : SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r && NoGpuDevice()) {
+        Log::Write("No GPU: drawing in software");
+    } else if (r && !HasHardware(r)) {
+        // A GPU driver that draws on the processor does worse than our own drawing.
+        Log::Write("The renderer has no hardware behind it: drawing in software");
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    } else if (!r) {
         Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
-        r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
-        Log::Write(std::string("No renderer: ") + SDL_GetError());
-        return nullptr;
+        // Our own drawing into one streaming texture of SDL's window-surface renderer, whose
+        // surface is the window system's own (not a texture of a GPU driver).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* soft = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE)) {
+            w->renderer_ = SdlRenderer::SoftWindow(w->window_, soft);
+            if (!w->renderer_) SDL_DestroyRenderer(soft);
+        }
+        if (!w->renderer_) {
+            Log::Write(std::string("No renderer: ") + SDL_GetError());
+            return nullptr;
+        }
+    } else {
+        w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
     }
-    w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
+    // Only an accelerated renderer with a GPU on a real display waits for it; our drawing in
+    // software and the invisible drivers return at once.
+    SDL_RendererInfo info{};
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    w->vsync_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                driver != "dummy" && driver != "offscreen";
+#if GRIM_SANITIZE
+    KeepLoadedLibraries();
+#endif
     SDL_StartTextInput();
     return w;
+}
+
+double SdlWindow::refreshHz() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 SdlWindow::~SdlWindow() {

@@ -30,6 +30,10 @@ public:
     void PollEvents();
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    // Whether presenting a frame waits for the display (vsync), and the display's refresh
+    // rate (0 when it does not say): a loop without vsync paces itself to that rate.
+    bool vsync() const { return vsync_; }
+    double refreshHz() const;
 
     // One event into the snapshot (exposed for tests, which push synthetic events).
     void Handle(const SDL_Event& e);
@@ -43,6 +47,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     bool fullscreen_ = false;
+    bool vsync_ = false;
     bool mouseDown_ = false;
     std::map<int64_t, int> fingers_;
     int nextFinger_ = 1;

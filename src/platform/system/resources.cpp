@@ -1,6 +1,7 @@
 #include "platform/system/resources.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/system/asset_folders.hpp"
+#include "platform/system/asset_json.hpp"
 #include "platform/system/log.hpp"
 
 namespace grim {
@@ -102,16 +104,25 @@ const std::map<std::string, Vec2>& CataloguePivots() {
         std::ifstream in(root / "catalogue.json");
         if (!in) continue;
         const nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
-        if (!d.is_object() || !d.contains("folders") || !d["folders"].is_object()) continue;
+        if (d.is_discarded()) continue;  // not JSON at all: as if there were no index
+        const AssetJson::Where file{(root / "catalogue.json").string(), ""};
+        AssetJson::ExpectObject(d, file);
+        if (!d.contains("folders")) continue;
+        AssetJson::ExpectObject(d["folders"], file.At("folders"));
         for (const auto& [folder, list] : d["folders"].items()) {
-            if (!list.is_array()) continue;
-            for (const auto& e : list) {
-                if (!e.is_object() || !e.contains("file") || !e.contains("pivot")) continue;
-                const auto& pv = e["pivot"];
-                const float w = e.value("width", 0.0f), h = e.value("height", 0.0f);
-                if (!pv.is_array() || pv.size() != 2 || w <= 0 || h <= 0) continue;
-                const Vec2 pivot{pv[0].get<float>() / w, 1.0f - pv[1].get<float>() / h};
-                pivots[(root / e["file"].get<std::string>()).lexically_normal().string()] = pivot;
+            const AssetJson::Where lw = file.At("folders").At(folder);
+            AssetJson::ExpectArray(list, lw);
+            for (size_t i = 0; i < list.size(); ++i) {
+                const auto& e = list[i];
+                const AssetJson::Where ew = lw.At(i);
+                AssetJson::ExpectObject(e, ew);
+                if (!e.contains("file") || !e.contains("pivot")) continue;
+                const float w = AssetJson::Number(e, "width", 0, ew);
+                const float h = AssetJson::Number(e, "height", 0, ew);
+                const Vec2 p = AssetJson::Point(e, "pivot", ew);
+                if (w <= 0 || h <= 0) continue;
+                const Vec2 pivot{p.x / w, 1.0f - p.y / h};
+                pivots[(root / AssetJson::Text(e, "file", "", ew)).lexically_normal().string()] = pivot;
             }
         }
     }
@@ -279,6 +290,7 @@ const AudioClip* Resources::LoadClip(std::string_view path) {
 
 bool Resources::ReadImageSize(const fs::path& file, Vec2& size) {
     const std::string head = ReadHead(file, 4096);
+    constexpr float kMaxImageSide = 16384;
     if (head.size() >= 24 && head.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
         auto be32 = [&](size_t at) {
             uint32_t v = 0;
@@ -286,7 +298,7 @@ bool Resources::ReadImageSize(const fs::path& file, Vec2& size) {
             return v;
         };
         size = {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
-        return size.x > 0 && size.y > 0;
+        return size.x > 0 && size.y > 0 && size.x <= kMaxImageSide && size.y <= kMaxImageSide;
     }
     const size_t at = head.find("<svg");
     if (at == std::string::npos) return false;
@@ -305,7 +317,10 @@ bool Resources::ReadImageSize(const fs::path& file, Vec2& size) {
     } else {
         size = {100, 100};  // what SVG renderers assume for a picture with no size
     }
-    return true;
+    // A picture larger than any screen (an SVG 1e30 wide) is no sprite of ours: refused
+    // before its size reaches a collider or the renderer.
+    return std::isfinite(size.x) && std::isfinite(size.y) && size.x <= kMaxImageSide &&
+           size.y <= kMaxImageSide;
 }
 
 bool Resources::ReadSoundLength(const fs::path& file, double& seconds) {
