@@ -305,6 +305,28 @@ void CareerBot::PlayerScreen() {
     CloseScreen("PlayerScreen");
 }
 
+void CareerBot::FitMounts(GameObject* root, const std::string& tile, int open, const std::array<bool, 8>& owned,
+                          const std::array<bool, 8>& fitted, const std::string& line) {
+    // Mounts fill from the first, so the next free one is the count already fitted.
+    for (int mount = Count(fitted); mount < open && !Stopped(); ++mount) {
+        bool done = false;
+        for (size_t k = 0; k < 8 && !done; ++k) {
+            if (!owned[k] || fitted[k]) continue;
+            if (!Tap(tile, root) || !Tap("Mount" + std::to_string(mount), root)) return;
+            Seconds(0.5);
+            // One the screen does not offer for this item leaves the panel open: closed, next.
+            done = Tap("Attachments/Window/Attachment" + std::to_string(k)) && fitted[k];
+            if (!done && Tap("Attachments/Window/Close")) Seconds(0.3);
+            if (done) {
+                std::string text = line;
+                text.replace(text.find("%d"), 2, std::to_string(k));
+                Step(text);
+            }
+        }
+        if (!done) return;
+    }
+}
+
 void CareerBot::WeaponScreen() {
     if (!OpenScreen(2, "WeaponScreen")) return;
     DataController& d = *DataController::instance;
@@ -322,18 +344,9 @@ void CareerBot::WeaponScreen() {
     // Owned attachments onto the mounts the weapon's level opens.
     for (int w = 0; w < WeaponCustom::kWeapons && !Stopped(); ++w) {
         const size_t i = static_cast<size_t>(w);
-        if (!d.gunsB[i]) continue;
-        const int open = std::clamp(d.gunLevel[i] - 1, 0, 3);
-        for (int mount = Count(d.gunPlus[i]); mount < open; ++mount) {
-            int k = 0;
-            while (k < 8 && !(d.gunPlusB[i][static_cast<size_t>(k)] && !d.gunPlus[i][static_cast<size_t>(k)])) ++k;
-            if (k == 8) break;
-            if (!Tap("Weapon" + std::to_string(w), root)) break;
-            if (!Tap("Mount" + std::to_string(mount), root)) break;
-            Seconds(0.5);
-            if (!Tap("Attachments/Window/Attachment" + std::to_string(k)) || !d.gunPlus[i][static_cast<size_t>(k)]) break;
-            Step("weapon screen: attachment " + std::to_string(k) + " on weapon " + std::to_string(w));
-        }
+        if (d.gunsB[i])
+            FitMounts(root, "Weapon" + std::to_string(w), std::clamp(d.gunLevel[i] - 1, 0, 3), d.gunPlusB[i],
+                      d.gunPlus[i], "weapon screen: attachment %d on weapon " + std::to_string(w));
     }
     CloseScreen("WeaponScreen");
 }
@@ -353,18 +366,9 @@ void CareerBot::TowerScreen() {
     }
     for (int t = 0; t < TowerCustom::kKinds && !Stopped(); ++t) {
         const size_t i = static_cast<size_t>(t);
-        if (!d.towersB[i]) continue;
-        const int open = std::clamp(d.towerLevel[i], 0, 3);
-        for (int mount = Count(d.towerPlus[i]); mount < open; ++mount) {
-            int k = 0;
-            while (k < 8 && !(d.towerPlusB[i][static_cast<size_t>(k)] && !d.towerPlus[i][static_cast<size_t>(k)])) ++k;
-            if (k == 8) break;
-            if (!Tap("Kind" + std::to_string(t), root)) break;
-            if (!Tap("Mount" + std::to_string(mount), root)) break;
-            Seconds(0.5);
-            if (!Tap("Attachments/Window/Attachment" + std::to_string(k)) || !d.towerPlus[i][static_cast<size_t>(k)]) break;
-            Step("tower screen: attachment " + std::to_string(k) + " on defence kind " + std::to_string(t));
-        }
+        if (d.towersB[i])
+            FitMounts(root, "Kind" + std::to_string(t), std::clamp(d.towerLevel[i], 0, 3), d.towerPlusB[i],
+                      d.towerPlus[i], "tower screen: attachment %d on defence kind " + std::to_string(t));
     }
     CloseScreen("TowerScreen");
 }

@@ -65,6 +65,10 @@ private:
     void Pages();
     void LevelUps();
     void Chests();
+    // Owned attachments onto the `open` mounts of the item whose tile is `tile`; `line`
+    // names the step, with %d for the attachment.
+    void FitMounts(GameObject* root, const std::string& tile, int open, const std::array<bool, 8>& owned,
+                   const std::array<bool, 8>& fitted, const std::string& line);
     void WeaponScreen();
     void TowerScreen();
     void TotemScreen();
