@@ -29,6 +29,8 @@
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/game_settings.hpp"
+#include "progress/settings_effects.hpp"
 
 namespace grim {
 
@@ -80,6 +82,9 @@ int GameRunner::Run(const Options& opt) {
         return 1;
     }
     Random::Seed(opt.seed);
+    // The player's settings; a bot plays with the defaults and leaves the file alone.
+    if (!opt.autoplay) GameSettings::Load();
+    SettingsEffects::Install();
 
     const bool headless = opt.headless;
     SdlContext sdl(!headless);
@@ -106,6 +111,15 @@ int GameRunner::Run(const Options& opt) {
         }
         backend = window->TakeRenderer();
         Audio::SetOutput(std::make_unique<SdlAudio>());
+        // --fullscreen wins over the saved display for this run. Both enums list the
+        // displays in the same order.
+        auto display = [w = window.get(), &opt, first = true](const GameSettings& s) mutable {
+            if (!(first && opt.fullscreen)) w->SetDisplay(static_cast<SdlWindow::Display>(s.display));
+            first = false;
+            w->SetVsync(s.vsync);
+        };
+        display(GameSettings::current());
+        GameSettings::OnChanged(display);
     }
 
     int code = 0;
@@ -152,10 +166,26 @@ int GameRunner::Run(const Options& opt) {
             // Without vsync nothing else holds the loop back; with it, a driver that claims
             // vsync but does not wait (an invisible one) still cannot spin past twice the rate.
             const double hz = window->refreshHz() > 0 ? window->refreshHz() : FramePacer::kDefaultHz;
-            FramePacer pacer(window->vsync() ? 2 * hz : hz);
+            bool vsync = window->vsync();
+            FramePacer pacer(vsync ? 2 * hz : hz);
             int64_t last = NowUs();
             while (!Application::quitRequested()) {
                 window->PollEvents();
+                // The settings switched vertical sync: the pace follows.
+                if (window->vsync() != vsync) {
+                    vsync = window->vsync();
+                    pacer = FramePacer(vsync ? 2 * hz : hz);
+                }
+                // F11 or Alt+Enter switched the display: the settings follow, for the next
+                // start and the settings window.
+                const bool windowed = GameSettings::current().display == GameSettings::Display::Window;
+                if (window->fullscreen() == windowed && !(opt.fullscreen && windowed))
+                    GameSettings::Change([full = window->fullscreen()](GameSettings& s) {
+                        s.display = full ? GameSettings::Display::Borderless : GameSettings::Display::Window;
+                    });
+                int w = 0, h = 0;
+                window->Size(w, h);
+                SettingsEffects::SetWindowSize(w, h);
                 const int64_t now = NowUs();
                 // A stall (window dragged, debugger) counts as a short frame, not a jump.
                 const int64_t dt = std::clamp<int64_t>(now - last, 0, 100'000);
@@ -187,6 +217,7 @@ int GameRunner::Run(const Options& opt) {
             PrintBattleSummary(first);
         }
     }
+    GameSettings::ResetListeners();  // they reach the window, which closes now
     Audio::SetOutput(nullptr);  // the sound device closes before SDL does
     return code;
 }

@@ -24,6 +24,7 @@
 #include "platform/system/resources.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -115,7 +116,10 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     gc.aud2 = audio2->AddComponent<AudioSource>();
 
     GameObject* canvas = s.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* hud = canvas->AddComponent<Canvas>();
+    // Over the on-screen controls, which the player may make large: the panels cover them.
+    hud->sortingOrder = 11;
+    hud->followsUiScale = true;
     auto* screen = canvas->AddComponent<BattleScreen>();
     screen->director = &gc;
     // The battle's own music, looping under the effects while the sound is on.
@@ -361,7 +365,7 @@ void BattleScreen::Update() {
     if (!gc) return;
     FindPlayer();
     // The keyboard's pause key toggles the pause menu of a running battle.
-    if ((Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P)) && !gc->gameOver)
+    if (InputMap::Down(Action::Pause) && !gc->gameOver)
         Press(gc->pause ? "ResumeB" : "PauseB");
 }
 

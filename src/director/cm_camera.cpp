@@ -5,6 +5,7 @@
 #include "platform/render/camera_noise.hpp"
 #include "platform/render/follow_camera.hpp"
 #include "platform/system/log.hpp"
+#include "progress/game_settings.hpp"
 
 namespace grim {
 
@@ -30,7 +31,8 @@ void CMCamera::Shake(float time, float amp, float fr) {
         Log::Write("No CM");
         return;
     }
-    n->amplitudeGain = amp;
+    // The player's shake strength; at 0 the camera stays still.
+    n->amplitudeGain = amp * static_cast<float>(GameSettings::current().shake) / 100.0f;
     n->frequencyGain = fr;
     if (IsInvoking("ShakeOff")) CancelInvoke("ShakeOff");
     Invoke("ShakeOff", time);

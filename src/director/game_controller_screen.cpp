@@ -8,6 +8,7 @@
 #include "platform/core/time.hpp"
 #include "platform/system/resources.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/game_settings.hpp"
 
 namespace grim {
 
@@ -137,7 +138,7 @@ void GameController::Resume() {
 
 void GameController::OnApplicationFocus(bool hasFocus) {
     // A lost battle keeps its own slow time; the tutorial's end likewise.
-    if (!hasFocus && !pause && !gameOver) Pause();
+    if (!hasFocus && !pause && !gameOver && GameSettings::current().pauseOnFocusLoss) Pause();
 }
 
 void GameController::DoSlowMotion() {

@@ -12,6 +12,7 @@
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
+#include "menu/settings_screen.hpp"
 #include "menu/tutorial_pages.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -591,6 +592,13 @@ struct Builder {
                                  "UI/Buttons/00_green", Swap(panel, controlsPanel, &m),
                                  En(MenuTexts::settings[4][0]), 28);
         m.settingsText[4] = UiBuilder::Label(kb);
+
+        // Everything else the player can set: the whole settings window, in this one's place.
+        GameObject* all = SettingsScreen::Build(ui, canvas, panel, m);
+        // A picture, as the controls' window is: the same in every language. In the sound's
+        // row, where the arrow keys and a pad's directions find it.
+        ui.Button("AllSettingsButton", window, {0.5f, 1}, {220, -90}, {80, 80},
+                  "UI/Controls/15_settings", Swap(panel, all, &m));
     }
 
     void UnlockMessage() {

@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "player/ground_sense.hpp"
 #include "player/sprite_placement.hpp"
 #include "progress/data_controller.hpp"
@@ -72,7 +73,7 @@ void Player::Update() {
     if (collapsed_ || Paused()) return;
     // The joystick and the keyboard's arrows or A/D both feed the axis.
     Run(std::clamp(Input::horizontal, -1.0f, 1.0f));
-    if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::W)) Jump();
+    if (InputMap::Down(Action::Jump)) Jump();
 }
 
 void Player::Run(float h) {

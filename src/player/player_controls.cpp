@@ -3,9 +3,11 @@
 #include "director/game_controller.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "player/ability.hpp"
 #include "player/player.hpp"
 #include "player/shooting.hpp"
+#include "progress/game_settings.hpp"
 
 namespace grim {
 
@@ -23,20 +25,24 @@ void PlayerControls::Update() {
     // The keys act like the on-screen controls, which are not there while the pause menu
     // is open or the figure lies on the ground.
     const bool usable = !(gc && (gc->pause || gc->gameOver)) && !(p && p->collapsed());
-    const bool fireDown = Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::J);
-    const bool fireHeld = Input::GetKey(Key::Space) || Input::GetKey(Key::J);
-    if (firing_ && (!fireHeld || !usable)) {
+    const bool fireDown = InputMap::Down(Action::Fire);
+    const bool fireHeld = InputMap::Held(Action::Fire);
+    // Toggle: one press starts an automatic weapon, the next one stops it.
+    const bool toggle = GameSettings::current().fireMode == GameSettings::FireMode::Toggle;
+    const bool stop = toggle ? fireDown : !fireHeld;
+    if (firing_ && (stop || !usable)) {
         firing_ = false;
         s->Release();
+        if (toggle) return;  // this press was the stop
     }
     if (!usable) return;
     if (fireDown && !firing_) {
         firing_ = true;
         s->OnShoot();
     }
-    if (Input::GetKeyDown(Key::K)) s->Hit();
-    if (Input::GetKeyDown(Key::R)) s->Reload();
-    if (Input::GetKeyDown(Key::Q))
+    if (InputMap::Down(Action::Melee)) s->Hit();
+    if (InputMap::Down(Action::Reload)) s->Reload();
+    if (InputMap::Down(Action::Ability))
         if (Ability* a = Ability::instance.get()) a->Press();
 }
 

@@ -38,6 +38,7 @@
 #include "player/player_controls.hpp"
 #include "player/rocket.hpp"
 #include "player/shooting.hpp"
+#include "progress/game_settings.hpp"
 
 namespace grim {
 
@@ -564,6 +565,16 @@ GameObject* PlayerTemplates::BuildJoystick(Scene& s, GameObject* canvas) {
     return stick;
 }
 
+void PlayerTemplates::ApplyTouchSettings(GameObject* root) {
+    const GameSettings& settings = GameSettings::current();
+    // The size: the canvas's own scale, so the controls grow from the screen's corners.
+    if (auto* c = root->GetComponent<Canvas>()) c->ownScale = static_cast<float>(settings.touchSize) / 100.0f;
+    // The opacity, so that they hide less of the battle.
+    std::vector<UiImage*> images;
+    root->GetComponentsInChildren<UiImage>(images, true);
+    for (UiImage* i : images) i->color.a *= static_cast<float>(settings.touchOpacity) / 100.0f;
+}
+
 GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     s.BeginBuild();
     GameObject* root = s.CreateObject("BattleControls");
@@ -580,11 +591,17 @@ GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     Weak<Shooting> w(&weapon);
     UiButton* fire =
         ui.Button("Fire", root, {1, 0}, {-150, 150}, {170, 170}, "UI/Controls/03_fire", nullptr);
-    fire->onPress.push_back([w] {
-        if (Shooting* sh = w.get()) sh->OnShoot();
+    // Held fire, or with the toggle fire mode one tap to start an automatic weapon and one
+    // to stop it.
+    auto toggle = [] { return GameSettings::current().fireMode == GameSettings::FireMode::Toggle; };
+    fire->onPress.push_back([w, toggle] {
+        Shooting* sh = w.get();
+        if (!sh) return;
+        if (toggle() && sh->IsInvoking("StartShooting")) sh->Release();
+        else sh->OnShoot();
     });
-    fire->onRelease.push_back([w] {
-        if (Shooting* sh = w.get()) sh->Release();
+    fire->onRelease.push_back([w, toggle] {
+        if (Shooting* sh = w.get(); sh && !toggle()) sh->Release();
     });
     UiButton* melee =
         ui.Button("Melee", root, {1, 0}, {-150, 330}, {120, 120}, "UI/Controls/04_melee", [w] {
@@ -609,6 +626,7 @@ GameObject* PlayerTemplates::BuildControls(Scene& s, Shooting& weapon) {
     ring->gameObject->SetActive(false);
     weapon.reloadAnim = reload->gameObject->AddComponent<Animator>(ReloadController());
     BuildAbilityButton(s, root);
+    ApplyTouchSettings(root);
     s.EndBuild();
     return root;
 }

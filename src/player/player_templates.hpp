@@ -65,6 +65,8 @@ class PlayerTemplates {
     static Ability* BuildAbilityButton(Scene& scene, GameObject* canvas);
     // The on-screen joystick, bottom left of `canvas`.
     static GameObject* BuildJoystick(Scene& scene, GameObject* canvas);
+    // The player's size and opacity for the on-screen controls on the canvas `root`.
+    static void ApplyTouchSettings(GameObject* root);
 
     // Physics choices, shared with the tests.
     static constexpr float kAvatarGravityScale = 14;

@@ -196,11 +196,11 @@ void SaveSystem::MoveAside(const fs::path& path, const std::string& reason) {
     for (int n = 2; fs::exists(target, ec) || fs::is_symlink(target, ec); ++n)
         target = base + "-" + std::to_string(n);
     if (::rename(path.c_str(), target.c_str()) != 0) {
-        Log::Write("Save file " + path.string() + " cannot be read (" + reason +
+        Log::Write("File " + path.string() + " cannot be read (" + reason +
                    ") and cannot be moved aside: " + std::strerror(errno));
         return;
     }
-    Log::Write("Save file " + path.string() + " cannot be read (" + reason + "); moved to " +
+    Log::Write("File " + path.string() + " cannot be read (" + reason + "); moved to " +
                target);
 }
 

@@ -61,9 +61,12 @@ public:
     // to show what the flush costs; the game never does.
     static void SetFlushToDisk(bool on);
 
+    // Renames a file that cannot be used to <path>.damaged-<ticks>, never over an earlier
+    // copy, with one log line (the settings file is kept aside the same way).
+    static void MoveAside(const std::filesystem::path& path, const std::string& reason);
+
 private:
     static void SyncFolder(const std::filesystem::path& folder);
-    static void MoveAside(const std::filesystem::path& path, const std::string& reason);
 };
 
 }  // namespace grim

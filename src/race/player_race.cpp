@@ -12,6 +12,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "player/gun.hpp"
 #include "player/player.hpp"
 #include "player/sprite_placement.hpp"
@@ -96,8 +97,8 @@ void PlayerRace::FixedUpdate() {
 // Keys are read once a frame, where a press is seen exactly once.
 void PlayerRace::Update() {
     if (!ControlsLive()) return;
-    if (Input::GetKeyDown(Key::Up) || Input::GetKeyDown(Key::W)) Jump();
-    if (Input::GetKeyDown(Key::K) || Input::GetKeyDown(Key::Space) || Input::GetKeyDown(Key::J))
+    if (InputMap::Down(Action::Jump)) Jump();
+    if (InputMap::Down(Action::Melee) || InputMap::Down(Action::Fire))
         Hit();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/time.hpp"
 #include "platform/render/follow_camera.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
@@ -155,7 +156,7 @@ void RaceController::FixedUpdate() {
 // The keyboard's pause key opens and closes the pause menu of a running race (the panels'
 // buttons are the keyboard's through their windows).
 void RaceController::Update() {
-    if ((Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::P)) && !raceOver) {
+    if (InputMap::Down(Action::Pause) && !raceOver) {
         Click();
         pause ? Resume() : Pause();
     }

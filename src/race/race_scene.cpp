@@ -222,18 +222,22 @@ struct Screen {
         ui.Button("MenuB", done, {0.5f, 0}, {80, 70}, {88, 88}, "UI/Controls/10_home", Op(&RaceController::Menu));
     }
 
-    // The joystick bottom left; jump and swing bottom right, as in battle.
+    // The joystick bottom left; jump and swing bottom right, as in battle: on a canvas of
+    // their own under the race's, with the player's size and opacity.
     void Controls() {
-        PlayerTemplates::BuildJoystick(s, canvas);
-        ui.Button("Jump", canvas, {1, 0}, {-330, 110}, {130, 130}, "UI/Controls/02_jump", nullptr)
+        GameObject* controls = s.CreateObject("RaceControls");
+        controls->AddComponent<Canvas>()->sortingOrder = 9;
+        PlayerTemplates::BuildJoystick(s, controls);
+        ui.Button("Jump", controls, {1, 0}, {-330, 110}, {130, 130}, "UI/Controls/02_jump", nullptr)
             ->onPress.push_back([] {
                 if (PlayerRace* p = PlayerRace::instance.get()) p->Jump();
             });
-        UiButton* hit = ui.Button("Hit", canvas, {1, 0}, {-150, 150}, {170, 170}, "UI/Controls/04_melee", nullptr);
+        UiButton* hit = ui.Button("Hit", controls, {1, 0}, {-150, 150}, {170, 170}, "UI/Controls/04_melee", nullptr);
         hit->onPress.push_back([] {
             if (PlayerRace* p = PlayerRace::instance.get()) p->Hit();
         });
         if (avatar) avatar->hitAnim = hit->gameObject->AddComponent<Animator>(PlayerTemplates::PulseController("Hit"));
+        PlayerTemplates::ApplyTouchSettings(controls);
     }
 };
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogue/sm.hpp"
 #include "director/damage_text.hpp"
 #include "director/game_controller.hpp"
 #include "platform/animation/animator.hpp"
@@ -344,11 +345,29 @@ void ZombieBase::AddColor(int x, float time) {
     const Color c = colors[x >= 0 && x < static_cast<int>(colors.size()) ? x : 0];
     for (auto& w : sr)
         if (SpriteRenderer* r = w.get()) r->color = c;
+    ShowStatusMark(x >= 0 && x < static_cast<int>(colors.size()) ? x : 0);
     CancelInvoke("RemoveColor");
     Invoke("RemoveColor", time);
 }
 
+void ZombieBase::ShowStatusMark(int x) {
+    SpriteRenderer* r = statusMark.get();
+    if (!r) {
+        GameObject* o = scene().CreateObject("StatusMark", gameObject);
+        o->transform.localPosition = {0, statusMarkHeight, 0};
+        // The same size whichever way the zombie faces or however big it is.
+        const Vec3 s = transform->lossyScale();
+        o->transform.localScale = {s.x != 0 ? 0.8f / s.x : 1, s.y != 0 ? 0.8f / s.y : 1, 1};
+        r = o->AddComponent<SpriteRenderer>();
+        r->sortingOrder = 455;  // over the zombies and their effects, under the numbers
+        statusMark = r;
+    }
+    r->sprite = SM::SpriteRef("Effects/StatusMarks#" + std::to_string(x));
+    r->gameObject->SetActive(r->sprite != nullptr);
+}
+
 void ZombieBase::RemoveColor() {
+    if (SpriteRenderer* m = statusMark.get()) m->gameObject->SetActive(false);
     for (auto& w : sr)
         if (SpriteRenderer* r = w.get()) r->color = Color::White();
     // The far arm and leg stay a shade darker.

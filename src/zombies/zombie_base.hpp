@@ -48,6 +48,10 @@ class ZombieBase : public Component {
     // Tints: 0 ice, 1 fire, 2 poison.
     std::array<Color, 3> colors{Color{0.55f, 0.8f, 1, 1}, Color{1, 0.55f, 0.3f, 1},
                                 Color{0.6f, 1, 0.45f, 1}};
+    // The tint's mark over the head, in the same order: a snowflake, a flame, bubbles
+    // (Effects/StatusMarks), so that the effect shows by shape too.
+    Weak<SpriteRenderer> statusMark;
+    float statusMarkHeight = 2.6f;  // above the feet, in the zombie's own units
     int Ztype = 1;
     std::vector<const Sprite*> body;
     std::vector<const Sprite*> enemyEyes, enemyMouth;
@@ -101,6 +105,7 @@ class ZombieBase : public Component {
     void GoPlayer();
     void AddSlow(float slowness, float time);
     void AddColor(int x, float time);
+    void ShowStatusMark(int x);
     void AddFire(int fDamage, float time, float timeBTW);
     void StartPosion(int damage, float duration, float timeBTW);
 

@@ -7,6 +7,7 @@
 #include "player/bullet.hpp"
 #include "player/rocket.hpp"
 #include "player_battle.hpp"
+#include "progress/game_settings.hpp"
 
 namespace grim {
 namespace {
@@ -276,6 +277,40 @@ TEST_F(Weapon, AMeleeSwingBlocksTheControlForItsLength) {
     EXPECT_FALSE(weapon->hitInteractable);
     Seconds(0.1);
     EXPECT_TRUE(weapon->hitInteractable);
+}
+
+}  // namespace
+}  // namespace grim
+
+namespace grim {
+namespace {
+
+// The toggle fire mode: a press starts an automatic weapon, which goes on after the key is
+// let go, until the next press; held mode stops on letting go. Pad and keyboard alike.
+TEST_F(Weapon, ToggleFireStartsAndStopsOnPressesHoldFireOnHolding) {
+    StartBattle();
+    Equip(1, 1);  // the Uzi: automatic
+    auto tap = [&](Key k) {
+        Input::Press(k);
+        Frames(1);
+        Input::Release(k);
+        Frames(1);
+    };
+    tap(Key::Space);
+    EXPECT_FALSE(weapon->IsInvoking("StartShooting"));  // held mode: let go, stopped
+
+    GameSettings::Change([](GameSettings& s) { s.fireMode = GameSettings::FireMode::Toggle; });
+    tap(Key::Space);
+    EXPECT_TRUE(weapon->IsInvoking("StartShooting"));
+    const int clip = gc->ammoClip;
+    Frames(30);
+    EXPECT_LT(gc->ammoClip, clip);  // still firing with no key down
+    tap(Key::PadRT);
+    EXPECT_FALSE(weapon->IsInvoking("StartShooting"));
+    tap(Key::PadRT);
+    EXPECT_TRUE(weapon->IsInvoking("StartShooting"));
+    tap(Key::J);
+    EXPECT_FALSE(weapon->IsInvoking("StartShooting"));
 }
 
 }  // namespace

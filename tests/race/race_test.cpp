@@ -282,7 +282,7 @@ TEST_F(Race, TheOnScreenControlsDriveTheAvatar) {
     RaceController& rc = Load(1);
     PlayerRace& p = *PlayerRace::instance;
     Steps(5);
-    const Vec2 stick = ScreenOf(Widget("Joystick"));
+    const Vec2 stick = ScreenOf(scene().Find("RaceControls/Joystick"));
     const float startX = p.transform->position().x;
     TouchDown(1, stick + Vec2{90, 0});
     Frames(20);
@@ -296,12 +296,12 @@ TEST_F(Race, TheOnScreenControlsDriveTheAvatar) {
     EXPECT_TRUE(p.isFacingRight);
     Frames(30);
     ASSERT_TRUE(p.isGrounded);
-    TouchDown(2, ScreenOf(Widget("Jump")));
+    TouchDown(2, ScreenOf(scene().Find("RaceControls/Jump")));
     Frames(1);
     TouchUp(2);
     EXPECT_GT(p.rig->velocity().y, 10);
     Frames(40);
-    TouchDown(3, ScreenOf(Widget("Hit")));
+    TouchDown(3, ScreenOf(scene().Find("RaceControls/Hit")));
     Frames(1);
     TouchUp(3);
     EXPECT_FALSE(p.enableHit) << "a swing is under way";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "platform/ui/joystick.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
+#include "platform/ui/ui_keyboard.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "player/ability.hpp"
+#include "progress/game_settings.hpp"
 #include "race/race_controller.hpp"
 #include "race/race_scene.hpp"
 #include "screen/ui_fixture.hpp"
@@ -226,6 +229,11 @@ protected:
             {"menu at level 5, hard maps", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Mode2"); }},
             {"menu at level 5, leaderboards", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Mode3"); }},
             {"menu at level 5, settings", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Open"); }},
+            {"menu at level 5, all settings", [](ButtonReach& t) {
+                 t.Menu(5);
+                 t.TapOn("Canvas/Open");
+                 t.TapOn("Settings/Window/AllSettingsButton");
+             }},
             {"menu at level 5, credits with all five links", [links](ButtonReach& t) {
                  MenuController::SetLinks(links);
                  t.Menu(5);
@@ -426,6 +434,16 @@ protected:
                  });
              }},
             {"battle", [](ButtonReach& t) { t.BattleAt(1); }},
+            {"battle, the largest UI and touch controls", [](ButtonReach& t) {
+                 GameSettings::Set([] {
+                     GameSettings g;
+                     g.uiScale = GameSettings::kMaxUiScale;
+                     g.touchSize = GameSettings::kMaxTouchSize;
+                     return g;
+                 }());
+                 Canvas::uiScale = static_cast<float>(GameSettings::kMaxUiScale) / 100.0f;
+                 t.BattleAt(1);
+             }},
             {"battle, pause menu", [](ButtonReach& t) {
                  t.BattleAt(1);
                  t.TapOn("Canvas/PauseB");
@@ -535,6 +553,46 @@ TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
     }
 }
 
+// Without a mouse: on every menu screen of the table, and in every window of a battle or
+// race, Tab takes the highlight to each button a touch could press there (Enter presses
+// the highlighted one: UiKeyboard's own tests).
+TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) {
+    int index = 0;
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(testing::Message() << row.screen << " (row " << index++ << ")");
+        TearDown();
+        SetUp();
+        row.open(*this);
+        if (HasFatalFailure()) return;
+        const UiPanel* modal = UiEvents::TopModal();
+        // In battle the arrows steer the avatar; there the keyboard serves the windows.
+        const bool menu = std::string(row.screen).rfind("menu", 0) == 0;
+        if (!menu && !modal) continue;
+        std::vector<std::string> touchable;
+        for (const auto& o : scene().objects()) {
+            auto* b = o->GetComponent<UiButton>();
+            if (!b || !b->isActiveAndEnabled() || !b->interactable || o->destroyed()) continue;
+            if (!OnScreen(o.get()) || (modal && !UiEvents::Within(o.get(), modal->gameObject))) continue;
+            Vec2 at;
+            if (UiEvents::CentreOf(o.get(), at) && UiEvents::HandlerAt(at) == b) touchable.push_back(PathOf(o.get()));
+        }
+        if (menu) EXPECT_FALSE(touchable.empty());
+        std::set<std::string> visited;
+        const size_t n = UiKeyboard::Buttons().size();
+        for (size_t i = 0; i < n + 1; ++i) {
+            Input::Press(Key::Tab);
+            UiKeyboard::Process();
+            Input::EndFrame();
+            Input::Release(Key::Tab);
+            if (UiButton* t = UiKeyboard::Target()) visited.insert(PathOf(t->gameObject));
+        }
+        std::vector<std::string> missed;
+        for (const std::string& p : touchable)
+            if (!visited.count(p)) missed.push_back(p);
+        EXPECT_EQ(missed, std::vector<std::string>{});
+    }
+}
+
 // The menu's windows, each shown on its own at levels 0 and 5: whatever screen adds a window
 // to the menu joins this sweep without a row of its own.
 TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) {
@@ -558,6 +616,38 @@ TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) {
             EXPECT_GT(checked, 0);
         }
     }
+}
+
+}  // namespace
+}  // namespace grim::test
+
+namespace grim::test {
+namespace {
+
+// A pad in battle: its Back button walks the shop list and A presses what it highlighted;
+// Start opens the pause menu, whose buttons the direction buttons and A then reach.
+TEST_F(ButtonReach, ThePadPlaysTheShopListAndThePauseMenu) {
+    AtShop(true);
+    PressKey(Key::PadBack);
+    UiButton* target = UiKeyboard::Target();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(UiEvents::Within(target->gameObject, gc().shopList.get()));
+    int pressed = 0;
+    target->AddListener([&pressed] { ++pressed; });
+    PressKey(Key::PadA);
+    EXPECT_EQ(pressed, 1);
+
+    PressKey(Key::PadStart);
+    ASSERT_TRUE(gc().pause);
+    ASSERT_NE(UiEvents::TopModal(), nullptr);
+    UiButton* resume = UiKeyboard::Target();  // the pause menu's default button
+    ASSERT_NE(resume, nullptr);
+    PressKey(Key::PadDown);
+    EXPECT_NE(UiKeyboard::Target(), resume);
+    for (int i = 0; i < 20 && UiKeyboard::Target() != resume; ++i) PressKey(Key::PadRB);
+    ASSERT_EQ(UiKeyboard::Target(), resume);
+    PressKey(Key::PadA);
+    EXPECT_FALSE(gc().pause);
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "platform/system/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/system/system.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/input_map.hpp"
+#include "progress/game_settings.hpp"
 
 namespace grim::test {
 
@@ -43,6 +47,12 @@ void Headless::SetUp() {
 void Headless::TearDown() {
     engine_.reset();
     Input::Reset();
+    // The settings are the run's: each test starts from the defaults.
+    GameSettings::ResetListeners();
+    GameSettings::Set({});
+    Audio::SetMix(1, 1, false);
+    Canvas::uiScale = 1;
+    InputMap::ResetToDefaults();
     LocalClock::SetOverride(std::nullopt);
     DataFolder::Reset();
     std::error_code ec;

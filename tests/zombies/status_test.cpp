@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/sm.hpp"
 #include "director/battle_layers.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/core/time.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
@@ -171,15 +173,34 @@ TEST_F(Status, SecondBurningKeepsTheFirstDamageAndRestartsTheDuration) {
     EXPECT_NE(z->fireController.get(), nullptr);
 }
 
-TEST_F(Status, TintComesAndGoes) {
+TEST_F(Status, TintComesAndGoesWithItsMark) {
     Enemy* z = Target();
+    auto mark = [&]() -> const SpriteRenderer* {
+        const SpriteRenderer* m = z->statusMark.get();
+        return m && m->gameObject->activeInHierarchy() ? m : nullptr;
+    };
+    EXPECT_EQ(mark(), nullptr);
     z->AddColor(0, 1);
+    ASSERT_NE(mark(), nullptr);
+    EXPECT_EQ(mark()->sprite, SM::SpriteRef("Effects/StatusMarks#0"));  // the snowflake
     Seconds(0.5);
-    z->AddColor(2, 1);  // starts the time again
+    z->AddColor(2, 1);  // starts the time again, with the poison's bubbles
+    ASSERT_NE(mark(), nullptr);
+    EXPECT_EQ(mark()->sprite, SM::SpriteRef("Effects/StatusMarks#2"));
     Seconds(0.7);
     EXPECT_TRUE(z->IsInvoking("RemoveColor"));
     Seconds(0.4);
     EXPECT_FALSE(z->IsInvoking("RemoveColor"));
+    EXPECT_EQ(mark(), nullptr);
+    // Three shapes, not three tints of one.
+    const Sprite* marks[3] = {SM::SpriteRef("Effects/StatusMarks#0"), SM::SpriteRef("Effects/StatusMarks#1"),
+                              SM::SpriteRef("Effects/StatusMarks#2")};
+    for (const Sprite* m : marks) ASSERT_NE(m, nullptr);
+    EXPECT_NE(marks[0], marks[1]);
+    EXPECT_NE(marks[1], marks[2]);
+    z->AddColor(1, 1);
+    ASSERT_NE(mark(), nullptr);
+    EXPECT_EQ(mark()->sprite, marks[1]);
 }
 
 TEST_F(Status, JumpAreasEachMakeTheirOwnDraw) {

@@ -107,6 +107,38 @@ void Flame(SvgDocument& doc) {
     p.Flat(Polygon::Ellipse(30, 64, 9, 12, 16), H("#ffe070"));
 }
 
+// The marks over a zombie under a status effect, told apart by shape as much as by colour
+// (a colour-blind player sees a star, a flame and bubbles): each on a light disc with a
+// dark rim, so that it reads over any map. 0 frozen, 1 burning, 2 poisoned, as the tints.
+void StatusMark(SvgDocument& doc, int kind) {
+    Painter p(doc, 3);
+    p.Shape(Polygon::Circle(32, 32, 29, 32), H("#fbf6ea"), ShadeSide::None);
+    if (kind == 0) {
+        // A six-armed snowflake: a star with a hexagon at its heart.
+        p.Shape(Polygon::Star(32, 32, 24, 8, 6), H("#5ab4f0"), ShadeSide::None);
+        p.Flat(Polygon::Circle(32, 32, 6, 6), H("#e8f6ff"));
+    } else if (kind == 1) {
+        // One flame, pointed at the top.
+        Path f;
+        f.MoveTo(32, 6)
+            .QuadTo(52, 30, 46, 46)
+            .QuadTo(40, 58, 32, 58)
+            .QuadTo(24, 58, 18, 46)
+            .QuadTo(12, 30, 32, 6)
+            .Close();
+        p.Shape(f, H("#ff5a1a"));
+        Path core;
+        core.MoveTo(32, 28).QuadTo(42, 42, 38, 50).QuadTo(32, 56, 26, 50).QuadTo(22, 42, 32, 28).Close();
+        p.Shape(core, H("#ffd050"));
+    } else {
+        // Three bubbles rising, smallest on top.
+        p.Shape(Polygon::Circle(25, 41, 13, 20), H("#6ccf3a"), ShadeSide::None);
+        p.Shape(Polygon::Circle(42, 30, 9, 16), H("#6ccf3a"), ShadeSide::None);
+        p.Shape(Polygon::Circle(30, 16, 6, 12), H("#6ccf3a"), ShadeSide::None);
+        p.Dot({21, 37}, 3.5, H("#d8f8c0"));
+    }
+}
+
 void ShockWave(SvgDocument& doc) {
     Path ring;
     ring.AddPolygon(Polygon::Circle(150, 150, 146, 64))
@@ -380,6 +412,13 @@ void ItemArt::Generate(AssetCatalogue& c) const {
         ShopMarker(d);
         // Pivot at the ring's centre, where the spot meets the ground.
         c.AddSprite("Items/ShopMarker", d, {"shop_marker", {110, 62}, {}, ""});
+    }
+
+    const char* marks[3] = {"frozen", "burning", "poisoned"};
+    for (int k = 0; k < 3; ++k) {
+        SvgDocument d(64, 64);
+        StatusMark(d, k);
+        c.AddCentred("Effects/StatusMarks", d, marks[k]);
     }
 
     const std::string pick = "Items/Pickups";

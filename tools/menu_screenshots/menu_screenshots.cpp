@@ -5,8 +5,9 @@
 // list (level 6) and the ability list (level 3); in both languages the store's four pages
 // (store<page>_<lang>.png, store1_wait: the coin video's countdown), the codes page after a
 // good and a bad code (redeem_ok, redeem_error) and in a build without codes (redeem_none_en),
-// the gift ready, waiting, with its shortening offered and just opened (gift_*), and the
-// share window (share_<lang>.png).
+// the gift ready, waiting, with its shortening offered and just opened (gift_*), the share
+// window (share_<lang>.png), and the settings: the small window, the whole one and the keys
+// (settings_small_<lang>, settings_<lang>, keys_<lang>).
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -31,9 +32,12 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/game_settings.hpp"
 
 namespace fs = std::filesystem;
 using namespace grim;
@@ -90,6 +94,8 @@ int main(int argc, char** argv) {
                    const std::function<void(Engine&, PlayerCustom*)>& act) {
         fs::remove_all(data);
         fs::create_directories(data);
+        GameSettings::Set({});
+        Input::lastDevice = Device::Touch;
         Random::Seed(7);
         auto backend = SdlRenderer::OffScreen();
         if (!backend) {
@@ -191,6 +197,24 @@ int main(int argc, char** argv) {
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();
+        });
+        run("settings_small_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom*) {
+            if (GameObject* o = e.scene().Find("Canvas/Open")) o->GetComponent<UiButton>()->Activate();
+        });
+        // The whole settings window, opened from the small one as a player does.
+        run("settings_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom*) {
+            for (const char* name : {"Canvas/Open", "Canvas/Settings/Window/AllSettingsButton"})
+                if (GameObject* o = e.scene().Find(name))
+                    if (auto* b = o->GetComponent<UiButton>()) b->Activate();
+        });
+        // The bindings window with Fire also on W, which jumps: the warning shows.
+        run("keys_" + lang + ".png", 2, idiom, [](Engine& e, PlayerCustom*) {
+            GameSettings::Change([](GameSettings& g) { InputMap::Bind(g.bindings, Action::Fire, 1, Key::W); });
+            for (const char* name : {"Canvas/Open", "Canvas/Settings/Window/AllSettingsButton",
+                                     "Canvas/AllSettings/Window/KeysButton"})
+                if (GameObject* o = e.scene().Find(name))
+                    if (auto* b = o->GetComponent<UiButton>()) b->Activate();
+            Input::lastDevice = Device::Keyboard;
         });
     }
     // The store's pages, and the codes page after a good and a bad code (a code table made

@@ -1,5 +1,7 @@
 #include "platform/audio/audio.hpp"
 
+#include "platform/core/math.hpp"
+
 namespace grim {
 
 namespace {
@@ -16,6 +18,36 @@ void Audio::SetOutput(std::unique_ptr<AudioOutput> out) {
 }
 
 AudioRecorder* Audio::recorder() { return dynamic_cast<AudioRecorder*>(Current().get()); }
+
+namespace {
+struct Mix {
+    float music = 1, effects = 1;
+    bool muted = false;
+    uint64_t version = 0;
+};
+Mix& TheMix() {
+    static Mix m;
+    return m;
+}
+}  // namespace
+
+void Audio::SetMix(float music, float effects, bool muted) {
+    Mix& m = TheMix();
+    music = Clamp(music, 0.0f, 1.0f);
+    effects = Clamp(effects, 0.0f, 1.0f);
+    if (m.music == music && m.effects == effects && m.muted == muted) return;
+    m.music = music;
+    m.effects = effects;
+    m.muted = muted;
+    ++m.version;
+}
+
+float Audio::Gain(bool music) {
+    const Mix& m = TheMix();
+    return m.muted ? 0 : music ? m.music : m.effects;
+}
+
+uint64_t Audio::mixVersion() { return TheMix().version; }
 
 uint64_t Audio::NextVoiceId() {
     static uint64_t next = 0;

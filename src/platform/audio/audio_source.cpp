@@ -18,6 +18,10 @@ void AudioSource::Start() {
     if (playOnAwake && clip) Play();
 }
 
+float AudioSource::Effective(float scale, bool music) const {
+    return mute ? 0 : volume * scale * Audio::Gain(music);
+}
+
 void AudioSource::Launch(const AudioClip* c, float volumeScale, bool main, bool looping) {
     if (!c) return;
     if (paused_) UnPause();
@@ -26,15 +30,17 @@ void AudioSource::Launch(const AudioClip* c, float volumeScale, bool main, bool 
     AudioOutput::Voice v;
     v.id = Audio::NextVoiceId();
     v.clip = c;
-    v.volume = Effective(volumeScale);
+    const bool music = main && looping;
+    v.volume = Effective(volumeScale, music);
     v.pitch = p;
     v.loop = looping;
     v.source = gameObject ? gameObject->name.c_str() : "";
     Audio::output().Play(v);
     const double end = looping ? -1 : Now() + c->length / p;
-    voices_.push_back({v.id, end, 0, volumeScale, main});
+    voices_.push_back({v.id, end, 0, volumeScale, main, music});
     sentVolume_ = volume;
     sentMute_ = mute;
+    sentMix_ = Audio::mixVersion();
 }
 
 void AudioSource::Play() {
@@ -92,10 +98,11 @@ void AudioSource::LateUpdate() {
         const double now = Now();
         std::erase_if(voices_, [&](const Live& v) { return v.end >= 0 && v.end <= now; });
     }
-    if (volume != sentVolume_ || mute != sentMute_) {
+    if (volume != sentVolume_ || mute != sentMute_ || Audio::mixVersion() != sentMix_) {
         sentVolume_ = volume;
         sentMute_ = mute;
-        for (const Live& v : voices_) Audio::output().SetVolume(v.id, Effective(v.volumeScale));
+        sentMix_ = Audio::mixVersion();
+        for (const Live& v : voices_) Audio::output().SetVolume(v.id, Effective(v));
     }
 }
 

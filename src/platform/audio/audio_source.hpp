@@ -43,13 +43,16 @@ private:
         double remaining;  // while paused
         float volumeScale;
         bool main;
+        bool music;  // the source's own looping clip
     };
     void Launch(const AudioClip* c, float volumeScale, bool main, bool looping);
-    float Effective(float scale) const { return mute ? 0 : volume * scale; }
+    float Effective(const Live& v) const { return Effective(v.volumeScale, v.music); }
+    float Effective(float scale, bool music) const;
     std::vector<Live> voices_;
     bool paused_ = false;
     float sentVolume_ = 1;
     bool sentMute_ = false;
+    uint64_t sentMix_ = 0;
 };
 
 }  // namespace grim

@@ -17,6 +17,7 @@
 #include "platform/render/draw_list.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/system/log.hpp"
+#include "platform/sdl/sdl_gamepads.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 
 namespace grim {
@@ -51,6 +52,34 @@ std::optional<Key> KeyOf(SDL_Scancode sc) {
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
         case SDL_SCANCODE_TAB: return Key::Tab;
         case SDL_SCANCODE_F11: return Key::F11;
+        case SDL_SCANCODE_B: return Key::B;
+        case SDL_SCANCODE_C: return Key::C;
+        case SDL_SCANCODE_G: return Key::G;
+        case SDL_SCANCODE_H: return Key::H;
+        case SDL_SCANCODE_I: return Key::I;
+        case SDL_SCANCODE_N: return Key::N;
+        case SDL_SCANCODE_O: return Key::O;
+        case SDL_SCANCODE_T: return Key::T;
+        case SDL_SCANCODE_U: return Key::U;
+        case SDL_SCANCODE_V: return Key::V;
+        case SDL_SCANCODE_X: return Key::X;
+        case SDL_SCANCODE_Y: return Key::Y;
+        case SDL_SCANCODE_Z: return Key::Z;
+        case SDL_SCANCODE_0: return Key::Num0;
+        case SDL_SCANCODE_1: return Key::Num1;
+        case SDL_SCANCODE_2: return Key::Num2;
+        case SDL_SCANCODE_3: return Key::Num3;
+        case SDL_SCANCODE_4: return Key::Num4;
+        case SDL_SCANCODE_5: return Key::Num5;
+        case SDL_SCANCODE_6: return Key::Num6;
+        case SDL_SCANCODE_7: return Key::Num7;
+        case SDL_SCANCODE_8: return Key::Num8;
+        case SDL_SCANCODE_9: return Key::Num9;
+        case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
+        case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
+        case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
+        case SDL_SCANCODE_LALT: return Key::LeftAlt;
         default: return std::nullopt;
     }
 }
@@ -150,12 +179,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(bool fullscreen) {
     } else {
         w->renderer_ = std::make_unique<SdlRenderer>(w->window_, r);
     }
+    w->pads_ = std::make_unique<SdlGamepads>();
     // Only an accelerated renderer with a GPU on a real display waits for it; our drawing in
     // software and the invisible drivers return at once.
     SDL_RendererInfo info{};
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     w->vsync_ = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
                 driver != "dummy" && driver != "offscreen";
+    w->vsyncCapable_ = w->vsync_;
 #if GRIM_SANITIZE
     KeepLoadedLibraries();
 #endif
@@ -170,6 +201,7 @@ double SdlWindow::refreshHz() const {
 }
 
 SdlWindow::~SdlWindow() {
+    pads_.reset();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -178,6 +210,39 @@ std::unique_ptr<SdlRenderer> SdlWindow::TakeRenderer() { return std::move(render
 
 void SdlWindow::SetFullscreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+void SdlWindow::SetDisplay(Display d) {
+    Uint32 flag = 0;
+    if (d == Display::Fullscreen) flag = SDL_WINDOW_FULLSCREEN;
+    if (d == Display::Borderless) flag = SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (d == Display::Fullscreen) {
+        // Full screen at the desktop's own resolution: no mode switch the monitor must sync to.
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0)
+            SDL_SetWindowDisplayMode(window_, &mode);
+    }
+    if (SDL_SetWindowFullscreen(window_, flag) != 0) {
+        Log::Write(std::string("Display mode not changed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = flag != 0;
+}
+
+void SdlWindow::SetVsync(bool on) {
+    // Only a renderer that waits for the display can stop waiting; drawing in software and
+    // the invisible drivers never wait, and the loop paces itself then.
+    if (!vsyncCapable_) return;
+    SDL_Renderer* r = SDL_GetRenderer(window_);
+    if (!r || SDL_RenderSetVSync(r, on ? 1 : 0) != 0) {
+        Log::Write(std::string("Vertical sync not changed: ") + SDL_GetError());
+        return;
+    }
+    vsync_ = on;
+}
+
+void SdlWindow::Size(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
 }
 
 int SdlWindow::FingerId(int64_t sdlFinger) {
@@ -213,13 +278,15 @@ void SdlWindow::TouchEvent(int id, float x, float y, int phase) {
 
 void SdlWindow::ReleaseAll() {
     // Keys held while the window lost focus would otherwise stay down.
-    for (int k = 0; k <= static_cast<int>(Key::F11); ++k) Input::Release(static_cast<Key>(k));
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) Input::Release(static_cast<Key>(k));
+    Input::padAxis = 0;
     for (Touch& t : Input::touches) t.phase = Touch::Phase::Ended;
     mouseDown_ = false;
     fingers_.clear();
 }
 
 void SdlWindow::Handle(const SDL_Event& e) {
+    if (pads_ && pads_->Handle(e)) return;
     switch (e.type) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT:

@@ -10,11 +10,13 @@ union SDL_Event;
 
 namespace grim {
 
+class SdlGamepads;
 class SdlRenderer;
 
 // The game window: 1280 x 720 logical canvas, resizable, high-DPI aware, optionally full
 // screen (F11 toggles), vsync. It turns SDL's events into the input snapshot: mouse and
-// fingers become touches (several at once), keys become key states and typed text, the
+// fingers become touches (several at once), keys and gamepads (SdlGamepads) become key
+// states, keys also typed text, the
 // wheel scrolls, focus changes reach Application, closing the window asks to quit.
 class SdlWindow {
 public:
@@ -30,6 +32,14 @@ public:
     void PollEvents();
     void SetFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    // The player's display: a window, full screen at the desktop's mode, or a borderless
+    // window over the whole desktop. Vertical sync on or off for the window's renderer (only
+    // an accelerated one on a real display has it; vsync() tells what is in effect).
+    enum class Display { Window, Fullscreen, Borderless };
+    void SetDisplay(Display d);
+    void SetVsync(bool on);
+    // The window's size in screen pixels.
+    void Size(int& width, int& height) const;
     // Whether presenting a frame waits for the display (vsync), and the display's refresh
     // rate (0 when it does not say): a loop without vsync paces itself to that rate.
     bool vsync() const { return vsync_; }
@@ -46,8 +56,10 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlGamepads> pads_;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    bool vsyncCapable_ = false;  // the renderer can wait for the display at all
     bool mouseDown_ = false;
     std::map<int64_t, int> fingers_;
     int nextFinger_ = 1;

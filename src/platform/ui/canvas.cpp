@@ -7,6 +7,8 @@
 
 namespace grim {
 
+float Canvas::uiScale = 1;
+
 std::vector<Canvas*>& Canvas::All() {
     static std::vector<Canvas*> all;
     return all;
@@ -25,7 +27,8 @@ float Canvas::scale() const {
     const float rh = referenceResolution.y > 0 ? referenceResolution.y : kCanvasHeight;
     // Blending in log space keeps the scale between the two when the aspects differ.
     const float lw = std::log2(kCanvasWidth / rw), lh = std::log2(kCanvasHeight / rh);
-    return std::exp2(Lerp(lw, lh, Clamp(matchWidthOrHeight, 0, 1)));
+    const float own = (followsUiScale ? Clamp(uiScale, 0.5f, 2) : 1) * Clamp(ownScale, 0.25f, 4);
+    return own * std::exp2(Lerp(lw, lh, Clamp(matchWidthOrHeight, 0, 1)));
 }
 
 Vec2 Canvas::size() const {

@@ -27,6 +27,12 @@ public:
     // Drawn above the topmost modal panel too: messages that must show over any window
     // (they should take no touches, which the modal panel keeps).
     bool overModals = false;
+    // Grows and shrinks with the player's UI scale (the battle's controls and counters;
+    // the menu's full-screen windows keep their size).
+    bool followsUiScale = false;
+    static float uiScale;  // 1: the widgets' own size
+    // This canvas's own factor on top (the on-screen controls' size setting).
+    float ownScale = 1;
 
     float scale() const;  // reference pixels to logical canvas pixels
     Vec2 size() const;    // the canvas in reference pixels

@@ -9,11 +9,16 @@ std::vector<Touch> Input::touches;
 std::string Input::textTyped;
 float Input::wheel = 0;
 Vec2 Input::pointer;
+float Input::padAxis = 0;
+Device Input::lastDevice = Device::Touch;
 std::set<Key> Input::held_, Input::down_;
 
 void Input::Press(Key k) {
     if (held_.insert(k).second) down_.insert(k);
+    lastDevice = IsPadKey(k) ? Device::Pad : Device::Keyboard;
 }
+
+Key Input::FirstKeyDown() { return down_.empty() ? Key::Count : *down_.begin(); }
 
 void Input::Release(Key k) {
     held_.erase(k);
@@ -35,6 +40,8 @@ void Input::Reset() {
     textTyped.clear();
     wheel = 0;
     pointer = {};
+    padAxis = 0;
+    lastDevice = Device::Touch;
     held_.clear();
     down_.clear();
 }

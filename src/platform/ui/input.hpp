@@ -8,8 +8,21 @@
 
 namespace grim {
 
+// The keys the game knows, and a gamepad's buttons beside them (Pad...; the sticks and
+// the triggers arrive as buttons too), so that one binding table serves both.
 enum class Key { Left, Right, Up, Down, A, D, W, S, Space, J, K, L, R, E, Q, F, Escape, Enter, P, M,
-                 Backspace, Tab, F11 };
+                 Backspace, Tab, F11,
+                 B, C, G, H, I, N, O, T, U, V, X, Y, Z,
+                 Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+                 LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt,
+                 PadA, PadB, PadX, PadY, PadLB, PadRB, PadLT, PadRT, PadStart, PadBack,
+                 PadUp, PadDown, PadLeft, PadRight,
+                 Count };
+
+// The device the player used last: on-screen prompts show its keys or buttons.
+enum class Device { Keyboard, Pad, Touch };
+
+inline bool IsPadKey(Key k) { return k >= Key::PadA && k < Key::Count; }
 
 struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended };
@@ -32,6 +45,11 @@ public:
     // in canvas pixels, for scroll views.
     static float wheel;
     static Vec2 pointer;
+    // A gamepad's left stick, -1 to 1 across (beside Pad keys for the stick's directions).
+    static float padAxis;
+    static Device lastDevice;
+    // The first key that went down this frame (Key::Count: none), for rebinding.
+    static Key FirstKeyDown();
 
     static bool GetKey(Key k) { return held_.count(k) != 0; }
     static bool GetKeyDown(Key k) { return down_.count(k) != 0; }

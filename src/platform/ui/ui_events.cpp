@@ -7,6 +7,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/ui/input.hpp"
+#include "platform/ui/input_map.hpp"
 #include "platform/ui/joystick.hpp"
 #include "platform/ui/ui_element.hpp"
 #include "platform/ui/ui_input_field.hpp"
@@ -196,8 +197,10 @@ void UiEvents::Draw(DrawList& out) {
 
 float UiEvents::KeyboardAxis() {
     float a = 0;
-    if (Input::GetKey(Key::Right) || Input::GetKey(Key::D)) a += 1;
-    if (Input::GetKey(Key::Left) || Input::GetKey(Key::A)) a -= 1;
+    if (InputMap::Held(Action::Right)) a += 1;
+    if (InputMap::Held(Action::Left)) a -= 1;
+    // The pad's stick counts as far as it is pushed, unless a bound key already steers.
+    if (a == 0) a = Input::padAxis;
     return a;
 }
 
@@ -265,6 +268,7 @@ void UiEvents::Process() {
         auto cap = std::find_if(captures_.begin(), captures_.end(),
                                 [&](const Capture& c) { return c.touch == t.id; });
         if (t.phase == Touch::Phase::Began) {
+            Input::lastDevice = Device::Touch;
             if (cap != captures_.end()) {  // the same id again: the old touch is over
                 if (UiElement* e = cap->element.get()) e->OnTouchCancel();
                 captures_.erase(cap);

@@ -7,6 +7,7 @@
 #include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_events.hpp"
+#include "platform/ui/ui_input_field.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 
@@ -16,6 +17,7 @@ Weak<UiButton> UiKeyboard::focus_;
 Weak<UiPanel> UiKeyboard::modal_;
 Weak<UiButton> UiKeyboard::fallback_;
 bool UiKeyboard::shown_ = false;
+bool UiKeyboard::suspended_ = false;
 
 namespace {
 
@@ -162,22 +164,52 @@ UiButton* UiKeyboard::Step(const Scope& s, UiButton* from, int dx, int dy) {
 }
 
 void UiKeyboard::Process() {
-    if (UiEvents::focused()) return;  // typing into a text field
+    if (suspended_) return;  // a screen waits for a key to bind
+    if (UiInputField* field = UiEvents::focused()) {
+        // The keys are the field's, but Tab leaves it, as in any form: else a keyboard
+        // player could never get past a field that takes the focus by itself.
+        if (!Input::GetKeyDown(Key::Tab)) return;
+        field->EndEdit();
+    }
     UiPanel* modal = UiEvents::TopModal();
     if (modal_.get() != modal) {
         // A window opened or closed: the highlight starts again from its default button.
         modal_ = modal;
         focus_.reset();
     }
-    const bool tab = Input::GetKeyDown(Key::Tab), enter = Input::GetKeyDown(Key::Enter);
-    const int dx = (Input::GetKeyDown(Key::Right) ? 1 : 0) - (Input::GetKeyDown(Key::Left) ? 1 : 0);
-    const int dy = (Input::GetKeyDown(Key::Down) ? 1 : 0) - (Input::GetKeyDown(Key::Up) ? 1 : 0);
+    auto down = [](Key k) { return Input::GetKeyDown(k); };
+    bool tab = down(Key::Tab);
+    bool enter = down(Key::Enter);
+    int dx = (down(Key::Right) ? 1 : 0) - (down(Key::Left) ? 1 : 0);
+    int dy = (down(Key::Down) ? 1 : 0) - (down(Key::Up) ? 1 : 0);
+    // The pad: its direction buttons (and stick) move, A presses, B takes the default
+    // button (a window's close); only where the arrows move, since in battle they play.
+    const int pdx = (down(Key::PadRight) ? 1 : 0) - (down(Key::PadLeft) ? 1 : 0);
+    const int pdy = (down(Key::PadDown) ? 1 : 0) - (down(Key::PadUp) ? 1 : 0);
+    const bool padA = down(Key::PadA), padB = down(Key::PadB), padNext = down(Key::PadRB);
+    const bool padBack = down(Key::PadBack);
+    const bool pad = pdx != 0 || pdy != 0 || padA || padB || padNext || padBack;
     if (Input::AnyKeyDown()) shown_ = true;
-    if (!tab && !enter && dx == 0 && dy == 0) {
+    if (!tab && !enter && dx == 0 && dy == 0 && !pad) {
         if (shown_ && !focus_) fallback_ = Fallback();  // for the frame drawn
         return;
     }
     const Scope s = Gather();
+    bool back = false;
+    if (s.arrows && pad) {
+        dx = dx != 0 ? dx : pdx;
+        dy = dy != 0 ? dy : pdy;
+        enter = enter || padA;
+        tab = tab || padNext;  // the right shoulder walks every button, as Tab does
+        back = padB && s.modal;
+    } else if (pad) {
+        // In battle the pad plays; its Back button walks the shop's and the tutorial's
+        // buttons as Tab does, and A presses the one it highlighted.
+        tab = tab || padBack;
+        const UiButton* f = focus_.get();
+        enter = enter || (padA && f && Contains(s.buttons, f));
+    }
+    if (s.arrows) tab = tab || padBack;
     fallback_ = s.fallback;
     UiButton* focus = focus_.get();
     if (focus && !Contains(s.buttons, focus)) focus = nullptr;
@@ -201,6 +233,8 @@ void UiKeyboard::Process() {
     if (enter) {
         UiButton* target = focus ? focus : s.fallback;
         if (target) target->Activate();
+    } else if (back && s.fallback) {
+        s.fallback->Activate();
     }
 }
 
@@ -237,6 +271,7 @@ void UiKeyboard::Reset() {
     modal_.reset();
     fallback_.reset();
     shown_ = false;
+    suspended_ = false;
 }
 
 }  // namespace grim

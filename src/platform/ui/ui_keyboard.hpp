@@ -22,8 +22,11 @@ class UiPanel;
 // nearest one in their direction, but only in a modal panel or on a keyboard canvas (in
 // battle they steer the avatar). Enter presses the highlighted button, or with none the
 // default button of the panel (UiPanel::defaultButtons): a whole tap, so held buttons act
-// too. A newly shown modal panel starts from its default button. While a text field has
-// the focus the keys are the field's. The highlight is drawn as a frame once a key was
+// too. A newly shown modal panel starts from its default button. A pad does the same where
+// the arrows do: its direction buttons move, the right shoulder steps as Tab does, A presses,
+// B presses a window's default button; elsewhere (in battle) its Back button steps as Tab
+// does and A presses the button so highlighted. While a text field has the focus the keys are the
+// field's, but for Tab, which ends the typing and moves on. The highlight is drawn as a frame once a key was
 // pressed, until the next touch.
 class UiKeyboard {
 public:
@@ -31,6 +34,8 @@ public:
     static void Draw(DrawList& out);
     static void Reset();
     static void TouchSeen() { shown_ = false; }
+    // While a screen waits for a key to bind, the keys are that screen's.
+    static void Suspend(bool on) { suspended_ = on; }
 
     // The buttons the keyboard reaches now, in drawing order; the button Enter presses now
     // (the highlighted one, else the default one), or null.
@@ -52,6 +57,7 @@ private:
     static Weak<UiPanel> modal_;  // the modal panel the highlight was set for
     static Weak<UiButton> fallback_;
     static bool shown_;
+    static bool suspended_;
 };
 
 }  // namespace grim
