@@ -8,6 +8,7 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "autoplay/autoplay_bot.hpp"
+#include "autoplay/career_bot.hpp"
 #include "autoplay/race_bot.hpp"
 #include "battle/battle_state.hpp"
 #include "director/game_controller.hpp"
@@ -59,8 +60,12 @@ int64_t NowUs() {
 
 int GameRunner::Run(const Options& opt) {
     RegisterGameModules();
-    const std::string first = opt.autoplay && opt.scene.empty() ? "Prueba" : FirstScene(opt);
-    if (opt.autoplay && !AutoplayScene(first)) {
+    const std::string first = opt.career ? "Menu" : opt.autoplay && opt.scene.empty() ? "Prueba" : FirstScene(opt);
+    if (opt.career && !opt.scene.empty()) {
+        std::fprintf(stderr, "grimstake: --career starts at the menu; it takes no --scene\n");
+        return 2;
+    }
+    if (opt.autoplay && !opt.career && !AutoplayScene(first)) {
         std::fprintf(stderr, "grimstake: --autoplay plays a battle or the race: --scene Prueba, Hard or Race0\n");
         return 2;
     }
@@ -70,6 +75,7 @@ int GameRunner::Run(const Options& opt) {
     }
     Log::Write(AssetFolders::Report());
     if (!opt.dataDir.empty()) DataFolder::SetOverride(opt.dataDir);
+    // A career starts from a fresh record in a folder of its own, unless one is given.
     AutoplayFolder botFolder(opt.autoplay && opt.dataDir.empty());
     if (!botFolder.error().empty()) {
         std::fprintf(stderr, "grimstake: %s (or give --data-dir)\n", botFolder.error().c_str());
@@ -124,7 +130,22 @@ int GameRunner::Run(const Options& opt) {
         front.renderEveryFrame = !headless;
         std::unique_ptr<AutoplayBot> bot;
         std::unique_ptr<RaceBot> raceBot;
-        if (opt.autoplay && first == "Race0") {
+        if (opt.career) {
+            // A fresh record (or the given folder's), played through the menu.
+            CareerBot career(engine, {opt.seed, opt.battles, 6, opt.seconds, opt.waves});
+            career.onLine = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+            if (window)
+                career.onFrame = [&window] {
+                    window->PollEvents();
+                    return !Application::quitRequested();
+                };
+            const CareerSummary& s = career.Run();
+            std::printf("%s\n", s.Json().c_str());
+            code = s.ended == "level 6" || s.ended == "battles done" || s.ended == "time up" ||
+                           s.ended == "window closed"
+                       ? 0
+                       : 1;
+        } else if (opt.autoplay && first == "Race0") {
             raceBot = StartAutoplayRace(engine, {opt.map, 0, opt.seed, opt.seconds, first});
         } else if (opt.autoplay) {
             bot = StartAutoplayBattle(engine, {opt.map, opt.waves, opt.seed, opt.seconds, first, opt.ability});
@@ -133,7 +154,9 @@ int GameRunner::Run(const Options& opt) {
             if (IsBattle(first)) ChooseBattleMap(engine, opt.map, opt.ability);
             engine.LoadSceneNow(first);
         }
-        if (headless && raceBot) {
+        if (opt.career) {
+            // Played above.
+        } else if (headless && raceBot) {
             PlayAutoplayRace(engine, *raceBot);
         } else if (headless && bot) {
             PlayAutoplayBattle(engine, *bot);
@@ -188,7 +211,7 @@ int GameRunner::Run(const Options& opt) {
             std::printf("%s\n", raceBot->summary().Json().c_str());
         } else if (bot) {
             std::printf("%s\n", bot->summary().Json().c_str());
-        } else if (headless) {
+        } else if (headless && !opt.career) {
             std::printf("scene %s, game seconds %.2f, steps %lld\n", engine.scene().name().c_str(),
                         Time::time(), static_cast<long long>(Time::stepCount()));
             PrintBattleSummary(first);

@@ -38,6 +38,8 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "  --seconds T           stop after T seconds of game time\n"
            "  --waves N             with --autoplay: stop after wave N\n"
            "  --autoplay            a bot plays the battle, or runs the race with --scene Race0\n"
+           "  --career              with --autoplay: play a new player's career to level 6\n"
+           "  --battles N           with --career: stop after N battles and races\n"
            "  --ability N           the battle's special ability: 0..6, or 10 for none\n"
            "  --screenshot FILE     write the last frame to FILE as PNG\n"
            "  --dump-save FILE      print a save file as JSON and exit\n"
@@ -81,6 +83,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             out.fullscreen = true;
         } else if (a == "--autoplay") {
             out.autoplay = true;
+        } else if (a == "--career") {
+            out.career = true;
+        } else if (a == "--battles") {
+            if (!value(v)) return false;
+            if (!ParseNumber(v, out.battles) || out.battles < 1)
+                return error = "--battles takes a positive whole number, not " + std::string(v), false;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.seed)) return error = "--seed takes a whole number, not " + std::string(v), false;
@@ -120,6 +128,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             return false;
         }
     }
+    if ((out.career || out.battles > 0) && !out.autoplay) return error = "--career and --battles go with --autoplay", false;
+    if (out.battles > 0 && !out.career) return error = "--battles goes with --career", false;
     return true;
 }
 

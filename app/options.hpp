@@ -12,6 +12,8 @@ struct Options {
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
+    bool career = false;  // with --autoplay: a new player's whole career
+    int battles = 0;      // with --career: stop after N battles and races (0: at level 6)
     uint64_t seed = 1;
     std::string dataDir;
     std::string scene;

@@ -55,6 +55,10 @@ void SaveSystem::SetFlushToDisk(bool on) {
     FlushToDisk() = on;
 }
 
+namespace {
+int64_t savesWritten_ = 0;
+}  // namespace
+
 bool SaveSystem::SaveData(const DataController& game) {
     // The live record is its own snapshot's fields; encoding them directly spares a copy.
     return SaveData(static_cast<const GameData&>(game));
@@ -67,8 +71,11 @@ bool SaveSystem::SaveData(const GameData& data) {
         Log::Write("Save failed, " + path.string() + " keeps the previous record: " + error);
         return false;
     }
+    ++savesWritten_;
     return true;
 }
+
+int64_t SaveSystem::SavesWritten() { return savesWritten_; }
 
 std::string SaveSystem::TemporaryName(const fs::path& path, int attempt) {
     return path.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);

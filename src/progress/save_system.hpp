@@ -38,6 +38,8 @@ public:
     // written; the previous file is then untouched.
     static bool SaveData(const DataController& game);
     static bool SaveData(const GameData& data);
+    // Saves written since the program started (the career bot's summary).
+    static int64_t SavesWritten();
     // The record in the file, or nothing: no file ("Data dont found"), or a file that cannot
     // be used (moved aside first).
     static std::optional<GameData> LoadData();
