@@ -26,7 +26,7 @@
 #include "platform/core/templates.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/render/particle_burst.hpp"
+#include "platform/render/spark_burst.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/world_text.hpp"
 #include "platform/system/resources.hpp"
@@ -212,8 +212,8 @@ std::shared_ptr<AnimatorController> SpikesController() {
     return c;
 }
 
-ParticleBurst* Burst(GameObject* o, Color from, int count, float speed, float life) {
-    auto* fx = o->AddComponent<ParticleBurst>();
+SparkBurst* Burst(GameObject* o, Color from, int count, float speed, float life) {
+    auto* fx = o->AddComponent<SparkBurst>();
     fx->burstCount = count;
     fx->speedMin = speed * 0.4f;
     fx->speedMax = speed;
@@ -437,7 +437,7 @@ GameObject* DefenceTemplates::BuildTowerRocket(Scene& s) {
 GameObject* DefenceTemplates::BuildSmoke(Scene& s) {
     GameObject* o = s.CreateObject("TowerSmoke");
     GameObject* puff = Child(s, o, "Puff", {0.1f, 1.1f});
-    auto* fx = puff->AddComponent<ParticleBurst>();
+    auto* fx = puff->AddComponent<SparkBurst>();
     fx->looping = true;
     fx->burstCount = 0;
     fx->rate = 10;

@@ -9,7 +9,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/render/particle_burst.hpp"
+#include "platform/render/spark_burst.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
@@ -206,9 +206,9 @@ void Ability::StopMissile() { CancelInvoke("MissileAttack"); }
 void Ability::Stop(bool GameController::*flag, bool restoreEyes) {
     if (GameObject* fx = effectAcc.get()) {
         // The effect fades out: its particles stop coming and the object goes once they died.
-        std::vector<ParticleBurst*> bursts;
+        std::vector<SparkBurst*> bursts;
         fx->GetComponentsInChildren(bursts);
-        for (ParticleBurst* p : bursts) p->Stop();
+        for (SparkBurst* p : bursts) p->Stop();
         std::vector<SpriteRenderer*> looks;
         fx->GetComponentsInChildren(looks);
         for (SpriteRenderer* r : looks) r->enabled = false;

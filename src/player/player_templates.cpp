@@ -16,7 +16,7 @@
 #include "platform/core/templates.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/render/particle_burst.hpp"
+#include "platform/render/spark_burst.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/trail_renderer.hpp"
 #include "platform/system/resources.hpp"
@@ -213,7 +213,7 @@ GameObject* BuildAbilityEffect(Scene& s, int k) {
     aura->AddComponent<SpriteRenderer>(Item("Effects", 7), kAvatarOrder - 2)->color = l.aura;
     GameObject* sparks = s.CreateObject("Sparks", o);
     sparks->transform.localPosition = {0, 1, 0};
-    auto* fx = sparks->AddComponent<ParticleBurst>();
+    auto* fx = sparks->AddComponent<SparkBurst>();
     fx->looping = true;
     fx->burstCount = 6;
     fx->rate = 40;
@@ -256,7 +256,7 @@ GameObject* BuildAbilityWave(Scene& s) {
     o->AddComponent<Animator>(controller);
     GameObject* dust = s.CreateObject("Dust", o);
     dust->transform.localPosition = {0, 1, 0};
-    auto* fx = dust->AddComponent<ParticleBurst>();
+    auto* fx = dust->AddComponent<SparkBurst>();
     fx->burstCount = 48;
     fx->speedMin = 10;
     fx->speedMax = 18;

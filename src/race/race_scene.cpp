@@ -18,7 +18,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/follow_camera.hpp"
-#include "platform/render/particle_burst.hpp"
+#include "platform/render/spark_burst.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/system/asset_folders.hpp"
 #include "platform/system/resources.hpp"
@@ -89,7 +89,7 @@ void AttachDecoration(GameObject* o, const nlohmann::json&, const AssetJson::Whe
 
 GameObject* BuildBurst(Scene& s) {
     GameObject* o = s.CreateObject("DianaBurst");
-    auto* p = o->AddComponent<ParticleBurst>();
+    auto* p = o->AddComponent<SparkBurst>();
     p->burstCount = 26;
     p->speedMin = 2;
     p->speedMax = 6;

@@ -16,7 +16,7 @@
 #include "platform/core/templates.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/rigidbody2d.hpp"
-#include "platform/render/particle_burst.hpp"
+#include "platform/render/spark_burst.hpp"
 #include "platform/system/resources.hpp"
 #include "zombies/boss.hpp"
 #include "zombies/enemy.hpp"
@@ -186,9 +186,9 @@ Template BossTemplate(const char* name, int ztype, const Figure& f, bool shield)
 }
 
 // Dots thrown upwards in a cone, drawn over the zombies.
-ParticleBurst* Particles(GameObject* o, int count, float spread, Vec2 speed, float life,
+SparkBurst* Particles(GameObject* o, int count, float spread, Vec2 speed, float life,
                           float size, Color from, Color to) {
-    auto* p = o->AddComponent<ParticleBurst>();
+    auto* p = o->AddComponent<SparkBurst>();
     p->burstCount = count;
     p->direction = 90;
     p->spread = spread;

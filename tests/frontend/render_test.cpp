@@ -7,7 +7,7 @@
 #include "platform/render/camera_noise.hpp"
 #include "platform/render/follow_camera.hpp"
 #include "platform/system/log.hpp"
-#include "platform/render/particle_burst.hpp"
+#include "platform/render/spark_burst.hpp"
 #include "platform/system/resources.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/trail_renderer.hpp"
@@ -89,7 +89,7 @@ TEST_F(RenderModel, WorldTextHangsFromItsPositionByAlignment) {
 
 TEST_F(RenderModel, ParticlesBurstFallAndDie) {
     GameObject* o = scene().CreateObject("Blast");
-    auto* fx = o->AddComponent<ParticleBurst>();
+    auto* fx = o->AddComponent<SparkBurst>();
     fx->burstCount = 30;
     fx->spread = 0;  // straight up
     fx->speedMin = fx->speedMax = 5;
@@ -109,7 +109,7 @@ TEST_F(RenderModel, ParticlesBurstFallAndDie) {
     ASSERT_GE(v.size(), 6u);
     const float worldY = (360 - (v[0].pos.y + v[4].pos.y) / 2) / 72;
     EXPECT_NEAR(worldY, 1.27f, 0.08f);
-    const Weak<ParticleBurst> alive(fx);
+    const Weak<SparkBurst> alive(fx);
     Seconds(0.6);  // every particle lives 0.75..1 s; then the effect removes itself
     Frames(1);
     EXPECT_FALSE(alive);

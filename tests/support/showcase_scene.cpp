@@ -7,7 +7,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/joystick.hpp"
-#include "platform/render/particle_burst.hpp"
+#include "platform/render/spark_burst.hpp"
 #include "platform/system/resources.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -83,7 +83,7 @@ void ShowcaseScene::Build(Scene& s) {
 
     GameObject* fountain = s.CreateObject("Fountain");
     fountain->transform.SetPosition(Vec2{0, -2.6f});
-    auto* fx = fountain->AddComponent<ParticleBurst>();
+    auto* fx = fountain->AddComponent<SparkBurst>();
     fx->looping = true;
     fx->rate = 40;
     fx->burstCount = 0;
@@ -105,9 +105,9 @@ void ShowcaseScene::Build(Scene& s) {
 
     GameObject* button = UiObject(s, "Burst", ui, {1, 0}, {-150, 90}, {220, 80});
     button->AddComponent<UiImage>()->color = {0.2f, 0.5f, 0.85f, 1};
-    Weak<ParticleBurst> weakFx(fx);
+    Weak<SparkBurst> weakFx(fx);
     button->AddComponent<UiButton>()->AddListener([weakFx] {
-        if (ParticleBurst* e = weakFx.get()) e->Emit(80);
+        if (SparkBurst* e = weakFx.get()) e->Emit(80);
     });
     GameObject* label = UiObject(s, "Text", button, {0.5f, 0.5f}, {0, 0}, {220, 80});
     label->AddComponent<UiText>("Burst", 32);

@@ -11,9 +11,9 @@ namespace grim {
 // Bursts of round dots (hits, blasts, ability effects). Particles move in world space
 // under their own gravity and fade over their life along `color`. The effect has its own
 // random generator so that drawing effects never shifts the game's random draws.
-class ParticleBurst : public Renderer {
+class SparkBurst : public Renderer {
 public:
-    ParticleBurst();
+    SparkBurst();
 
     int burstCount = 20;          // particles of one Play()
     float speedMin = 1, speedMax = 4;  // world units per second

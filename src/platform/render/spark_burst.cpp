@@ -1,4 +1,4 @@
-#include "platform/render/particle_burst.hpp"
+#include "platform/render/spark_burst.hpp"
 
 #include <cmath>
 
@@ -8,30 +8,30 @@
 
 namespace grim {
 
-ParticleBurst::ParticleBurst() {
+SparkBurst::SparkBurst() {
     // Distinct, repeatable streams: the n-th effect of a run always draws the same dots.
     static uint64_t counter = 0;
     rng_ = 0x9E3779B97F4A7C15ull * (++counter) + 0x632BE59BD9B4E019ull;
 }
 
-float ParticleBurst::RandomUnit() {
+float SparkBurst::RandomUnit() {
     rng_ ^= rng_ << 13;
     rng_ ^= rng_ >> 7;
     rng_ ^= rng_ << 17;
     return static_cast<float>(rng_ >> 40) / static_cast<float>(1ull << 24);
 }
 
-void ParticleBurst::Start() {
+void SparkBurst::Start() {
     if (playOnAwake && !played_) Play();
 }
 
-void ParticleBurst::Play() {
+void SparkBurst::Play() {
     played_ = true;
     Emit(burstCount);
     emittingLoop_ = looping;
 }
 
-void ParticleBurst::Emit(int count) {
+void SparkBurst::Emit(int count) {
     played_ = true;
     const Vec2 origin = transform->position().xy();
     const float base = direction + transform->rotation();
@@ -43,7 +43,7 @@ void ParticleBurst::Emit(int count) {
     }
 }
 
-void ParticleBurst::Update() {
+void SparkBurst::Update() {
     const float dt = Time::deltaTime();
     if (emittingLoop_ && rate > 0) {
         emitDebt_ += rate * dt;
@@ -61,7 +61,7 @@ void ParticleBurst::Update() {
     if (destroyWhenDone && played_ && !isPlaying()) scene().Destroy(gameObject);
 }
 
-void ParticleBurst::Emit(DrawList& out, const Camera::View& view) const {
+void SparkBurst::Emit(DrawList& out, const Camera::View& view) const {
     if (particles_.empty()) return;
     const float ppu = view.pixelsPerUnit();
     const uint32_t first = out.vertexCount();
