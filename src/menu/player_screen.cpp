@@ -4,6 +4,7 @@
 
 #include "catalogue/player_canvas.hpp"
 #include "catalogue/sm.hpp"
+#include "menu/custom_screen.hpp"
 #include "menu/figure_builder.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_scene.hpp"
@@ -77,23 +78,12 @@ struct Builder {
         return o;
     }
 
-    UiButton* CloseButton(GameObject* window, std::function<void()> fn) {
-        return ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-                         std::move(fn));
+    // The close button and the coin and gem counters are the customisation screens' own.
+    void CloseButton(GameObject* window, std::function<void()> fn) {
+        CustomScreen::CloseButton(ui, window, std::move(fn));
     }
 
-    void Counters(GameObject* window) {
-        ui.Image("CoinIcon", window, {1, 1}, {-430, -50}, {44, 44}, "Items/Pickups/00_coin");
-        UiText* coins = ui.Text("Coins", window, {1, 1}, {-340, -50}, {120, 44}, "0", 30, kInk);
-        coins->alignment = TextAlign::Left;
-        coins->bold = true;
-        ui.Image("GemIcon", window, {1, 1}, {-250, -50}, {44, 44}, "Items/Pickups/01_gem");
-        UiText* gems = ui.Text("Gems", window, {1, 1}, {-165, -50}, {100, 44}, "0", 30, kInk);
-        gems->alignment = TextAlign::Left;
-        gems->bold = true;
-        m.coinsTexts.push_back(coins);
-        m.gemsTexts.push_back(gems);
-    }
+    void Counters(GameObject* window) { CustomScreen::Counters(ui, m, window); }
 
     void Preview(GameObject* window) {
         UiImage* stage =
