@@ -81,29 +81,10 @@ int main(int argc, char** argv) {
     SdlContext sdl(false);
     int failures = 0;
     auto run = [&](const std::string& name, int level, int idiom, const std::function<void()>& act) {
-        fs::remove_all(data);
-        fs::create_directories(data);
-        Random::Seed(7);
-        auto backend = SdlRenderer::OffScreen();
-        if (!backend) {
-            std::fprintf(stderr, "no off-screen renderer\n");
-            ++failures;
-            return;
-        }
-        Engine engine;
-        FrontEnd front(engine, std::move(backend));
-        front.renderEveryFrame = false;
-        DataController::AddToScene(engine.scene());
-        engine.RunFrames(1);
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        Seasoned(d, level, idiom);
-        d.SaveData();
-        engine.LoadSceneNow("Menu");
-        engine.RunFrames(2);
-        act();
-        engine.RunFrames(30);
-        if (!screenshot_kit::Save(front, out / name)) ++failures;
+        const bool ok = screenshot_kit::Shoot(
+            data, out / name, "Menu", [&](DataController& d) { Seasoned(d, level, idiom); },
+            [&](Engine&) { act(); }, 30);
+        if (!ok) ++failures;
     };
     const char* langs[2] = {"en", "es"};
     for (int idiom = 0; idiom < 2; ++idiom) {

@@ -78,32 +78,14 @@ int main(int argc, char** argv) {
     std::function<void(DataController&)> prepare;
     auto run = [&](const std::string& name, int level, int idiom,
                    const std::function<void(Engine&, PlayerCustom*)>& act) {
-        fs::remove_all(data);
-        fs::create_directories(data);
-        GameSettings::Set({});
-        Input::lastDevice = Device::Touch;
-        Random::Seed(7);
-        auto backend = SdlRenderer::OffScreen();
-        if (!backend) {
-            std::fprintf(stderr, "no off-screen renderer\n");
-            ++failures;
-            return;
-        }
-        Engine engine;
-        FrontEnd front(engine, std::move(backend));
-        front.renderEveryFrame = false;
-        DataController::AddToScene(engine.scene());
-        engine.RunFrames(1);
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        Seasoned(d, level, idiom);
-        if (prepare) prepare(d);
-        d.SaveData();
-        engine.LoadSceneNow("Menu");
-        engine.RunFrames(2);
-        act(engine, PlayerCustom::instance.get());
-        engine.RunFrames(2);
-        if (!screenshot_kit::Save(front, out / name)) ++failures;
+        const auto edit = [&](DataController& d) {
+            Seasoned(d, level, idiom);
+            if (prepare) prepare(d);
+        };
+        const bool ok = screenshot_kit::Shoot(
+            data, out / name, "Menu", edit,
+            [&](Engine& e) { act(e, PlayerCustom::instance.get()); }, 2);
+        if (!ok) ++failures;
     };
     const char* langs[2] = {"en", "es"};
     for (int idiom = 0; idiom < 2; ++idiom)
