@@ -156,6 +156,35 @@ void StepBare(BareWorld& bare) {
                      PhysicsWorld::kPositionIterations);
 }
 
+// A digest of where a world stands: every body's pose, speeds and sleep, and every contact
+// in Box2D's order with its bodies and whether it touches. Equal digests before and after a
+// change of the game's code say the change left the physics as it was, to the bit.
+uint64_t WorldDigest(b2World& w) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+    };
+    std::map<const b2Body*, int> index;
+    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext()) {
+        index.emplace(b, static_cast<int>(index.size()));
+        const b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+        const float a = b->GetAngle(), av = b->GetAngularVelocity();
+        const bool awake = b->IsAwake();
+        mix(&p, sizeof p);
+        mix(&v, sizeof v);
+        mix(&a, sizeof a);
+        mix(&av, sizeof av);
+        mix(&awake, sizeof awake);
+    }
+    for (b2Contact* c = w.GetContactList(); c; c = c->GetNext()) {
+        const int pair[2] = {index[c->GetFixtureA()->GetBody()], index[c->GetFixtureB()->GetBody()]};
+        const bool touching = c->IsTouching();
+        mix(pair, sizeof pair);
+        mix(&touching, sizeof touching);
+    }
+    return h;
+}
+
 double CpuUs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -204,6 +233,7 @@ bool Measure(int horde, int steps) {
                 zombies, bench::ZombiesAlive(engine->scene()), bare.walkers.size(), steps, game, bareStep,
                 gameWorld.GetBodyCount(), static_cast<double>(contactsGame) / turns,
                 static_cast<double>(contactsBare) / turns);
+    std::printf("  game world digest %016llx\n", static_cast<unsigned long long>(WorldDigest(gameWorld)));
     std::printf("  ratio %.2f (goal <= %.2f)%s\n", game / bareStep, GoalFor(horde),
                 game / bareStep <= GoalFor(horde) ? "" : "  NOT MET");
     engine.reset();
