@@ -330,6 +330,38 @@ TEST_F(Physics, ShapesFollowEveryChangeOfWhatTheyAreBuiltFrom) {
     }
 }
 
+// A switched-off collider is left alone while it stays off, however far it moves; switched
+// on again, its shapes stand where it is then, on a body or on its own.
+TEST_F(Physics, AColliderMovedWhileOffComesBackWhereItIsNow) {
+    for (const bool onBody : {true, false}) {
+        SCOPED_TRACE(onBody ? "on a body" : "on its own");
+        GameObject* top = scene().CreateObject("top");
+        top->transform.SetPosition(Vec2{0, 0});
+        if (onBody) top->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+        GameObject* leaf = scene().CreateObject("leaf", top);
+        auto* box = leaf->AddComponent<BoxCollider2D>();
+        box->isTrigger = true;
+        Steps(2);
+        ASSERT_TRUE(box->OverlapPoint({0, 0}));
+        box->enabled = false;
+        Steps(1);
+        EXPECT_FALSE(box->live());
+        for (int i = 1; i <= 3; ++i) {
+            leaf->transform.localPosition.x = static_cast<float>(i);
+            leaf->transform.localRotation = 30.0f * static_cast<float>(i);
+            Steps(1);
+            EXPECT_FALSE(box->live());
+        }
+        leaf->transform.localRotation = 0;
+        box->enabled = true;
+        Steps(1);
+        EXPECT_TRUE(box->OverlapPoint({3, 0}));
+        EXPECT_FALSE(box->OverlapPoint({0, 0}));
+        scene().Destroy(top);
+        Steps(1);
+    }
+}
+
 TEST_F(Physics, ReparentingHandsAColliderToTheNewBodyWhateverOtherWorldsDo) {
     GameObject* holder = Box("holder", {0, 0}, {1, 1}, false, &kin);
     GameObject* loose = Box("loose", {5, 0}, {1, 1}, false);

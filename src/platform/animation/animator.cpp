@@ -150,13 +150,15 @@ void Animator::Sample(float from, float to) {
     } else {
         t = Clamp(to, 0, len);
     }
-    const Weak<Component> self(this);
     if (!clip->events().empty() && to > from) {
+        // Taken only when an event is due: a handle costs a look at its shared count.
+        Weak<Component> self;
         for (const auto& e : clip->events()) {
             const bool passed = clip->loop && len > 0
                                     ? std::floor((to - e.time) / len) > std::floor((from - e.time) / len)
                                     : (e.time > from && e.time <= to);
             if (!passed) continue;
+            if (!self) self = Weak<Component>(this);
             bool called = false;
             std::vector<Component*> comps;
             for (const auto& c : gameObject->components()) comps.push_back(c.get());

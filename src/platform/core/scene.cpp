@@ -253,18 +253,22 @@ void Scene::RunDueInvokes() {
 
 void Scene::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Weak<Component>> list;
+    // The list of the last pass lends its room, so that the waiting ones are moved, not
+    // copied, into a list that need not grow.
+    std::vector<Weak<Component>> list = std::move(startSpare_);
     list.swap(pendingStart_);
     for (auto& w : list) {
         Component* c = w.get();
         if (!c || c->dead_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStart_.push_back(w);  // starts when it is enabled and active
+            pendingStart_.push_back(std::move(w));  // starts when it is enabled and active
             continue;
         }
         c->started_ = true;
         c->Start();
     }
+    list.clear();
+    startSpare_ = std::move(list);
 }
 
 void Scene::Track(Component* c) {

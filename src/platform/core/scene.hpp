@@ -122,6 +122,7 @@ private:
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     std::vector<Component*> pendingAwake_;
     std::vector<Weak<Component>> pendingStart_;
+    std::vector<Weak<Component>> startSpare_;  // emptied, kept for its room (RunStarts)
     std::vector<std::pair<Weak<GameObject>, int64_t>> delayedDestroys_;
     bool destroyQueued_ = false;
     int buildDepth_ = 0;

@@ -188,15 +188,43 @@ bool PhysicsWorld::Unchanged(Collider2D* c, bool store) {
     if (!store && !s.valid) return false;
     const GameObject* obj = c->gameObject;
     const bool want = c->enabled && obj->activeInHierarchy() && !c->dead_;
+    // Off, it has no shapes, wherever it is (an attack hand swung by its animation while
+    // switched off): only switching on counts then.
+    if (!want) {
+        if (!store) return !s.want;
+        s.want = false;
+        s.valid = true;
+        return true;
+    }
     const Transform* bodyT = c->rb_ ? c->rb_->transform : nullptr;
-    float v[Collider2D::Seen::kMax];
+    if (!store) {
+        // Compared on the way up, so that the first difference ends the walk.
+        if (s.layer != obj->layer || !s.want || s.trigger != c->isTrigger || s.offset.x != c->offset.x ||
+            s.offset.y != c->offset.y)
+            return false;
+        int n = 0;
+        bool poseOnly = true;
+        for (const Transform* t = &obj->transform; t; t = t->parent()) {
+            if (t == bodyT) poseOnly = false;
+            if (n + (poseOnly ? 5 : 2) > s.n) return false;
+            if (poseOnly) {
+                if (s.v[n] != t->localPosition.x || s.v[n + 1] != t->localPosition.y ||
+                    s.v[n + 2] != t->localRotation)
+                    return false;
+                n += 3;
+            }
+            if (s.v[n] != t->localScale.x || s.v[n + 1] != t->localScale.y) return false;
+            n += 2;
+        }
+        return n == s.n && s.params == c->Params();
+    }
+    float* v = s.v;
     int n = 0;
     bool poseOnly = true;  // below the body: whole local poses
     for (const Transform* t = &obj->transform; t; t = t->parent()) {
         if (t == bodyT) poseOnly = false;
-        const int need = poseOnly ? 5 : 2;
-        if (n + need > Collider2D::Seen::kMax) {
-            if (store) s.valid = false;
+        if (n + (poseOnly ? 5 : 2) > Collider2D::Seen::kMax) {
+            s.valid = false;
             return false;  // too deep to keep: synced every step
         }
         if (poseOnly) {
@@ -207,20 +235,14 @@ bool PhysicsWorld::Unchanged(Collider2D* c, bool store) {
         v[n++] = t->localScale.x;
         v[n++] = t->localScale.y;
     }
-    const Collider2D::ShapeParams params = c->Params();
-    if (store) {
-        std::copy(v, v + n, s.v);
-        s.n = n;
-        s.params = params;
-        s.offset = c->offset;
-        s.layer = obj->layer;
-        s.want = want;
-        s.trigger = c->isTrigger;
-        s.valid = true;
-        return true;
-    }
-    return s.n == n && std::equal(v, v + n, s.v) && s.params == params && s.offset.x == c->offset.x &&
-           s.offset.y == c->offset.y && s.layer == obj->layer && s.want == want && s.trigger == c->isTrigger;
+    s.n = n;
+    s.params = c->Params();
+    s.offset = c->offset;
+    s.layer = obj->layer;
+    s.want = want;
+    s.trigger = c->isTrigger;
+    s.valid = true;
+    return true;
 }
 
 void PhysicsWorld::SyncCollider(Collider2D* c) {
