@@ -148,6 +148,14 @@ bool CareerBot::Tap(GameObject* o) {
     return true;
 }
 
+bool CareerBot::Choose(const std::string& tile, const GameObject* root) {
+    GameObject* o = Find(tile, root);
+    if (Tap(o)) return true;
+    // The item on show: its tile takes no touch, and needs none.
+    const UiButton* b = o && o->activeInHierarchy() ? o->GetComponent<UiButton>() : nullptr;
+    return b && b->isActiveAndEnabled() && !b->interactable;
+}
+
 bool CareerBot::TouchOn(GameObject* o) {
     Vec2 at;
     if (!o || !o->activeInHierarchy() || !UiEvents::CentreOf(o, at)) return false;
@@ -224,6 +232,9 @@ void CareerBot::Tutorial() {
     for (int i = 0; i < 20 && Tap("TutoP/NextB"); ++i) Frames(2);
     AutoplayBot bot(engine_, 0);
     while (!bot.finished() && Frames(1)) {}
+    // Stopped inside the battle, the record still holds the tutorial's loan of every weapon
+    // and defence kind, which the battle's end takes back: no step to check.
+    if (Stopped()) return;
     Step("tutorial battle: " + std::string(AutoplaySummary::OutcomeName(bot.summary().outcome)) + ", wave " +
          std::to_string(bot.summary().wave));
     ++summary_.battles;
@@ -355,7 +366,7 @@ void CareerBot::FitMounts(GameObject* root, const std::string& tile, int open, c
         bool done = false;
         for (size_t k = 0; k < 8 && !done; ++k) {
             if (!owned[k] || fitted[k]) continue;
-            if (!Tap(tile, root) || !Tap("Mount" + std::to_string(mount), root)) return;
+            if (!Choose(tile, root) || !Tap("Mount" + std::to_string(mount), root)) return;
             Seconds(0.5);
             // One the screen does not offer for this item leaves the panel open: closed, next.
             done = Tap("Attachments/Window/Attachment" + std::to_string(k)) && fitted[k];
@@ -367,7 +378,7 @@ void CareerBot::FitMounts(GameObject* root, const std::string& tile, int open, c
         if (k >= 0) {
             const size_t i = static_cast<size_t>(k);
             const int coins = DataController::instance->coins;
-            if (!Tap(tile, root) || !Tap("Mount" + std::to_string(mount), root)) return;
+            if (!Choose(tile, root) || !Tap("Mount" + std::to_string(mount), root)) return;
             Seconds(0.5);
             done = Tap("Attachments/Window/Attachment" + std::to_string(k)) && owned[i] && fitted[i];
             if (!done && Tap("Attachments/Window/Close")) Seconds(0.3);
@@ -444,20 +455,26 @@ void CareerBot::Camouflages(GameObject* root) {
                 const int price = WeaponCustom::cammosCost[static_cast<size_t>(c)];
                 if (!d.cammosB[i][static_cast<size_t>(c)] && price > 0 && 3 * price <= d.coins) buy = c;
             }
-        int wear = 0;
-        for (int c = 0; c < WeaponCustom::kCammos; ++c)
-            if (d.cammosB[i][static_cast<size_t>(c)]) wear = c;
-        if (buy < 0 && wear == d.gunCammo[i]) continue;
-        if (!Tap("Weapon" + std::to_string(w), root) || !Tap("Cammo", root)) return;
+        auto rarest = [&d, i] {
+            int c = 0;
+            for (int k = 0; k < WeaponCustom::kCammos; ++k)
+                if (d.cammosB[i][static_cast<size_t>(k)]) c = k;
+            return c;
+        };
+        if (buy < 0 && rarest() == d.gunCammo[i]) continue;
+        if (!Choose("Weapon" + std::to_string(w), root) || !Tap("Cammo", root)) return;
         Seconds(0.5);
-        const int coins = d.coins;
-        const int pick = buy >= 0 ? buy : wear;
-        if (Tap("Cammos/Window/Cammo" + std::to_string(pick)) && d.gunCammo[i] == pick) {
-            const bool bought = d.coins < coins;
-            if (bought) ++summary_.purchases;
-            Step("weapon screen: camouflage " + std::to_string(pick) + (bought ? " bought for " : " worn on ") +
-                 "weapon " + std::to_string(w));
+        if (buy >= 0) {
+            const int coins = d.coins;
+            if (Tap("Cammos/Window/Cammo" + std::to_string(buy)) && d.cammosB[i][static_cast<size_t>(buy)] &&
+                d.coins < coins) {
+                ++summary_.purchases;
+                Step("weapon screen: camouflage " + std::to_string(buy) + " bought for weapon " + std::to_string(w));
+            }
         }
+        const int wear = rarest();
+        if (wear != d.gunCammo[i] && Tap("Cammos/Window/Cammo" + std::to_string(wear)) && d.gunCammo[i] == wear)
+            Step("weapon screen: camouflage " + std::to_string(wear) + " worn on weapon " + std::to_string(w));
         Tap("Cammos/Window/Close");
         Seconds(0.3);
     }

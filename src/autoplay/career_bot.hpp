@@ -68,6 +68,8 @@ private:
     bool Usable(const GameObject* o) const;
     bool Tap(GameObject* o);
     bool Tap(const std::string& path, const GameObject* under = nullptr) { return Tap(Find(path, under)); }
+    // Puts the item whose tile is `tile` on show: a tap, unless it is on show already.
+    bool Choose(const std::string& tile, const GameObject* root);
     // A touch at the centre of any element (a text field), when the touch reaches it.
     bool TouchOn(GameObject* o);
     bool Shown(const std::string& path) const { return Find(path) != nullptr; }
