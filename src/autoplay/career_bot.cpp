@@ -135,16 +135,20 @@ bool CareerBot::Usable(const GameObject* o) const {
     return UiEvents::CentreOf(o, at) && UiEvents::HandlerAt(at) == b;
 }
 
-bool CareerBot::Tap(GameObject* o) {
-    if (!Usable(o)) return false;
-    Vec2 at;
-    UiEvents::CentreOf(o, at);
+void CareerBot::TouchAt(Vec2 at) {
     const int id = touchId_;
     Input::touches.push_back({id, at, Touch::Phase::Began});
     Frames(1);
     for (Touch& t : Input::touches)
         if (t.id == id) t.phase = Touch::Phase::Ended;
     Frames(1);
+}
+
+bool CareerBot::Tap(GameObject* o) {
+    if (!Usable(o)) return false;
+    Vec2 at;
+    UiEvents::CentreOf(o, at);
+    TouchAt(at);
     return true;
 }
 
@@ -161,12 +165,7 @@ bool CareerBot::TouchOn(GameObject* o) {
     if (!o || !o->activeInHierarchy() || !UiEvents::CentreOf(o, at)) return false;
     const UiElement* e = UiEvents::HandlerAt(at);
     if (!e || !UiEvents::Within(e->gameObject, o)) return false;
-    const int id = touchId_;
-    Input::touches.push_back({id, at, Touch::Phase::Began});
-    Frames(1);
-    for (Touch& t : Input::touches)
-        if (t.id == id) t.phase = Touch::Phase::Ended;
-    Frames(1);
+    TouchAt(at);
     return true;
 }
 

@@ -66,6 +66,8 @@ private:
     // Finding and pressing widgets.
     GameObject* Find(const std::string& path, const GameObject* under = nullptr) const;
     bool Usable(const GameObject* o) const;
+    // A touch down and up at a canvas pixel, a frame each.
+    void TouchAt(Vec2 at);
     bool Tap(GameObject* o);
     bool Tap(const std::string& path, const GameObject* under = nullptr) { return Tap(Find(path, under)); }
     // Puts the item whose tile is `tile` on show: a tap, unless it is on show already.

@@ -95,20 +95,7 @@ TEST(RecordInvariants, StepsKeepChestsBestsAndWhatIsOwned) {
         {"a faster race", [](GameData& d) { d.raceBest[1] = 4000; }, {0, 0, 0}, ""},
         {"a slower race", [](GameData& d) { d.raceBest[1] = 6000; }, {0, 0, 0}, "bests never go down"},
         {"a race best wiped", [](GameData& d) { d.raceBest[1] = 0; }, {0, 0, 0}, "bests never go down"},
-    };
-    for (const Case& c : cases) {
-        GameData d = Fresh();
-        d.chest = {1, 2, 0};
-        d.waveBest[0] = 5;
-        d.hardBest[2] = 4;
-        d.raceBest[1] = 5000;
-        RecordInvariants inv;
-        ASSERT_FALSE(inv.Start(d));
-        c.edit(d);
-        EXPECT_EQ(inv.Step(d, c.opened).row, c.row) << c.what;
-    }
-    // What was bought or won stays; weapons and defence kinds may go (the tutorial's loan).
-    const Case lost[] = {
+        // What was bought or won stays; weapons and defence kinds may go (the tutorial's loan).
         {"a camouflage", [](GameData& d) { d.cammosB[0][7] = false; }, {0, 0, 0}, "nothing owned is lost"},
         {"a weapon attachment", [](GameData& d) { d.gunPlusB[0][4] = false; }, {0, 0, 0}, "nothing owned is lost"},
         {"a tower attachment", [](GameData& d) { d.towerPlusB[2][1] = false; }, {0, 0, 0}, "nothing owned is lost"},
@@ -121,8 +108,12 @@ TEST(RecordInvariants, StepsKeepChestsBestsAndWhatIsOwned) {
          {0, 0, 0}, ""},
         {"more of everything", [](GameData& d) { d.cammosB[0][8] = d.playersB[6] = d.codes[4] = true; }, {0, 0, 0}, ""},
     };
-    for (const Case& c : lost) {
+    for (const Case& c : cases) {
         GameData d = Fresh();
+        d.chest = {1, 2, 0};
+        d.waveBest[0] = 5;
+        d.hardBest[2] = 4;
+        d.raceBest[1] = 5000;
         d.cammosB[0][7] = d.gunPlusB[0][4] = d.playersB[5] = d.totemsB[2] = d.codes[3] = true;
         d.gunsB[3] = d.cammosB[3][0] = d.towersB[4] = d.towersB[2] = d.towerPlusB[2][1] = true;
         d.playerUpgrades[6] = 2;
