@@ -37,8 +37,8 @@ public:
         double maxGameSeconds = 0;   // 0: no limit
         int wavesPerBattle = 0;      // the battle bot stops after this wave (0: plays to the end)
         double maxWallSeconds = 0;   // 0: no limit
-        // Redeem codes the player knows: each is typed twice on the codes page (the second
-        // time must be refused), after a made-up one (which must be refused too).
+        // Redeem codes the player knows, typed on the codes page after a made-up one (which
+        // must be refused); each one accepted is typed again and must be refused then.
         std::vector<std::string> redeemCodes{};
     };
 
