@@ -229,10 +229,14 @@ bool Measure(int horde, int steps) {
     const int turns = (steps + kTurn - 1) / kTurn;
     const double game = gameUs / steps, bareStep = bareUs / steps;
     std::printf("battle step, %d zombies (%d alive at the end, %zu walking in the copy), %d steps: game %.1f us, "
-                "bare Box2D %.1f us; %d bodies, contacts on average %.0f in the game and %.0f in the copy\n",
+                "bare Box2D %.1f us; contacts on average %.0f in the game and %.0f in the copy\n",
                 zombies, bench::ZombiesAlive(engine->scene()), bare.walkers.size(), steps, game, bareStep,
-                gameWorld.GetBodyCount(), static_cast<double>(contactsGame) / turns,
-                static_cast<double>(contactsBare) / turns);
+                static_cast<double>(contactsGame) / turns, static_cast<double>(contactsBare) / turns);
+    // The copy keeps the bodies and shapes it was made with; the game's world gains the
+    // zombies that bosses bring and the attack hands switched on meanwhile.
+    std::printf("  at the end: %d bodies and %d shapes in the broad phase in the game, %d and %d in the copy\n",
+                gameWorld.GetBodyCount(), gameWorld.GetProxyCount(), bare.world->GetBodyCount(),
+                bare.world->GetProxyCount());
     std::printf("  game world digest %016llx\n", static_cast<unsigned long long>(WorldDigest(gameWorld)));
     std::printf("  ratio %.2f (goal <= %.2f)%s\n", game / bareStep, GoalFor(horde),
                 game / bareStep <= GoalFor(horde) ? "" : "  NOT MET");
