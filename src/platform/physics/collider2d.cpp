@@ -84,20 +84,17 @@ namespace {
 // the collider on the far side) until it returns true; whether one did.
 template <class Visit>
 bool AnyTouching(const std::vector<b2Fixture*>& fixtures, Visit&& visit) {
-    if (fixtures.empty()) return false;
-    // A collider's shapes all hang on one body: one walk over that body's contacts serves
-    // them all (two shapes of one body never touch each other).
-    const auto mine = [&fixtures](const b2Fixture* f) {
-        return std::find(fixtures.begin(), fixtures.end(), f) != fixtures.end();
-    };
-    for (b2ContactEdge* ce = fixtures.front()->GetBody()->GetContactList(); ce; ce = ce->next) {
-        b2Contact* k = ce->contact;
-        if (!k->IsTouching()) continue;
-        const bool weAreA = mine(k->GetFixtureA());
-        if (!weAreA && !mine(k->GetFixtureB())) continue;
-        b2Fixture* other = weAreA ? k->GetFixtureB() : k->GetFixtureA();
-        if (visit(*k, weAreA, *reinterpret_cast<const Collider2D*>(other->GetUserData().pointer)))
-            return true;
+    for (b2Fixture* f : fixtures) {
+        for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) {
+            b2Contact* k = ce->contact;
+            if (!k->IsTouching()) continue;
+            const bool weAreA = k->GetFixtureA() == f;
+            if (!weAreA && k->GetFixtureB() != f) continue;
+            b2Fixture* other = weAreA ? k->GetFixtureB() : k->GetFixtureA();
+            if (visit(*k, weAreA,
+                      *reinterpret_cast<const Collider2D*>(other->GetUserData().pointer)))
+                return true;
+        }
     }
     return false;
 }
