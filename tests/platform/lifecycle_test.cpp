@@ -128,6 +128,41 @@ TEST_F(Lifecycle, InactiveObjectsAreWokenWhenActivatedAndGetNoUpdates) {
     EXPECT_TRUE(calls.empty());
 }
 
+// Awoken, then hidden or switched off before the first frame: Start waits for the object to
+// be shown again or the component switched on, however many frames pass and whatever else
+// comes and goes meanwhile; those that wait start in the order they were made.
+TEST_F(Lifecycle, StartWaitsForAHiddenObjectOrASwitchedOffComponent) {
+    GameObject* hidden = scene().CreateObject("hidden");
+    hidden->AddComponent<Probe>("h");
+    GameObject* both = scene().CreateObject("both");
+    both->AddComponent<Probe>("b");
+    auto* off = scene().CreateObject("off")->AddComponent<Probe>("o");
+    GameObject* gone = scene().CreateObject("gone");
+    gone->AddComponent<Probe>("g");
+    hidden->SetActive(false);
+    both->SetActive(false);
+    gone->SetActive(false);
+    off->enabled = false;
+    calls.clear();
+    Frames(3);
+    scene().Destroy(gone);
+    scene().CreateObject("other")->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"g.OnDestroy"}));  // never started
+    calls.clear();
+    off->enabled = true;
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"o.Start"}));
+    calls.clear();
+    both->SetActive(true);
+    hidden->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"h.Start", "b.Start"}));
+    calls.clear();
+    Frames(2);
+    EXPECT_TRUE(calls.empty());  // each started once
+}
+
 TEST_F(Lifecycle, RemovalIsDeferredAndWeakHandlesEmptyAfterIt) {
     GameObject* parent = scene().CreateObject("parent");
     GameObject* child = scene().CreateObject("child", parent);

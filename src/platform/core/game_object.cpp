@@ -35,7 +35,10 @@ void GameObject::RefreshActive() {
     const bool was = activeInHierarchy_;
     const GameObject* p = parent();
     activeInHierarchy_ = activeSelf_ && (!p || p->activeInHierarchy_);
-    if (was != activeInHierarchy_ && activeInHierarchy_) scene_->AwakeSubtree(this);
+    if (was != activeInHierarchy_ && activeInHierarchy_) {
+        ++scene_->startChecks_;
+        scene_->AwakeSubtree(this);
+    }
     for (Transform* ch : transform.children()) ch->gameObject()->RefreshActive();
 }
 

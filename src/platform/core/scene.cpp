@@ -71,7 +71,7 @@ void Scene::Awoken(Component* c) {
 void Scene::Wake(Component* c) {
     c->awoken_ = true;
     c->Awake();
-    pendingStart_.emplace_back(c);
+    pendingStart_.push_back(PendingStart{Weak<Component>(c), 0});
 }
 
 void Scene::EndBuild() {
@@ -255,13 +255,21 @@ void Scene::RunStarts() {
     if (pendingStart_.empty()) return;
     // The list of the last pass lends its room, so that the waiting ones are moved, not
     // copied, into a list that need not grow.
-    std::vector<Weak<Component>> list = std::move(startSpare_);
+    std::vector<PendingStart> list = std::move(startSpare_);
     list.swap(pendingStart_);
-    for (auto& w : list) {
-        Component* c = w.get();
+    for (PendingStart& p : list) {
+        // On an object found inactive, and none has become active or been removed since:
+        // still waiting, without a look at the component.
+        if (p.inactiveAt != 0 && p.inactiveAt == startChecks_ + 1) {
+            pendingStart_.push_back(std::move(p));
+            continue;
+        }
+        Component* c = p.component.get();
         if (!c || c->dead_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStart_.push_back(std::move(w));  // starts when it is enabled and active
+            // Starts when it is enabled and active.
+            p.inactiveAt = c->gameObject && !c->gameObject->activeInHierarchy() ? startChecks_ + 1 : 0;
+            pendingStart_.push_back(std::move(p));
             continue;
         }
         c->started_ = true;
@@ -303,6 +311,7 @@ void Scene::FlushDestroyed() {
         std::vector<GameObject*> doomed;
         for (const auto& o : objects_)
             if (o->destroyPending_) doomed.push_back(o.get());
+        if (!doomed.empty()) ++startChecks_;
         uint8_t hooks = 0;  // the lists that lose members
         for (GameObject* o : doomed)
             for (auto& c : o->components_) {

@@ -121,8 +121,17 @@ private:
     // The components that have each hook, in creation order: FixedUpdate, Update, LateUpdate.
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     std::vector<Component*> pendingAwake_;
-    std::vector<Weak<Component>> pendingStart_;
-    std::vector<Weak<Component>> startSpare_;  // emptied, kept for its room (RunStarts)
+    // Awoken components waiting for their Start; `inactiveAt` is `startChecks_` plus one
+    // when the component's object was last found inactive (0: not found so).
+    struct PendingStart {
+        Weak<Component> component;
+        uint64_t inactiveAt = 0;
+    };
+    std::vector<PendingStart> pendingStart_;
+    std::vector<PendingStart> startSpare_;  // emptied, kept for its room (RunStarts)
+    // Bumped when an object becomes active in the hierarchy or objects are removed: the
+    // components waiting on inactive objects are looked at again (and the removed dropped).
+    uint64_t startChecks_ = 0;
     std::vector<std::pair<Weak<GameObject>, int64_t>> delayedDestroys_;
     bool destroyQueued_ = false;
     int buildDepth_ = 0;
