@@ -257,11 +257,16 @@ void Scene::RunStarts() {
     // copied, into a list that need not grow.
     std::vector<PendingStart> list = std::move(startSpare_);
     list.swap(pendingStart_);
+    // Those passed over are not seen to be removed either: once the list has doubled since
+    // a pass that looked at all, all are looked at again and the removed ones dropped.
+    if (list.size() > 2 * startsAfterCheck_ + 64) ++startChecks_;
+    bool lookedAtAll = true;
     for (PendingStart& p : list) {
-        // On an object found inactive, and none has become active or been removed since:
-        // still waiting, without a look at the component.
+        // On an object found inactive, and none has become active since: still waiting,
+        // without a look at the component.
         if (p.inactiveAt != 0 && p.inactiveAt == startChecks_ + 1) {
             pendingStart_.push_back(std::move(p));
+            lookedAtAll = false;
             continue;
         }
         Component* c = p.component.get();
@@ -275,6 +280,7 @@ void Scene::RunStarts() {
         c->started_ = true;
         c->Start();
     }
+    if (lookedAtAll) startsAfterCheck_ = pendingStart_.size();
     list.clear();
     startSpare_ = std::move(list);
 }
@@ -311,7 +317,6 @@ void Scene::FlushDestroyed() {
         std::vector<GameObject*> doomed;
         for (const auto& o : objects_)
             if (o->destroyPending_) doomed.push_back(o.get());
-        if (!doomed.empty()) ++startChecks_;
         uint8_t hooks = 0;  // the lists that lose members
         for (GameObject* o : doomed)
             for (auto& c : o->components_) {

@@ -129,9 +129,10 @@ private:
     };
     std::vector<PendingStart> pendingStart_;
     std::vector<PendingStart> startSpare_;  // emptied, kept for its room (RunStarts)
-    // Bumped when an object becomes active in the hierarchy or objects are removed: the
-    // components waiting on inactive objects are looked at again (and the removed dropped).
+    // Bumped when an object becomes active in the hierarchy (or the list has grown much):
+    // the components waiting on inactive objects are looked at again.
     uint64_t startChecks_ = 0;
+    size_t startsAfterCheck_ = 0;  // the list's length after the last pass that saw all
     std::vector<std::pair<Weak<GameObject>, int64_t>> delayedDestroys_;
     bool destroyQueued_ = false;
     int buildDepth_ = 0;
