@@ -20,7 +20,7 @@ endfunction()
 
 # Bad values: empty names, and seconds the clock cannot count.
 # (An empty argument goes through the shell: CMake drops empty list elements.)
-foreach(flag --data-dir --dump-save --screenshot --scene --contact-sheet)
+foreach(flag --data-dir --dump-save --screenshot --scene --contact-sheet --leaderboard-url)
   expect_refusal(2 "${flag} needs a value, not an empty one" sh -c "exec '${GAME}' --headless ${flag} ''")
 endforeach()
 expect_refusal(2 "--seconds takes a number of seconds" sh -c "exec '${GAME}' --headless --seconds ''")
@@ -30,6 +30,12 @@ foreach(seconds inf -inf nan 1e400 1e300 4611686018428 -1 2s)
 endforeach()
 expect_refusal(2 "--map takes a map number from 1 to 8" ${GAME} --headless --map 9)
 expect_refusal(2 "unknown scene Nowhere" ${GAME} --headless --scene Nowhere)
+# Only an http:// or https:// address with a host names a leaderboard server.
+foreach(url ftp://boards.example.org boards.example.org:8080 http:// https://:8080 http://host:99999
+            http://user:secret@boards.example.org "http://host/a?b=1")
+  expect_refusal(2 "--leaderboard-url takes an http:// or https:// address with a host, not ${url}"
+                 ${GAME} --headless --leaderboard-url ${url})
+endforeach()
 
 # An ordinary --seconds still runs, headless and in a window on SDL's dummy driver when it
 # is asked for (a loop without vsync, paced).
