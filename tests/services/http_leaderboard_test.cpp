@@ -23,15 +23,17 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using test::FakeLeaderboardServer;
 
-// Short enough that a held request times out quickly, long enough for a loaded machine.
-constexpr HttpLeaderboard::Timeouts kQuick{2000ms, 300ms, 2000ms};
+// The game's own timeouts: a loopback answer comes well within them, also on a loaded machine.
+constexpr HttpLeaderboard::Timeouts kGame{};
+// A held request gives up quickly.
+constexpr HttpLeaderboard::Timeouts kQuick{3000ms, 300ms, 3000ms};
 // Longer than any test waits: what ends a request then is the provider, not a timeout.
 constexpr HttpLeaderboard::Timeouts kPatient{30000ms, 30000ms, 30000ms};
 
 class HttpLeaderboardTest : public test::Headless {
 protected:
     std::filesystem::path TokenFile() const { return dataDir() / HttpLeaderboard::kTokenFileName; }
-    std::unique_ptr<HttpLeaderboard> Provider(HttpLeaderboard::Timeouts t = kQuick) {
+    std::unique_ptr<HttpLeaderboard> Provider(HttpLeaderboard::Timeouts t = kGame) {
         return std::make_unique<HttpLeaderboard>(server.address(), TokenFile(), t);
     }
     // Runs the posted answers, as the main loop does, until `done` holds (at most 10 s).
@@ -135,7 +137,7 @@ TEST_F(HttpLeaderboardTest, NoServerAnswersFalseAndTheCallReturnsFirst) {
         FakeLeaderboardServer closed;
         gone = closed.address();
     }  // nothing listens on its port any more
-    HttpLeaderboard lb(gone, TokenFile(), kQuick);
+    HttpLeaderboard lb(gone, TokenFile(), kGame);
     std::optional<bool> answer;
     lb.ReportScore(7, "3", [&](bool ok) { answer = ok; });
     EXPECT_FALSE(answer.has_value());  // nothing runs inside the call
@@ -146,13 +148,16 @@ TEST_F(HttpLeaderboardTest, NoServerAnswersFalseAndTheCallReturnsFirst) {
 }
 
 TEST_F(HttpLeaderboardTest, AServerThatDoesNotAnswerInTimeAnswersFalseWhileItStillHolds) {
-    auto lb = Provider();
-    // Registered first, so that the held request is the score itself.
-    std::optional<bool> signedIn;
-    lb->Authenticate([&](bool ok) { signedIn = ok; });
-    ASSERT_TRUE(DispatchUntil(*lb, [&] { return signedIn.has_value(); }));
-    ASSERT_TRUE(*signedIn);
-
+    // Registered first (by a run with the game's timeouts), so that the held request is the
+    // score itself.
+    {
+        auto first = Provider();
+        std::optional<bool> signedIn;
+        first->Authenticate([&](bool ok) { signedIn = ok; });
+        ASSERT_TRUE(DispatchUntil(*first, [&] { return signedIn.has_value(); }));
+        ASSERT_TRUE(*signedIn);
+    }
+    auto lb = Provider(kQuick);
     server.Hold();
     std::optional<bool> answer;
     lb->ReportScore(7, "3", [&](bool ok) { answer = ok; });
@@ -251,7 +256,7 @@ TEST_F(HttpLeaderboardTest, OnlyBoardNumbersAreIdentifiers) {
 TEST_F(HttpLeaderboardTest, BoardsAndStandingsComeBackWithRanks) {
     // Two players: another device first, then this one.
     {
-        HttpLeaderboard other(server.address(), dataDir() / "other_token", kQuick);
+        HttpLeaderboard other(server.address(), dataDir() / "other_token", kGame);
         ASSERT_EQ(Report(other, 12, "3"), true);
         ASSERT_EQ(Report(other, 2, "20"), true);
     }
