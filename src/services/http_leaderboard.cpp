@@ -44,6 +44,15 @@ std::optional<LeaderboardService::Entry> EntryFrom(const json& j) {
     return LeaderboardService::Entry{*rank, player->get<std::string>(), *score};
 }
 
+// A refusal's error code ("unknown_token"), or "" when the answer has none. Cut short: it goes
+// into the log and comes from outside.
+std::string ErrorCode(const json& body) {
+    if (!body.is_object()) return {};
+    auto it = body.find("error");
+    if (it == body.end() || !it->is_string()) return {};
+    return it->get<std::string>().substr(0, 40);
+}
+
 const char* PeriodName(LeaderboardService::Period p) {
     return p == LeaderboardService::Period::Week ? "week" : "all";
 }
@@ -93,7 +102,7 @@ public:
         Reply reg;
         if (!HaveToken(reg)) return reg;
         Reply r = Send(method, path, body, &*token_);
-        if (r.status == 401 && r.body.is_object() && r.body.value("error", "") == "unknown_token") {
+        if (r.status == 401 && ErrorCode(r.body) == "unknown_token") {
             if (!Register(reg)) return reg;
             r = Send(method, path, body, &*token_);
         }
@@ -127,8 +136,7 @@ private:
         if (r.body.is_discarded()) r.body = json();
         if (r.status < 200 || r.status > 299) {
             r.failure = "status " + std::to_string(r.status);
-            if (r.body.is_object() && r.body.contains("error") && r.body["error"].is_string())
-                r.failure += " " + r.body["error"].get<std::string>();
+            if (const std::string code = ErrorCode(r.body); !code.empty()) r.failure += " " + code;
         } else if (!r.body.is_object()) {
             r.failure = "an answer that is not a JSON object";
         }

@@ -116,6 +116,7 @@ TEST_F(HttpLeaderboardTest, EveryKindOfFailureAnswersFalse) {
         {"implausible", 422, R"({"error":"implausible"})"},
         {"rate limited", 429, R"({"error":"rate_limited"})"},
         {"not found", 404, R"({"error":"not_found"})"},
+        {"refused without a usable code", 401, R"({"error": {"code": 5}})"},
     };
     auto lb = Provider();
     for (const auto& c : cases) {
