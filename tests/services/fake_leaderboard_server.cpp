@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 namespace grim::test {
 
@@ -15,17 +17,39 @@ void Reply(httplib::Response& res, int status, const json& body) {
     res.status = status;
     res.set_content(body.dump(), "application/json");
 }
+
+// An HTTPS server with a fresh key and a certificate for 127.0.0.1 signed by itself.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(cert, key);  // holds its own references
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return server;
+}
 }  // namespace
 
-FakeLeaderboardServer::FakeLeaderboardServer() {
+FakeLeaderboardServer::FakeLeaderboardServer(bool selfSignedTls)
+    : tls_(selfSignedTls),
+      server_(selfSignedTls ? SelfSignedServer() : std::make_unique<httplib::Server>()) {
     auto answer = [this](const httplib::Request& req, httplib::Response& res) { Answer(req, res); };
-    server_.Get(".*", answer);
-    server_.Post(".*", answer);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    server_->Get(".*", answer);
+    server_->Post(".*", answer);
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
     // Bounded: a server that never comes up fails the test instead of hanging it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -35,12 +59,12 @@ FakeLeaderboardServer::~FakeLeaderboardServer() {
         stopping_ = true;
     }
     changed_.notify_all();
-    server_.stop();
+    server_->stop();
     thread_.join();
 }
 
 WebAddress FakeLeaderboardServer::address() const {
-    return *WebAddress::Parse("http://127.0.0.1:" + std::to_string(port_));
+    return *WebAddress::Parse(std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_));
 }
 
 void FakeLeaderboardServer::SetOverride(Override o) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -29,7 +30,8 @@ public:
     // Answers a request itself when it returns true; otherwise the server does.
     using Override = std::function<bool(const httplib::Request&, httplib::Response&)>;
 
-    FakeLeaderboardServer();
+    // Plain HTTP; with `selfSignedTls`, HTTPS under a certificate nobody vouches for.
+    explicit FakeLeaderboardServer(bool selfSignedTls = false);
     ~FakeLeaderboardServer();
 
     int port() const { return port_; }
@@ -52,7 +54,8 @@ private:
     void Answer(const httplib::Request& req, httplib::Response& res);
     std::optional<std::string> Player(const httplib::Request& req, httplib::Response& res);
 
-    httplib::Server server_;
+    const bool tls_;
+    std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
 

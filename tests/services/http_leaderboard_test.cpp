@@ -148,6 +148,15 @@ TEST_F(HttpLeaderboardTest, NoServerAnswersFalseAndTheCallReturnsFirst) {
     EXPECT_TRUE(LogMentions("registration: no answer"));
 }
 
+TEST_F(HttpLeaderboardTest, AnHttpsServerWhoseCertificateNobodyVouchesForIsNotTalkedTo) {
+    FakeLeaderboardServer untrusted(true);
+    HttpLeaderboard lb(untrusted.address(), TokenFile(), kGame);
+    EXPECT_EQ(Report(lb, 7, "3"), false);
+    EXPECT_TRUE(untrusted.seen().empty());  // no request got past the handshake
+    EXPECT_FALSE(std::filesystem::exists(TokenFile()));
+    EXPECT_TRUE(LogMentions("registration: no answer"));
+}
+
 TEST_F(HttpLeaderboardTest, AServerThatDoesNotAnswerInTimeAnswersFalseWhileItStillHolds) {
     // Registered first (by a run with the game's timeouts), so that the held request is the
     // score itself.
