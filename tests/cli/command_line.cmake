@@ -44,6 +44,12 @@ execute_process(COMMAND ${GAME} --headless --seconds 0.5 --data-dir ${DIR}
 if(NOT rc EQUAL 0 OR NOT out MATCHES "game seconds 0.50")
   message(FATAL_ERROR "--seconds 0.5 failed (${rc}): ${out}${err}")
 endif()
+# A leaderboard server that is not there changes nothing about the run, which ends on time.
+execute_process(COMMAND ${GAME} --headless --seconds 0.5 --data-dir ${DIR} --leaderboard-url http://127.0.0.1:9
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "game seconds 0.50")
+  message(FATAL_ERROR "--leaderboard-url with no server there failed (${rc}): ${out}${err}")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
                         ${GAME} --seconds 0.5 --data-dir ${DIR}
                 RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
