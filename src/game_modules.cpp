@@ -15,6 +15,7 @@
 #include "player/player_templates.hpp"
 #include "race/race_scene.hpp"
 #include "services/ad_manager.hpp"
+#include "services/play_services.hpp"
 #include "zombies/zombie_templates.hpp"
 
 namespace grim {
@@ -26,6 +27,7 @@ void RegisterGameModules() {
     RegisterBattleScenes();
     // The video glue's object comes first among the battle scene's contributions.
     ADManager::Register();
+    PlayServices::Register();
     BattleScreen::Register();
     RegisterMenuScenes();
     RegisterRaceScenes();

@@ -32,6 +32,7 @@
 #include "services/ad_manager.hpp"
 #include "services/facebook_manager.hpp"
 #include "services/online_services.hpp"
+#include "services/play_services.hpp"
 #include "services/video_menu.hpp"
 
 namespace grim {
@@ -851,6 +852,8 @@ void BuildMenuScene(Scene& s) {
     ADManager::AddToScene(s);
     // The social share lives with the menu; it offers the share only with a configured network.
     FacebookManager::AddToScene(s);
+    // The leaderboard glue lives from its first scene on; the Online button needs it.
+    PlayServices::AddToScene(s);
     s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
                                                                               1};
 
