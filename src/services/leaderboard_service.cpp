@@ -12,17 +12,24 @@ std::unique_ptr<LeaderboardService>& Slot() {
     static std::unique_ptr<LeaderboardService> s;
     return s;
 }
+uint64_t generation = 0;
 }  // namespace
 
 LeaderboardService& LeaderboardService::Shared() {
     auto& s = Slot();
-    if (!s) s = std::make_unique<LocalLeaderboard>();
+    if (!s) {
+        s = std::make_unique<LocalLeaderboard>();
+        ++generation;
+    }
     return *s;
 }
 
 void LeaderboardService::SetShared(std::unique_ptr<LeaderboardService> service) {
     Slot() = std::move(service);
+    ++generation;
 }
+
+uint64_t LeaderboardService::SharedGeneration() { return generation; }
 
 LeaderboardService* LeaderboardService::SharedIfAny() { return Slot().get(); }
 

@@ -67,6 +67,9 @@ public:
     static void SetShared(std::unique_ptr<LeaderboardService> service);
     // The shared service if one exists, without making the default one.
     static LeaderboardService* SharedIfAny();
+    // Counts the shared services installed so far: a user of the shared service tells a
+    // new one from the one it set up, even at the same address.
+    static uint64_t SharedGeneration();
 
 protected:
     // Safe from any thread.

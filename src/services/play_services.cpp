@@ -17,6 +17,10 @@ GlobalInstance<PlayServices> PlayServices::instance;
 LeaderboardService* PlayServices::platform = nullptr;
 
 namespace {
+uint64_t platformGeneration = 0;  // the shared service `platform` was set up from
+}  // namespace
+
+namespace {
 struct Screens {
     std::weak_ptr<const void> owner;
     PlayServices::Presenter present;
@@ -70,11 +74,12 @@ void PlayServices::Awake() {
 LeaderboardService& PlayServices::Platform() {
     // A service installed in place of the first one (tests, a server configured late) is
     // set up as the first was.
-    if (!platform || platform != LeaderboardService::SharedIfAny()) {
+    if (!platform || platformGeneration != LeaderboardService::SharedGeneration()) {
         LeaderboardService& s = LeaderboardService::Shared();
         s.Initialize();
         s.SetDebugLogging(true);
         platform = &s;
+        platformGeneration = LeaderboardService::SharedGeneration();
     }
     return *platform;
 }
@@ -85,8 +90,8 @@ void PlayServices::Start() {
 
 // Every frame in real time, so answers also arrive while the game speed is 0 (pause).
 void PlayServices::Update() {
-    if (LeaderboardService* s = LeaderboardService::SharedIfAny(); s && s == platform)
-        s->DispatchAnswers();
+    if (platform && platformGeneration == LeaderboardService::SharedGeneration())
+        platform->DispatchAnswers();
 }
 
 int64_t PlayServices::ScoreOf(const GameData& d, int x) {
