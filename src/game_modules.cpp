@@ -6,6 +6,7 @@
 #include "defences/defence_templates.hpp"
 #include "menu/chest_scene.hpp"
 #include "menu/gift_screen.hpp"
+#include "menu/leaderboard_screen.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/player_screen.hpp"
 #include "menu/store_screen.hpp"
@@ -42,6 +43,7 @@ void RegisterGameModules() {
     TowerScreen::Register();
     StoreScreen::Register();
     GiftScreen::Register();
+    LeaderboardScreen::Register();
 }
 
 }  // namespace grim

@@ -395,11 +395,8 @@ struct Builder {
             *panels[static_cast<size_t>(mode)] = p;
         }
         if (online) {
+            // The leaderboard screens fill it with their buttons.
             GameObject* p = ui.Object("Online", canvas, {0.5f, 0.5f}, {250, -55}, {780, 380});
-            ui.Button("All", p, {0.5f, 0.5f}, {0, 0}, {320, 110}, "UI/Buttons/03_yellow",
-                      [] { OnlineServices::OpenLeaderboard(0); });
-            ui.Image("Icon", p->Find("All"), {0.5f, 0.5f}, {0, 0}, {80, 80},
-                     "UI/Controls/16_leaderboard");
             p->SetActive(false);
             m.onlineP = p;
         }
