@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "game_modules.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
@@ -17,24 +16,24 @@
 #include "services/local_leaderboard.hpp"
 #include "services/online_services.hpp"
 #include "services/play_services.hpp"
-#include "support/headless.hpp"
+#include "menu/menu_fixture.hpp"
 
 namespace grim::test {
 namespace {
 
 using Period = LeaderboardService::Period;
 
-class LocalBoards : public Headless {
+class LocalBoards : public MenuTest {
 protected:
     void SetUp() override {
-        Headless::SetUp();
+        MenuTest::SetUp();
+        OnlineServices::DetachAll();  // the real glue only
         boards = std::make_unique<LocalLeaderboard>();
     }
     void TearDown() override {
         boards.reset();
         LeaderboardService::SetShared(nullptr);
-        OnlineServices::DetachAll();
-        Headless::TearDown();
+        MenuTest::TearDown();
     }
     // A submission, answered as the main loop would.
     bool Report(int board, int64_t score, LeaderboardService* s = nullptr) {
@@ -181,7 +180,6 @@ TEST_F(LocalBoards, AFileThatCannotBeUsedFailsSubmissionsAndSparesTheSave) {
          },
          [&] { std::filesystem::remove(file); }},
     };
-    RegisterGameModules();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
@@ -189,15 +187,12 @@ TEST_F(LocalBoards, AFileThatCannotBeUsedFailsSubmissionsAndSparesTheSave) {
         file = dataDir() / LocalLeaderboard::kFileName;
         c.spoil();
         LeaderboardService::SetShared(std::make_unique<LocalLeaderboard>());
-        DataController::AddToScene(scene());
-        Frames(1);
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        d.level = 3;
-        d.coins = 321;
-        d.waveBest[3] = 8;
-        d.typeLdb = 4;
-        d.SaveData();
+        DataController& d = Record([](DataController& r) {
+            r.level = 3;
+            r.coins = 321;
+            r.waveBest[3] = 8;
+            r.typeLdb = 4;
+        });
         Log::Clear();
         engine().LoadSceneNow("Menu");
         Seconds(1);

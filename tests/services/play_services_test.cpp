@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "game_modules.hpp"
 #include "menu/menu_controller.hpp"
 #include "platform/system/log.hpp"
 #include "progress/data_controller.hpp"
@@ -13,39 +12,27 @@
 #include "services/leaderboard_ids.hpp"
 #include "services/online_services.hpp"
 #include "services/play_services.hpp"
-#include "support/headless.hpp"
+#include "menu/menu_fixture.hpp"
 
 namespace grim::test {
 namespace {
 
 using Report = FakeLeaderboard::Report;
 
-class PlayServicesTest : public Headless {
+class PlayServicesTest : public MenuTest {
 protected:
     void SetUp() override {
-        Headless::SetUp();
-        RegisterGameModules();
+        MenuTest::SetUp();
+        // The real glue only: the menu's stand-ins go.
         OnlineServices::DetachAll();
         auto f = std::make_unique<FakeLeaderboard>();
         fake = f.get();
         LeaderboardService::SetShared(std::move(f));
     }
     void TearDown() override {
-        OnlineServices::DetachAll();
         PlayServices::SetPresenter({}, {});
         LeaderboardService::SetShared(nullptr);
-        Headless::TearDown();
-    }
-    DataController& Record(const std::function<void(DataController&)>& edit = {}) {
-        if (!DataController::instance) {
-            DataController::AddToScene(scene());
-            Frames(1);
-        }
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        if (edit) edit(d);
-        d.SaveData();
-        return d;
+        MenuTest::TearDown();
     }
     // A visit to the menu on the record as edited, long enough for its delayed submission.
     void VisitMenu(const std::function<void(DataController&)>& edit = {}) {
@@ -56,9 +43,6 @@ protected:
         engine().LoadSceneNow("Menu");
         Seconds(1.0);
     }
-    GameData Saved() { return *SaveSystem::LoadData(); }
-    DataController& data() { return *DataController::instance; }
-
     FakeLeaderboard* fake = nullptr;
 };
 
