@@ -273,12 +273,22 @@ void HttpLeaderboard::Work() {
     connection_ = nullptr;
 }
 
+void HttpLeaderboard::Answer(bool ok, std::string logLine, std::string debugLine,
+                             std::function<void()> answer) {
+    // The log is the main loop's: the lines go with the answer. A failure is always told; a
+    // success only with the service's debug logging on.
+    Post([this, ok, logLine = std::move(logLine), debugLine = std::move(debugLine),
+          answer = std::move(answer)]() mutable {
+        if (!logLine.empty()) Log::Write(logLine);
+        if (ok) Debug(debugLine);
+        answer();
+    });
+}
+
 void HttpLeaderboard::Authenticate(Done done) {
     Enqueue([this, done = std::move(done)](Connection& c) mutable {
         const Connection::Reply r = c.AsPlayer("GET", "/v1/me?period=all");
-        std::string line = c.LogLine("sign-in", r);
-        Post([done = std::move(done), ok = r.ok(), line = std::move(line)] {
-            if (!line.empty()) Log::Write(line);
+        Answer(r.ok(), c.LogLine("sign-in", r), "signed in to " + server_.Text(), [done = std::move(done), ok = r.ok()] {
             if (done) done(ok);
         });
     });
@@ -287,10 +297,10 @@ void HttpLeaderboard::Authenticate(Done done) {
 void HttpLeaderboard::ReportScore(int64_t score, const std::string& boardId, Done done) {
     const std::optional<int> board = BoardNumber(boardId);
     if (!board) {
-        Post([done = std::move(done), boardId] {
-            Log::Write("Leaderboard identifier \"" + boardId + "\" is not a board number from 1 to 24");
-            if (done) done(false);
-        });
+        Answer(false, "Leaderboard identifier \"" + boardId + "\" is not a board number from 1 to 24", {},
+               [done = std::move(done)] {
+                   if (done) done(false);
+               });
         return;
     }
     Enqueue([this, done = std::move(done), score, board = *board](Connection& c) mutable {
@@ -298,20 +308,21 @@ void HttpLeaderboard::ReportScore(int64_t score, const std::string& boardId, Don
             c.AsPlayer("POST", "/v1/scores", json{{"board", board}, {"score", score}}.dump());
         if (r.ok() && (Int(r.body, "board") != board || !Int(r.body, "best")))
             r.failure = "an answer for another board or without the best";
-        std::string line = c.LogLine("a score for board " + std::to_string(board), r);
-        Post([done = std::move(done), ok = r.ok(), line = std::move(line)] {
-            if (!line.empty()) Log::Write(line);
-            if (done) done(ok);
-        });
+        Answer(r.ok(), c.LogLine("a score for board " + std::to_string(board), r),
+               "score " + std::to_string(score) + " on board " + std::to_string(board) + " kept",
+               [done = std::move(done), ok = r.ok()] {
+                   if (done) done(ok);
+               });
     });
 }
 
 void HttpLeaderboard::LoadBoard(const std::string& boardId, Period period, int limit, BoardDone done) {
     const std::optional<int> board = BoardNumber(boardId);
     if (!board) {
-        Post([done = std::move(done)] {
-            if (done) done(std::nullopt);
-        });
+        Answer(false, "Leaderboard identifier \"" + boardId + "\" is not a board number from 1 to 24", {},
+               [done = std::move(done)] {
+                   if (done) done(std::nullopt);
+               });
         return;
     }
     limit = std::clamp(limit, 1, 100);
@@ -341,11 +352,10 @@ void HttpLeaderboard::LoadBoard(const std::string& boardId, Period period, int l
                 }
             }
         }
-        std::string line = c.LogLine("board " + std::to_string(board), r);
-        Post([done = std::move(done), out = std::move(out), line = std::move(line)]() mutable {
-            if (!line.empty()) Log::Write(line);
-            if (done) done(std::move(out));
-        });
+        Answer(r.ok(), c.LogLine("board " + std::to_string(board), r), "board " + std::to_string(board) + " read",
+               [done = std::move(done), out = std::move(out)]() mutable {
+                   if (done) done(std::move(out));
+               });
     });
 }
 
@@ -371,11 +381,10 @@ void HttpLeaderboard::LoadStandings(Period period, StandingsDone done) {
             else
                 r.failure = "standings without their boards";
         }
-        std::string line = c.LogLine("the player's standings", r);
-        Post([done = std::move(done), out = std::move(out), line = std::move(line)]() mutable {
-            if (!line.empty()) Log::Write(line);
-            if (done) done(std::move(out));
-        });
+        Answer(r.ok(), c.LogLine("the player's standings", r), "standings read",
+               [done = std::move(done), out = std::move(out)]() mutable {
+                   if (done) done(std::move(out));
+               });
     });
 }
 

@@ -66,6 +66,9 @@ private:
     class Connection;  // the worker's HTTP client and the player's token
 
     void Enqueue(std::function<void(Connection&)> job);
+    // Posts `answer` for the main loop with its log line (empty: none) and, when `ok`, its
+    // debug line.
+    void Answer(bool ok, std::string logLine, std::string debugLine, std::function<void()> answer);
     void Work();
 
     const WebAddress server_;

@@ -85,17 +85,33 @@ std::optional<WebAddress> WebAddress::Parse(std::string_view text) {
     return a;
 }
 
+namespace {
+// "scheme://host", an IPv6 host in brackets.
+std::string SchemeAndHost(const WebAddress& a) {
+    std::string out = a.https ? "https://" : "http://";
+    const bool v6 = a.host.find(':') != std::string::npos;
+    if (v6) out += '[';
+    out += a.host;
+    if (v6) out += ']';
+    return out;
+}
+}  // namespace
+
 std::string WebAddress::Origin() const {
-    const bool v6 = host.find(':') != std::string::npos;
-    return std::string(https ? "https://" : "http://") + (v6 ? "[" + host + "]" : host) + ":" +
-           std::to_string(port);
+    std::string out = SchemeAndHost(*this);
+    out += ':';
+    out += std::to_string(port);
+    return out;
 }
 
 std::string WebAddress::Text() const {
-    const bool v6 = host.find(':') != std::string::npos;
-    std::string out = std::string(https ? "https://" : "http://") + (v6 ? "[" + host + "]" : host);
-    if (port != (https ? 443 : 80)) out += ":" + std::to_string(port);
-    return out + basePath;
+    std::string out = SchemeAndHost(*this);
+    if (port != (https ? 443 : 80)) {
+        out += ':';
+        out += std::to_string(port);
+    }
+    out += basePath;
+    return out;
 }
 
 }  // namespace grim
