@@ -45,11 +45,23 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "game seconds 0.50")
   message(FATAL_ERROR "--seconds 0.5 failed (${rc}): ${out}${err}")
 endif()
 # A leaderboard server that is not there changes nothing about the run, which ends on time.
-execute_process(COMMAND ${GAME} --headless --seconds 0.5 --data-dir ${DIR} --leaderboard-url http://127.0.0.1:9
-                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "game seconds 0.50")
-  message(FATAL_ERROR "--leaderboard-url with no server there failed (${rc}): ${out}${err}")
-endif()
+# The flag wins over the settings file's server; a bot ignores the setting, never the flag.
+file(WRITE ${DIR}/settings.json "{\"leaderboardUrl\": \"http://127.0.0.1:7/from-settings\"}")
+function(expect_leaderboard_server expected)
+  execute_process(COMMAND ${GAME} --headless --seconds 0.5 --data-dir ${DIR} --log ${DIR}/run.log ${ARGN}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+  file(READ ${DIR}/run.log log)
+  string(REGEX MATCH "Leaderboard server: [^\n]*" line "${log}")
+  if(NOT rc EQUAL 0 OR NOT "${line}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${ARGN}: exit ${rc}, '${line}' instead of '${expected}':\n${out}${err}")
+  endif()
+endfunction()
+expect_leaderboard_server("Leaderboard server: http://127.0.0.1:7/from-settings")
+expect_leaderboard_server("Leaderboard server: http://127.0.0.1:9" --leaderboard-url http://127.0.0.1:9)
+expect_leaderboard_server("" --autoplay --waves 1)
+expect_leaderboard_server("Leaderboard server: http://127.0.0.1:9" --autoplay --waves 1
+                          --leaderboard-url http://127.0.0.1:9)
+file(REMOVE ${DIR}/settings.json)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
                         ${GAME} --seconds 0.5 --data-dir ${DIR}
                 RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
