@@ -44,10 +44,11 @@ StoreFactory::Opened StoreFactory::Open(const std::string& address) {
 }
 
 std::string StoreFactory::Describe(const std::string& address) {
-    if (!IsPostgres(address)) return address;
+    const size_t scheme = address.find("://");
+    if (scheme == std::string::npos) return address;
     std::string out = address;
     // postgresql://user:secret@host/db -> postgresql://user:***@host/db
-    const size_t start = out.find("://") + 3;
+    const size_t start = scheme + 3;
     const size_t at = out.find('@', start);
     const size_t slash = out.find('/', start);
     if (at != std::string::npos && (slash == std::string::npos || at < slash)) {

@@ -19,7 +19,8 @@ struct StoreFactory {
 
     // Builds the store; it opens its database on first use (the server's Migrate comes first).
     static Opened Open(const std::string& address);
-    // The address fit for a log line: a password in it is replaced by "***".
+    // The address fit for a log line: a password in a URL (user:password@, password=) is
+    // replaced by "***".
     static std::string Describe(const std::string& address);
     static bool IsPostgres(const std::string& address);
 };

@@ -34,9 +34,11 @@ private:
 
 std::unique_ptr<ScoreStore> TestDatabase::Open() const { return StoreFactory::Open(Address()).store; }
 
+std::unique_ptr<TestDatabase> NewSqliteDatabase() { return std::make_unique<SqliteTestDatabase>(); }
+
 std::vector<TestStoreKind> TestStoreKinds() {
     return {
-        {"Sqlite", [] { return std::unique_ptr<TestDatabase>(std::make_unique<SqliteTestDatabase>()); }},
+        {"Sqlite", NewSqliteDatabase},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct TestStoreKind {
     // A fresh database; null when this kind cannot run here (its tests are then skipped).
     std::function<std::unique_ptr<TestDatabase>()> make;
 };
+
+// A fresh SQLite database ("sqlite:" and the file's path), for the SQLite store's own tests.
+std::unique_ptr<TestDatabase> NewSqliteDatabase();
+
+// How gtest shows a kind in a failure: by its name.
+inline void PrintTo(const TestStoreKind& kind, std::ostream* out) { *out << kind.name; }
 
 // Every kind of store: the store suites and the HTTP suites run once per entry.
 std::vector<TestStoreKind> TestStoreKinds();
