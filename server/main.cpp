@@ -13,7 +13,7 @@ using namespace grim::lb;
 int main(int argc, char** argv) {
     const ServerOptions::Parsed parsed = ServerOptions::Parse(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "grimstake-leaderboard: %s\n%s", parsed.error.c_str(), ServerOptions::Usage().c_str());
+        std::fprintf(stderr, "grimstake-leaderboard: %s (see --help)\n", parsed.error.c_str());
         return 2;
     }
     const ServerOptions& o = parsed.options;
