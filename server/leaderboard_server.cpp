@@ -1,6 +1,7 @@
 #include "leaderboard_server.hpp"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -112,8 +113,12 @@ LeaderboardServer::LeaderboardServer(ScoreStore& store, ServerConfig config)
 LeaderboardServer::~LeaderboardServer() { Stop(); }
 
 int LeaderboardServer::Bind(const std::string& address, int port) {
-    if (port == 0) return http_->bind_to_any_port(address);
-    return http_->bind_to_port(address, port) ? port : -1;
+    const int bound = port == 0 ? http_->bind_to_any_port(address) : (http_->bind_to_port(address, port) ? port : -1);
+    // The HTTP layer listens with a backlog of 5: a burst of clients connecting at once
+    // would overflow it, and each dropped connection waits a second before it tries again.
+    // Listening again on the same socket only makes the queue longer.
+    if (bound > 0 && listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
+    return bound;
 }
 
 bool LeaderboardServer::Run() { return http_->listen_after_bind(); }
@@ -163,6 +168,21 @@ void LeaderboardServer::Route() {
     const int threads = std::max(1, config_.threads);
     s.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     s.set_payload_max_length(config_.maxBody);
+    // An answer's head and body leave in separate writes; without this the body waits for
+    // the client's delayed acknowledgement (tens of milliseconds a request).
+    s.set_tcp_nodelay(true);
+    // A client that keeps its connection need not open a new one every five requests.
+    s.set_keep_alive_max_count(1000);
+    // An idle kept connection holds a worker thread: not for long.
+    s.set_keep_alive_timeout(2);
+    // The listening socket, remembered for Bind. Only SO_REUSEADDR, as the HTTP layer's
+    // default has it, but not SO_REUSEPORT: a second server on a busy port must fail to
+    // start rather than quietly take half of the first one's connections.
+    s.set_socket_options([this](int socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = socket;
+    });
 
     // Every request counts against its address before anything else is read.
     s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {

@@ -20,7 +20,7 @@ namespace grim::lb {
 // How the server runs. The rate defaults are far above what a player's game sends (a few
 // requests each time the menu or a board opens), and far below a flood.
 struct ServerConfig {
-    int threads = 32;        // worker threads; each serves one connection at a time
+    int threads = 64;        // worker threads; each serves one connection at a time
     size_t maxBody = 1024;   // bytes; a larger body is refused with 413
     RateLimiter::Settings perAddress{20, 200};       // every request from one address
     RateLimiter::Settings perToken{5, 60};           // every request made with one token
@@ -63,12 +63,15 @@ private:
     std::unique_ptr<Caller> Authenticate(const httplib::Request& req, httplib::Response& res);
     bool Limit(RateLimiter& limiter, const std::string& key, httplib::Response& res);
 
+    static constexpr int kListenBacklog = 1024;
+
     ScoreStore& store_;
     ServerConfig config_;
     RateLimiter perAddress_;
     RateLimiter perToken_;
     RateLimiter registrations_;
     std::unique_ptr<httplib::Server> http_;
+    int listenSocket_ = -1;
 };
 
 }  // namespace grim::lb

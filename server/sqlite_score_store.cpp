@@ -313,6 +313,7 @@ bool SqliteScoreStore::Migrate() {
     Lease lease(*this);
     if (!lease) return false;
     Connection& c = *lease;
+    std::lock_guard writing(writing_);
     Transaction tx(c, true);
     if (!tx.ok() || !c.Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) return false;
     int64_t version = 0;
@@ -345,6 +346,7 @@ std::optional<Player> SqliteScoreStore::AddPlayer(const std::string& tokenDigest
     Lease lease(*this);
     if (!lease) return std::nullopt;
     Connection& c = *lease;
+    std::lock_guard writing(writing_);
     Query q(c, "INSERT INTO players (token_digest, name, created) VALUES (?1, ?2, unixepoch())", tokenDigest,
             name);
     if (!q.Run()) return std::nullopt;
@@ -364,6 +366,7 @@ std::optional<Submitted> SqliteScoreStore::Submit(int64_t player, int board, int
     Lease lease(*this);
     if (!lease) return std::nullopt;
     Connection& c = *lease;
+    std::lock_guard writing(writing_);
     Transaction tx(c, true);
     if (!tx.ok()) return std::nullopt;
     int64_t tick = 0;

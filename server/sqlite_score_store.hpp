@@ -45,6 +45,9 @@ private:
 
     std::string path_;
     int maxConnections_;
+    // This process's writers queue here rather than in SQLite's busy handler, which sleeps
+    // and polls; the busy timeout still covers writers in other processes.
+    std::mutex writing_;
     std::mutex mutex_;
     std::condition_variable returned_;
     std::vector<std::unique_ptr<Connection>> idle_;

@@ -36,6 +36,7 @@ httplib::Client TestServer::Client() const {
     httplib::Client c("127.0.0.1", port_);
     c.set_connection_timeout(5);
     c.set_read_timeout(10);
+    c.set_tcp_nodelay(true);
     return c;
 }
 
