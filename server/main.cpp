@@ -2,6 +2,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
@@ -46,18 +48,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grimstake-leaderboard: cannot listen on %s port %d\n", o.listen.c_str(), o.port);
         return 1;
     }
+    std::atomic<bool> served{false};
     std::thread waiter([&] {
         int signal = 0;
         sigwait(&stopping, &signal);
-        server.Stop();
+        // A signal that comes while the server is still starting would find nothing to stop
+        // yet: ask again until it has stopped.
+        while (!served) {
+            server.Stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     std::printf("grimstake-leaderboard: listening on http://%s:%d, store %s, %d threads\n", o.listen.c_str(), port,
                 where.c_str(), o.config.threads);
     std::fflush(stdout);
-    const bool served = server.Run();
+    const bool ok = server.Run();
+    served = true;
     // Run also ends when serving fails; the waiter then gets its signal from here.
     pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
     std::printf("grimstake-leaderboard: stopped\n");
-    return served ? 0 : 1;
+    return ok ? 0 : 1;
 }
