@@ -3,7 +3,6 @@
 
 #include <map>
 #include <random>
-#include <regex>
 
 #include "device_tokens.hpp"
 #include "store_factories.hpp"
@@ -13,6 +12,18 @@ namespace grim::lb::test {
 namespace {
 
 using nlohmann::json;
+
+// Whether `text` is `prefix` and then `count` of the `digits`.
+bool HexAfter(const std::string& text, const std::string& prefix, size_t count, const std::string& digits) {
+    return text.size() == prefix.size() + count && text.compare(0, prefix.size(), prefix) == 0 &&
+           text.find_first_not_of(digits, prefix.size()) == std::string::npos;
+}
+
+// A Retry-After for a bucket that refills one request every 100 s, less the few seconds a
+// slow machine may take to run the test.
+bool AboutAHundredSeconds(const std::string& header) {
+    return header == "100" || header == "99" || header == "98" || header == "97";
+}
 
 class LeaderboardServerTest : public ::testing::TestWithParam<TestStoreKind> {
 protected:
@@ -46,9 +57,9 @@ TEST_P(LeaderboardServerTest, ARegisteredDeviceGetsARandomTokenAndAMadeUpName) {
     const Answer noLength = TestServer::Read(server.Client().Post("/v1/devices"));
     for (const Answer* a : {&first, &second, &noLength}) {
         ASSERT_EQ(a->status, 201);
-        EXPECT_TRUE(std::regex_match(a->body["token"].get<std::string>(), std::regex("[0-9a-f]{64}")));
-        EXPECT_TRUE(std::regex_match(a->body["player"].get<std::string>(), std::regex("Survivor [0-9A-F]{6}")))
-            << "the name is the server's, whatever the device sends";
+        EXPECT_TRUE(HexAfter(a->body["token"].get<std::string>(), "", 64, "0123456789abcdef")) << a->body;
+        EXPECT_TRUE(HexAfter(a->body["player"].get<std::string>(), "Survivor ", 6, "0123456789ABCDEF"))
+            << "the name is the server's, whatever the device sends: " << a->body;
     }
     EXPECT_NE(first.body["token"], second.body["token"]);
 
@@ -342,7 +353,8 @@ TEST_P(LeaderboardServerTest, FloodsAreCutOffAndTheirRequestsStoreNothing) {
         const Answer flood = server.Submit(token, 6, 99);
         EXPECT_EQ(flood.status, 429) << l.what;
         EXPECT_EQ(flood.body, (json{{"error", "rate_limited"}})) << l.what;
-        EXPECT_EQ(flood.retryAfter, "100") << l.what;
+        // A hundred seconds for the next request, less what has refilled while the test ran.
+        EXPECT_TRUE(AboutAHundredSeconds(flood.retryAfter)) << l.what << ": Retry-After " << flood.retryAfter;
         const auto top = store->Top(6, Period::AllTime, WeekClock::MondayOf(kWednesdayNoon), 10);
         ASSERT_TRUE(top && top->entries.size() == 1);
         EXPECT_EQ(top->entries[0].score, 10 + allowed - 1) << l.what << ": the refused 99 is not kept";
@@ -351,13 +363,13 @@ TEST_P(LeaderboardServerTest, FloodsAreCutOffAndTheirRequestsStoreNothing) {
 
 TEST_P(LeaderboardServerTest, OneAddressCannotRegisterWithoutEnd) {
     ServerConfig config = TestServer::QuietConfig();
-    config.registrations = {0.5, 2};
+    config.registrations = {0.01, 2};
     TestServer server(*store_, config);
     EXPECT_EQ(server.Post("/v1/devices", "").status, 201);
     EXPECT_EQ(server.Post("/v1/devices", "").status, 201);
     const Answer third = server.Post("/v1/devices", "");
     EXPECT_EQ(third.status, 429);
-    EXPECT_EQ(third.retryAfter, "2");
+    EXPECT_TRUE(AboutAHundredSeconds(third.retryAfter)) << "Retry-After " << third.retryAfter;
     EXPECT_EQ(server.Get("/v1/health").status, 200) << "other requests go on";
 }
 
