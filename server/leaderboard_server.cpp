@@ -15,10 +15,6 @@ namespace grim::lb {
 
 using nlohmann::json;
 
-struct LeaderboardServer::Caller {
-    Player player;
-};
-
 namespace {
 
 void Reply(httplib::Response& res, int status, const json& body) {
@@ -135,32 +131,31 @@ bool LeaderboardServer::Limit(RateLimiter& limiter, const std::string& key, http
     return false;
 }
 
-std::unique_ptr<LeaderboardServer::Caller> LeaderboardServer::Authenticate(const httplib::Request& req,
-                                                                           httplib::Response& res) {
+std::optional<Player> LeaderboardServer::Authenticate(const httplib::Request& req, httplib::Response& res) {
     const std::string header = req.get_header_value("Authorization");
     static const std::string kBearer = "Bearer ";
     if (header.compare(0, kBearer.size(), kBearer) != 0 || header.size() == kBearer.size()) {
         Refuse(res, 401, "no_token");
-        return nullptr;
+        return std::nullopt;
     }
     const std::string token = header.substr(kBearer.size());
     if (!DeviceTokens::LooksLikeToken(token)) {
         Refuse(res, 401, "unknown_token");
-        return nullptr;
+        return std::nullopt;
     }
     const std::string digest = DeviceTokens::Digest(token);
     // The limit comes before the lookup, so a flood with one token never reaches the store.
-    if (!Limit(perToken_, digest, res)) return nullptr;
+    if (!Limit(perToken_, digest, res)) return std::nullopt;
     const auto found = store_.FindPlayer(digest);
     if (!found) {
         Unavailable(res);
-        return nullptr;
+        return std::nullopt;
     }
     if (!*found) {
         Refuse(res, 401, "unknown_token");
-        return nullptr;
+        return std::nullopt;
     }
-    return std::make_unique<Caller>(Caller{**found});
+    return **found;
 }
 
 void LeaderboardServer::Route() {
@@ -247,7 +242,7 @@ void LeaderboardServer::SubmitScore(const httplib::Request& req, httplib::Respon
     if (boardTooBig || *board < 1 || *board > Boards::kCount) return Refuse(res, 400, "bad_board");
     const int b = static_cast<int>(*board);
     if (scoreTooBig || !config_.limits.Plausible(b, *score)) return Refuse(res, 422, "implausible");
-    const auto kept = store_.Submit(caller->player.id, b, *score, config_.clock.CurrentWeek());
+    const auto kept = store_.Submit(caller->id, b, *score, config_.clock.CurrentWeek());
     if (!kept) return Unavailable(res);
     Reply(res, 200, json{{"board", b}, {"best", kept->best}, {"week_best", kept->weekBest}, {"improved", kept->improved}});
 }
@@ -271,7 +266,7 @@ void LeaderboardServer::Around(const httplib::Request& req, httplib::Response& r
     const auto q = ReadQuery(req, "radius", 0, 25, 5);
     if (!q) return Refuse(res, 400, "bad_query");
     const int64_t week = config_.clock.CurrentWeek();
-    const auto page = store_.Around(caller->player.id, *board, q->period, week, q->count);
+    const auto page = store_.Around(caller->id, *board, q->period, week, q->count);
     if (!page) return Unavailable(res);
     json out = PageJson(*board, *q, week, *page);
     out["me"] = page->me ? EntryJson(*page->me) : json(nullptr);
@@ -284,7 +279,7 @@ void LeaderboardServer::Me(const httplib::Request& req, httplib::Response& res) 
     const auto q = ReadQuery(req);
     if (!q) return Refuse(res, 400, "bad_query");
     const int64_t week = config_.clock.CurrentWeek();
-    const auto mine = store_.Mine(caller->player.id, q->period, week);
+    const auto mine = store_.Mine(caller->id, q->period, week);
     if (!mine) return Unavailable(res);
     json boards = json::array();
     for (const MyBoard& b : *mine) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "rate_limiter.hpp"
@@ -49,8 +50,6 @@ public:
     bool IsRunning() const;
 
 private:
-    struct Caller;
-
     void Route();
     void Register(const httplib::Request& req, httplib::Response& res);
     void SubmitScore(const httplib::Request& req, httplib::Response& res);
@@ -60,7 +59,7 @@ private:
 
     // The player behind the request's bearer token, after the per-token limit; on a refusal
     // the response is already written and the result is empty.
-    std::unique_ptr<Caller> Authenticate(const httplib::Request& req, httplib::Response& res);
+    std::optional<Player> Authenticate(const httplib::Request& req, httplib::Response& res);
     bool Limit(RateLimiter& limiter, const std::string& key, httplib::Response& res);
 
     static constexpr int kListenBacklog = 1024;
