@@ -206,8 +206,29 @@ void LeaderboardServer::Route() {
         Refuse(res, 500, "internal");
     });
 
-    s.Post("/v1/devices", [this](const auto& req, auto& res) { Register(req, res); });
-    s.Post("/v1/scores", [this](const auto& req, auto& res) { SubmitScore(req, res); });
+    // The bodies are read here, not by the HTTP layer: it checks a declared length against
+    // the limit, but would read a chunked body to its end, whatever its size.
+    const auto bounded = [this](void (LeaderboardServer::*handler)(const httplib::Request&, httplib::Response&)) {
+        return httplib::Server::HandlerWithContentReader(
+            [this, handler](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+                std::string body;
+                const bool whole = read([&](const char* data, size_t length) {
+                    body.append(data, length);
+                    return body.size() <= config_.maxBody;
+                });
+                // A declared length over the limit is refused unread (the HTTP layer says 413).
+                if (body.size() > config_.maxBody || res.status == 413) {
+                    res.set_header("Connection", "close");  // the rest of the body is never read
+                    return Refuse(res, 413, "too_large");
+                }
+                if (!whole) return Refuse(res, 400, "malformed");
+                httplib::Request withBody = req;
+                withBody.body = std::move(body);
+                (this->*handler)(withBody, res);
+            });
+    };
+    s.Post("/v1/devices", bounded(&LeaderboardServer::Register));
+    s.Post("/v1/scores", bounded(&LeaderboardServer::SubmitScore));
     s.Get(R"(/v1/boards/([^/]+)/top)", [this](const auto& req, auto& res) { Top(req, res); });
     s.Get(R"(/v1/boards/([^/]+)/around)", [this](const auto& req, auto& res) { Around(req, res); });
     s.Get("/v1/me", [this](const auto& req, auto& res) { Me(req, res); });

@@ -160,6 +160,28 @@ TEST_P(LeaderboardServerTest, EveryRefusalStoresNothing) {
         EXPECT_EQ(a.status, c.status) << c.what;
         EXPECT_EQ(a.body, (json{{"error", c.error}})) << c.what;
     }
+    // A body that does not say its length (sent in chunks) is held to the same limit.
+    const struct {
+        size_t pad;
+        int status;
+        json body;
+    } chunked[] = {{4096, 413, {{"error", "too_large"}}}, {0, 401, {{"error", "unknown_token"}}}};
+    for (const auto& c : chunked) {
+        const std::string body = R"({"board": 3, "score": 5, "pad": ")" + std::string(c.pad, 'x') + "\"}";
+        const httplib::ContentProviderWithoutLength chunks = [&](size_t, httplib::DataSink& sink) {
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        };
+        const auto auth = TestServer::Bearer(c.status == 413 ? token : stranger);
+        const Answer a = TestServer::Read(server.Client().Post("/v1/scores", auth, chunks, "application/json"));
+        EXPECT_EQ(a.status, c.status) << c.pad;
+        EXPECT_EQ(a.body, c.body) << c.pad;
+        if (c.status == 413) {
+            const Answer device = TestServer::Read(server.Client().Post("/v1/devices", {}, chunks, "application/json"));
+            EXPECT_EQ(device.status, 413) << "a registration's body has the same limit";
+        }
+    }
     ExpectEveryBoardEmpty(server);
     const Answer me = server.Get("/v1/me", token);
     ASSERT_EQ(me.status, 200);
