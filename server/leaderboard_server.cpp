@@ -182,6 +182,15 @@ void LeaderboardServer::Route() {
     // Every request counts against its address before anything else is read.
     s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (!Limit(perAddress_, req.remote_addr, res)) return httplib::Server::HandlerResponse::Handled;
+        // The HTTP layer reads a chunked body whole before it looks at its size; only the two
+        // routes that take a body read theirs, under the limit. Any other request with one has
+        // no route: it is answered at once, and its body never read.
+        const bool bodyRoute = req.method == "POST" && (req.path == "/v1/devices" || req.path == "/v1/scores");
+        if (req.has_header("Transfer-Encoding") && !bodyRoute && req.method != "GET" && req.method != "HEAD") {
+            res.set_header("Connection", "close");
+            Refuse(res, 404, "not_found");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         // A registration may come without a body and without a length; the HTTP layer would
         // refuse a POST like that, so it is answered here, before any body is read.
         if (req.method == "POST" && req.path == "/v1/devices" && !req.has_header("Content-Length") &&

@@ -161,11 +161,16 @@ TEST_P(LeaderboardServerTest, EveryRefusalStoresNothing) {
         EXPECT_EQ(a.body, (json{{"error", c.error}})) << c.what;
     }
     // A body that does not say its length (sent in chunks) is held to the same limit.
+    // Elsewhere it is never read (the HTTP layer would read it whole, whatever its size, and
+    // only then answer 413).
     const struct {
+        const char* path;
         size_t pad;
         int status;
         json body;
-    } chunked[] = {{4096, 413, {{"error", "too_large"}}}, {0, 401, {{"error", "unknown_token"}}}};
+    } chunked[] = {{"/v1/scores", 4096, 413, {{"error", "too_large"}}},
+                   {"/v1/scores", 0, 401, {{"error", "unknown_token"}}},
+                   {"/v1/anything", 4096, 404, {{"error", "not_found"}}}};
     for (const auto& c : chunked) {
         const std::string body = R"({"board": 3, "score": 5, "pad": ")" + std::string(c.pad, 'x') + "\"}";
         const httplib::ContentProviderWithoutLength chunks = [&](size_t, httplib::DataSink& sink) {
@@ -174,10 +179,10 @@ TEST_P(LeaderboardServerTest, EveryRefusalStoresNothing) {
             return true;
         };
         const auto auth = TestServer::Bearer(c.status == 413 ? token : stranger);
-        const Answer a = TestServer::Read(server.Client().Post("/v1/scores", auth, chunks, "application/json"));
-        EXPECT_EQ(a.status, c.status) << c.pad;
-        EXPECT_EQ(a.body, c.body) << c.pad;
-        if (c.status == 413) {
+        const Answer a = TestServer::Read(server.Client().Post(c.path, auth, chunks, "application/json"));
+        EXPECT_EQ(a.status, c.status) << c.path << ", " << c.pad;
+        EXPECT_EQ(a.body, c.body) << c.path << ", " << c.pad;
+        if (c.status == 413) {  // and a registration's
             const Answer device = TestServer::Read(server.Client().Post("/v1/devices", {}, chunks, "application/json"));
             EXPECT_EQ(device.status, 413) << "a registration's body has the same limit";
         }
