@@ -182,15 +182,6 @@ void LeaderboardServer::Route() {
     // Every request counts against its address before anything else is read.
     s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (!Limit(perAddress_, req.remote_addr, res)) return httplib::Server::HandlerResponse::Handled;
-        // The HTTP layer reads a chunked body whole before it looks at its size; only the two
-        // routes that take a body read theirs, under the limit. Any other request with one has
-        // no route: it is answered at once, and its body never read.
-        const bool bodyRoute = req.method == "POST" && (req.path == "/v1/devices" || req.path == "/v1/scores");
-        if (req.has_header("Transfer-Encoding") && !bodyRoute && req.method != "GET" && req.method != "HEAD") {
-            res.set_header("Connection", "close");
-            Refuse(res, 404, "not_found");
-            return httplib::Server::HandlerResponse::Handled;
-        }
         // A registration may come without a body and without a length; the HTTP layer would
         // refuse a POST like that, so it is answered here, before any body is read.
         if (req.method == "POST" && req.path == "/v1/devices" && !req.has_header("Content-Length") &&
@@ -215,33 +206,60 @@ void LeaderboardServer::Route() {
         Refuse(res, 500, "internal");
     });
 
-    // The bodies are read here, not by the HTTP layer: it checks a declared length against
-    // the limit, but would read a chunked body to its end, whatever its size.
-    const auto bounded = [this](void (LeaderboardServer::*handler)(const httplib::Request&, httplib::Response&)) {
+    // Bodies are read here, not by the HTTP layer: it checks a declared length against the
+    // limit before reading, but reads a chunked body whole, whatever its size, and only then
+    // looks. Every method that may carry a body therefore has a reading route, the last of
+    // them for any other path.
+    using Handler = void (LeaderboardServer::*)(const httplib::Request&, httplib::Response&);
+    const auto bounded = [this](Handler handler) {
         return httplib::Server::HandlerWithContentReader(
             [this, handler](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
-                std::string body;
-                const bool whole = read([&](const char* data, size_t length) {
-                    body.append(data, length);
-                    return body.size() <= config_.maxBody;
-                });
-                // A declared length over the limit is refused unread (the HTTP layer says 413).
-                if (body.size() > config_.maxBody || res.status == 413) {
-                    res.set_header("Connection", "close");  // the rest of the body is never read
-                    return Refuse(res, 413, "too_large");
-                }
-                if (!whole) return Refuse(res, 400, "malformed");
                 httplib::Request withBody = req;
-                withBody.body = std::move(body);
-                (this->*handler)(withBody, res);
+                switch (ReadBody(read, res, withBody.body)) {
+                    case BodyRead::Whole: return (this->*handler)(withBody, res);
+                    case BodyRead::TooLarge: return Refuse(res, 413, "too_large");
+                    case BodyRead::Broken: return Refuse(res, 400, "malformed");
+                }
             });
     };
     s.Post("/v1/devices", bounded(&LeaderboardServer::Register));
     s.Post("/v1/scores", bounded(&LeaderboardServer::SubmitScore));
+    // Any other path is not found, whatever its body's size; the body is read all the same.
+    const auto elsewhere = httplib::Server::HandlerWithContentReader(
+        [this](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& read) {
+            std::string ignored;
+            ReadBody(read, res, ignored);
+            Refuse(res, 404, "not_found");
+        });
+    s.Post(".*", elsewhere);
+    s.Put(".*", elsewhere);
+    s.Patch(".*", elsewhere);
+    s.Delete(".*", elsewhere);
     s.Get(R"(/v1/boards/([^/]+)/top)", [this](const auto& req, auto& res) { Top(req, res); });
     s.Get(R"(/v1/boards/([^/]+)/around)", [this](const auto& req, auto& res) { Around(req, res); });
     s.Get("/v1/me", [this](const auto& req, auto& res) { Me(req, res); });
     s.Get("/v1/health", [](const auto&, auto& res) { Reply(res, 200, json{{"ok", true}}); });
+}
+
+LeaderboardServer::BodyRead LeaderboardServer::ReadBody(const httplib::ContentReader& read, httplib::Response& res,
+                                                        std::string& body) const {
+    // Past the limit the rest is still read (and dropped) up to a point, so that a client
+    // still sending gets its answer instead of a broken connection; beyond that the
+    // connection is closed unread.
+    const size_t drainLimit = std::max<size_t>(64 * 1024, 16 * config_.maxBody);
+    size_t seen = 0;
+    const bool whole = read([&](const char* data, size_t length) {
+        seen += length;
+        if (seen <= config_.maxBody) body.append(data, length);
+        return seen <= drainLimit;
+    });
+    // A declared length over the limit is refused unread: the HTTP layer has set 413.
+    if (seen > config_.maxBody || res.status == 413) {
+        if (!whole) res.set_header("Connection", "close");
+        body.clear();
+        return BodyRead::TooLarge;
+    }
+    return whole ? BodyRead::Whole : BodyRead::Broken;
 }
 
 void LeaderboardServer::Register(const httplib::Request& req, httplib::Response& res) {

@@ -11,6 +11,7 @@
 #include "week_clock.hpp"
 
 namespace httplib {
+class ContentReader;
 class Server;
 struct Request;
 struct Response;
@@ -50,7 +51,11 @@ public:
     bool IsRunning() const;
 
 private:
+    enum class BodyRead { Whole, TooLarge, Broken };
+
     void Route();
+    // Reads a request's body, at most `maxBody` bytes of it.
+    BodyRead ReadBody(const httplib::ContentReader& read, httplib::Response& res, std::string& body) const;
     void Register(const httplib::Request& req, httplib::Response& res);
     void SubmitScore(const httplib::Request& req, httplib::Response& res);
     void Top(const httplib::Request& req, httplib::Response& res);
