@@ -15,6 +15,7 @@
 #include "platform/system/log.hpp"
 #include "progress/game_settings.hpp"
 #include "support/headless.hpp"
+#include "support/step_until.hpp"
 
 namespace grim {
 namespace {
@@ -36,16 +37,10 @@ protected:
     std::unique_ptr<HttpLeaderboard> Provider(HttpLeaderboard::Timeouts t = kGame) {
         return std::make_unique<HttpLeaderboard>(server.address(), TokenFile(), t);
     }
-    // Runs the posted answers, as the main loop does, until `done` holds (at most 10 s).
+    // Runs the posted answers, as the main loop does, until `done` holds.
     template <class Done>
     static bool DispatchUntil(LeaderboardService& s, Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(1ms);
-            s.DispatchAnswers();
-        }
-        return true;
+        return test::StepUntil([&] { s.DispatchAnswers(); }, done);
     }
     // Reports a score and waits for the answer: true, false, or nullopt when none came.
     static std::optional<bool> Report(LeaderboardService& s, int64_t score, const std::string& board) {
@@ -78,9 +73,7 @@ TEST_F(HttpLeaderboardTest, AScoreIsAnsweredOnTheMainLoopOnlyAndRequestsGoInOrde
         });
     }
     // The answers wait, posted, until the main loop asks for them.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (lb->pendingAnswers() < 3 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
+    test::StepUntil([] {}, [&] { return lb->pendingAnswers() >= 3; });
     ASSERT_EQ(lb->pendingAnswers(), 3u);
     EXPECT_TRUE(answers.empty());
     lb->DispatchAnswers();

@@ -3,9 +3,6 @@
 // server that is not there leaving the best pending for the next visit.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include <nlohmann/json.hpp>
 
 #include "fake_leaderboard_server.hpp"
@@ -15,11 +12,10 @@
 #include "services/leaderboard_service.hpp"
 #include "services/online_services.hpp"
 #include "services/play_services.hpp"
+#include "support/step_until.hpp"
 
 namespace grim::test {
 namespace {
-
-using namespace std::chrono_literals;
 
 class HttpPlayServicesTest : public MenuTest {
 protected:
@@ -43,16 +39,10 @@ protected:
         engine().LoadSceneNow("Menu");
         Seconds(1.0);
     }
-    // Frames go on, as the game's loop runs them, until `done` holds (at most 10 s).
+    // Frames go on, as the game's loop runs them, until `done` holds.
     template <class Done>
     bool FramesUntil(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(1ms);
-            Frames(1);
-        }
-        return true;
+        return StepUntil([this] { Frames(1); }, done);
     }
     static bool Logged(const std::string& text) {
         for (const auto& line : Log::Lines())
