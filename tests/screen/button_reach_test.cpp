@@ -400,8 +400,9 @@ protected:
                  t.ChestScreen(2, [](DataController& d) { d.gunLevel.fill(2); d.towerLevel.fill(1); });
                  t.OpenChestByTaps();
                  t.RealSeconds(2.5);
-                 if (!ChestController::instance->dupli && ChestController::instance->etype >= 0)
+                 if (!ChestController::instance->dupli && ChestController::instance->etype >= 0) {
                      ASSERT_TRUE(t.Named("Canvas/EquipB"));
+                 }
                  ASSERT_TRUE(t.Named("Canvas/DoneB"));
              }},
             {"chest screen, a duplicate paid", [](ButtonReach& t) {
@@ -597,7 +598,9 @@ TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) {
             Vec2 at;
             if (UiEvents::CentreOf(o.get(), at) && UiEvents::HandlerAt(at) == b) touchable.push_back(PathOf(o.get()));
         }
-        if (menu) EXPECT_FALSE(touchable.empty());
+        if (menu) {
+            EXPECT_FALSE(touchable.empty());
+        }
         std::set<std::string> visited;
         const size_t n = UiKeyboard::Buttons().size();
         for (size_t i = 0; i < n + 1; ++i) {
