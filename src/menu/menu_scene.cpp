@@ -29,6 +29,8 @@
 #include "platform/ui/ui_text.hpp"
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/input_prompts.hpp"
+#include "progress/prompt_text.hpp"
 #include "services/ad_manager.hpp"
 #include "services/facebook_manager.hpp"
 #include "services/online_services.hpp"
@@ -558,23 +560,55 @@ struct Builder {
         m.controlsText[0] = ui.Text("Title", controls, {0.5f, 1}, {0, -60}, {600, 56},
                                     En(MenuTexts::controls[0][0]), 40, kInk);
         m.controlsText[0]->bold = true;
-        // Every key beside the picture of its on-screen control, in two columns; the
+        // The device the panel names, under the title.
+        UiText* device = ui.Text("Device", controls, {0.5f, 1}, {0, -108}, {600, 36}, "", 24, kInk);
+        PromptText::On(
+            device,
+            [](Device d, int idiom) -> std::string {
+                if (d == Device::Pad) return idiom == 1 ? "Mando" : "Gamepad";
+                return idiom == 1 ? "Teclado" : "Keyboard";
+            },
+            true);
+        // Every action's keys (or a pad's buttons, when a pad was used last) beside the
+        // picture of its on-screen control, in two columns, from the player's bindings; the
         // joystick drawn as the battle shows it, its knob on its base.
+        using Make = PromptText::Make;
+        auto of = [](std::initializer_list<Action> actions) -> Make {
+            const std::vector<Action> list(actions);
+            return [list](Device d, int idiom) {
+                std::string out;
+                for (Action a : list) {
+                    const std::string keys = InputPrompts::Of(a, d, idiom);
+                    out += (out.empty() ? "" : "   ") + keys;
+                }
+                return out;
+            };
+        };
         struct KeyRow {
             const char* picture;
-            const char* keys;
+            Make keys;
         };
-        const std::array<KeyRow, 8> rows{{{"", "A  D   \u2190  \u2192"},
-                                          {"UI/Controls/02_jump", "W   \u2191"},
-                                          {"UI/Controls/03_fire", ""},
-                                          {"UI/Controls/04_melee", "K"},
-                                          {"UI/Controls/05_reload", "R"},
-                                          {"UI/Controls/07_ability", "Q"},
-                                          {"UI/Controls/08_pause", "Esc   P"},
-                                          {"UI/Icons/11_check", "Tab  \u2190\u2191\u2192\u2193  Enter"}}};
+        const std::array<KeyRow, 8> rows{{
+            {"", [](Device d, int idiom) { return InputPrompts::Of({Action::Left, Action::Right}, d, idiom); }},
+            {"UI/Controls/02_jump", of({Action::Jump})},
+            {"UI/Controls/03_fire", of({Action::Fire})},
+            {"UI/Controls/04_melee", of({Action::Melee})},
+            {"UI/Controls/05_reload", of({Action::Reload})},
+            {"UI/Controls/07_ability", of({Action::Ability})},
+            {"UI/Controls/08_pause", of({Action::Pause})},
+            // The menus' own keys: the next button, the highlight's moves, press (and leave).
+            {"UI/Icons/11_check", [](Device d, int idiom) {
+                 using K = InputPrompts::MenuKey;
+                 std::string out = InputPrompts::Menu(K::Next, d, idiom) + "  " +
+                                   InputPrompts::Menu(K::Move, d, idiom) + "  " +
+                                   InputPrompts::Menu(K::Press, d, idiom);
+                 const std::string back = InputPrompts::Menu(K::Back, d, idiom);
+                 return back.empty() ? out : out + "  " + back;
+             }},
+        }};
         for (size_t i = 0; i < rows.size(); ++i) {
             const float x = i < 4 ? -410.0f : 0.0f;
-            const float y = 140 - static_cast<float>(i % 4) * 100;
+            const float y = 130 - static_cast<float>(i % 4) * 100;
             GameObject* icon = ui.Object("Key" + std::to_string(i), controls, {0.5f, 0.5f}, {x + 50, y}, {84, 84});
             if (i == 0) {
                 ui.Image("Base", icon, {0.5f, 0.5f}, {0, 0}, {84, 84}, "UI/Controls/00_joystick_base");
@@ -582,11 +616,10 @@ struct Builder {
             } else {
                 ui.Image("Picture", icon, {0.5f, 0.5f}, {0, 0}, {84, 84}, rows[i].picture);
             }
-            const char* keys = i == 2 ? MenuTexts::controls[1][0] : rows[i].keys;
-            UiText* t = ui.Text("Keys", controls, {0.5f, 0.5f}, {x + 250, y}, {300, 60}, keys, 28, kInk);
+            UiText* t = ui.Text("Keys" + std::to_string(i), controls, {0.5f, 0.5f}, {x + 260, y}, {320, 80}, "", 26, kInk);
             t->bold = true;
             t->alignment = TextAlign::Left;
-            if (i == 2) m.controlsText[1] = t;
+            PromptText::On(t, rows[i].keys, true);
         }
         UiButton* kb = ui.Button("ControlsButton", window, {0.5f, 0}, {130, 90}, {230, 76},
                                  "UI/Buttons/00_green", Swap(panel, controlsPanel, &m),

@@ -159,6 +159,9 @@ void RaceController::Update() {
     if (InputMap::Down(Action::Pause) && !raceOver) {
         Click();
         pause ? Resume() : Pause();
+    } else if (Input::padLost && !pause && !raceOver) {
+        // The pad in hand pulled out: the race waits in its pause menu.
+        Pause();
     }
 }
 

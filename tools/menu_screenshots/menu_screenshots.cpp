@@ -7,7 +7,8 @@
 // good and a bad code (redeem_ok, redeem_error) and in a build without codes (redeem_none_en),
 // the gift ready, waiting, with its shortening offered and just opened (gift_*), the share
 // window (share_<lang>.png), and the settings: the small window, the whole one and the keys
-// (settings_small_<lang>, settings_<lang>, keys_<lang>).
+// (settings_small_<lang>, settings_<lang>, keys_<lang>), the Controls panel with the keyboard's
+// keys and the pad's buttons (controls_<lang>, controls_pad_<lang>).
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -149,19 +150,23 @@ int main(int argc, char** argv) {
             e.RunSeconds(0.5);
         });
         prepare = nullptr;
-        // The Controls panel, opened from the settings as a player would.
-        run("controls_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
-            auto pathOf = [](const GameObject* o) {
-                std::string p = o->name;
-                for (o = o->parent(); o; o = o->parent()) p = o->name + "/" + p;
-                return p;
-            };
-            for (const char* path : {"Canvas/Open", "Canvas/Settings/Window/ControlsButton"}) {
-                for (const auto& obj : e.scene().objects())
-                    if (auto* b = obj->GetComponent<UiButton>(); b && pathOf(obj.get()) == path) b->Click();
-                e.RunFrames(2);
-            }
-        });
+        // The Controls panel, opened from the settings as a player would, naming the
+        // keyboard's keys and, once a pad was used, the pad's buttons.
+        for (const Device device : {Device::Keyboard, Device::Pad})
+            run(std::string(device == Device::Pad ? "controls_pad_" : "controls_") + lang + ".png", 3, idiom,
+                [device](Engine& e, PlayerCustom*) {
+                    auto pathOf = [](const GameObject* o) {
+                        std::string p = o->name;
+                        for (o = o->parent(); o; o = o->parent()) p = o->name + "/" + p;
+                        return p;
+                    };
+                    for (const char* path : {"Canvas/Open", "Canvas/Settings/Window/ControlsButton"}) {
+                        for (const auto& obj : e.scene().objects())
+                            if (auto* b = obj->GetComponent<UiButton>(); b && pathOf(obj.get()) == path) b->Click();
+                        e.RunFrames(2);
+                    }
+                    Input::lastDevice = device;
+                });
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();
