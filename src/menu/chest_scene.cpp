@@ -321,7 +321,9 @@ void ChestScene::Build(Scene& s) {
     cc->towerAttS = cc->towerAttSE = Resources::LoadAllSprites("Icons/TowerAttachments");
 
     GameObject* canvas = s.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>()->keys = true;
+    auto* c = canvas->AddComponent<Canvas>();
+    c->keys = true;
+    FollowUiScale(*c);
     Builder b{s, UiBuilder(s), *cc, canvas};
     b.Background();
     b.TopBar();

@@ -23,6 +23,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_fit.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
@@ -436,6 +437,13 @@ struct Builder {
                               En(MenuTexts::tutorialHints[1][0]), 26, kGold);
         m.tutoEx[1]->bold = true;
         m.tutoEx[1]->alignment = TextAlign::Left;
+        // Under it, for a key or pad player: the highlight's way to the chests.
+        UiText* chestKeys = ui.Text("Keys", hint, {0, 0.5f}, {200, -34}, {270, 26}, "", 20, kGold);
+        chestKeys->alignment = TextAlign::Left;
+        PromptText::On(chestKeys, [](Device d, int idiom) {
+            using K = InputPrompts::MenuKey;
+            return InputPrompts::Menu(K::Move, d, idiom) + ", " + InputPrompts::Menu(K::Press, d, idiom);
+        });
         hint->SetActive(false);
         m.tutChes = hint;
 
@@ -639,6 +647,7 @@ struct Builder {
         GameObject* top = s.CreateObject("UnlockCanvas");
         auto* topCanvas = top->AddComponent<Canvas>();
         topCanvas->overModals = true;
+        topCanvas->followsUiScale = true;
         topCanvas->sortingOrder = 100;
         GameObject* o = ui.Object("Unlock", top, {0.5f, 0.5f}, {0, 40}, {620, 120});
         UiImage* banner =
@@ -837,6 +846,12 @@ struct Builder {
                                En(MenuTexts::tutorialHints[0][0]), 24, kGold);
         hint->bold = true;
         m.tutoEx[0] = hint;
+        // Under it, for a key or pad player: the panel's button is the one the key presses.
+        PromptText::On(ui.Text("Keys", hint->gameObject, {0.5f, 0}, {0, -12}, {640, 30}, "", 22, kGold),
+                       [](Device d, int idiom) {
+                           return InputPrompts::Hint(InputPrompts::Menu(InputPrompts::MenuKey::Press, d, idiom),
+                                                     idiom == 1 ? "cerrar" : "close");
+                       });
         m.tutPanel = Pages("Tutorial1", 2, 9, hint->gameObject);
         m.tutPanel2 = Pages("Tutorial2", 10, 16, nullptr);
     }
@@ -846,6 +861,8 @@ struct Builder {
 GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 window,
                         GameObject** windowOut) {
     GameObject* o = ui.Fill(name, parent);
+    // The window grows with the player's UI scale as far as the screen has room.
+    o->AddComponent<UiFit>()->size = window;
     auto* panel = o->AddComponent<UiPanel>();
     panel->modal = true;
     o->AddComponent<UiImage>(nullptr, kDim);
@@ -862,13 +879,22 @@ GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas) {
     GameObject* bg = ui.Fill("Background", canvas);
     auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
     sky->raycastTarget = false;
-    UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
-    far->sprite = SpriteAt("Maps/Map1", 1);
-    far->preserveAspect = false;
-    UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
-    near->sprite = SpriteAt("Maps/Map1", 2);
-    near->preserveAspect = false;
+    // The hills reach past both sides of the screen (80 pixels each on the usual canvas),
+    // also when a small UI scale makes the canvas wider.
+    constexpr float kOverhang = 2400 * 0.6f - kCanvasWidth;
+    UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {kOverhang, 600 * 0.6f}, "");
+    UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {kOverhang, 480 * 0.6f}, "");
+    for (auto [hills, index] : {std::pair{far, 1}, std::pair{near, 2}}) {
+        hills->sprite = SpriteAt("Maps/Map1", index);
+        hills->preserveAspect = false;
+        hills->gameObject->GetComponent<UiRect>()->SetAnchors({0, 0}, {1, 0});
+    }
     return bg;
+}
+
+void FollowUiScale(Canvas& c) {
+    c.followsUiScale = true;
+    c.fitSize = {kCanvasWidth, kCanvasHeight};
 }
 
 void AddMenuContribution(MenuContribution fn) {
@@ -904,7 +930,9 @@ void BuildMenuScene(Scene& s) {
 
     GameObject* canvas = s.CreateObject("Canvas");
     // Nothing on the menu is steered by the arrows: they move the keyboard's highlight.
-    canvas->AddComponent<Canvas>()->keys = true;
+    auto* c = canvas->AddComponent<Canvas>();
+    c->keys = true;
+    FollowUiScale(*c);
     Builder b{s, UiBuilder(s), *menu, canvas};
     b.Background();
     b.TopBar();

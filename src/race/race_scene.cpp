@@ -152,7 +152,9 @@ struct Screen {
 
     void Build() {
         canvas = s.CreateObject("Canvas");
-        canvas->AddComponent<Canvas>()->sortingOrder = 10;
+        auto* c = canvas->AddComponent<Canvas>();
+        c->sortingOrder = 10;
+        c->followsUiScale = true;  // the counters and windows grow with the player's UI scale, as in battle
 
         // Targets left, top left; the timer, top centre; the countdown in the middle.
         ui.Image("TargetIcon", canvas, {0, 1}, {44, -46}, {44, 70}, "Props/Race/00_target")

@@ -534,14 +534,32 @@ protected:
                             }});
         return rows;
     }
+
+    // The player's UI scale, in percent (0: the widgets' own size), for what opens next.
+    static void UseUiScale(int percent) {
+        GameSettings g;
+        g.uiScale = percent;
+        GameSettings::Set(g);
+        Canvas::uiScale = percent == 0 ? 1 : static_cast<float>(percent) / 100.0f;
+    }
+    // The screens that follow the UI scale beside the battle's: the menu's, the chest's, the race's.
+    static bool MenuRow(const Row& row) {
+        const std::string name = row.screen;
+        return name.rfind("menu", 0) == 0 || name.rfind("chest", 0) == 0 || name.rfind("race", 0) == 0;
+    }
+    void TouchesReachEveryButton(int percent, bool menuOnly);
+    void TheKeyboardReachesEveryButton(int percent, bool menuOnly);
+    void EveryMenuWindowOnItsOwn(int percent);
 };
 
-TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
+void ButtonReach::TouchesReachEveryButton(int percent, bool menuOnly) {
     int index = 0;
     for (const Row& row : Rows()) {
         SCOPED_TRACE(testing::Message() << row.screen << " (row " << index++ << ")");
+        if (menuOnly && !MenuRow(row)) continue;
         TearDown();
         SetUp();
+        UseUiScale(percent);
         row.open(*this);
         RedeemCodes::Reset();
         SocialService::SetShared(nullptr);
@@ -553,15 +571,19 @@ TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
     }
 }
 
+TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) { TouchesReachEveryButton(0, false); }
+
 // Without a mouse: on every menu screen of the table, and in every window of a battle or
 // race, Tab takes the highlight to each button a touch could press there (Enter presses
 // the highlighted one: UiKeyboard's own tests).
-TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) {
+void ButtonReach::TheKeyboardReachesEveryButton(int percent, bool menuOnly) {
     int index = 0;
     for (const Row& row : Rows()) {
         SCOPED_TRACE(testing::Message() << row.screen << " (row " << index++ << ")");
+        if (menuOnly && !MenuRow(row)) continue;
         TearDown();
         SetUp();
+        UseUiScale(percent);
         row.open(*this);
         if (HasFatalFailure()) return;
         const UiPanel* modal = UiEvents::TopModal();
@@ -593,13 +615,16 @@ TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) {
     }
 }
 
+TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) { TheKeyboardReachesEveryButton(0, false); }
+
 // The menu's windows, each shown on its own at levels 0 and 5: whatever screen adds a window
 // to the menu joins this sweep without a row of its own.
-TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) {
+void ButtonReach::EveryMenuWindowOnItsOwn(int percent) {
     for (int level : {0, 5}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         TearDown();
         SetUp();
+        UseUiScale(percent);
         MenuController::SetLinks({"https://a.example/one", "https://b.example/two",
                                   "https://c.example/three", "https://d.example/four",
                                   "https://e.example/five"});
@@ -615,6 +640,20 @@ TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) {
             EXPECT_EQ(Faults(&checked), std::vector<std::string>{});
             EXPECT_GT(checked, 0);
         }
+    }
+}
+
+TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) { EveryMenuWindowOnItsOwn(0); }
+
+// The menu, the chest screen, the race and every window of theirs at the smallest and the
+// largest UI scale: all on screen, each button taking its touch and reached by the keyboard.
+TEST_F(ButtonReach, TheMenuScreensAtTheSmallestAndLargestUiScale) {
+    for (int percent : {GameSettings::kMinUiScale, GameSettings::kMaxUiScale}) {
+        SCOPED_TRACE(testing::Message() << "UI scale " << percent << "%");
+        TouchesReachEveryButton(percent, true);
+        TheKeyboardReachesEveryButton(percent, true);
+        EveryMenuWindowOnItsOwn(percent);
+        UseUiScale(0);
     }
 }
 

@@ -8,7 +8,8 @@
 // the gift ready, waiting, with its shortening offered and just opened (gift_*), the share
 // window (share_<lang>.png), and the settings: the small window, the whole one and the keys
 // (settings_small_<lang>, settings_<lang>, keys_<lang>), the Controls panel with the keyboard's
-// keys and the pad's buttons (controls_<lang>, controls_pad_<lang>).
+// keys and the pad's buttons (controls_<lang>, controls_pad_<lang>); the menu, its settings
+// windows and the store at the smallest and largest UI scale (*_scale80_en, *_scale120_en).
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "platform/system/system.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/input_map.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "progress/data_controller.hpp"
@@ -189,6 +191,30 @@ int main(int argc, char** argv) {
                     if (auto* b = o->GetComponent<UiButton>()) b->Activate();
             Input::lastDevice = Device::Keyboard;
         });
+    }
+    // The menu, its small settings window, the whole one and the store at the smallest and
+    // the largest UI scale (menu_scale<percent>, settings_small_scale..., settings_scale...,
+    // store_scale...).
+    for (const int percent : {GameSettings::kMinUiScale, GameSettings::kMaxUiScale}) {
+        const std::string tag = "_scale" + std::to_string(percent) + "_en.png";
+        GameSettings g = GameSettings::current();
+        g.uiScale = percent;
+        GameSettings::Set(g);
+        Canvas::uiScale = static_cast<float>(percent) / 100.0f;
+        auto press = [](Engine& e, std::initializer_list<const char*> names) {
+            for (const char* name : names)
+                if (GameObject* o = e.scene().Find(name))
+                    if (auto* b = o->GetComponent<UiButton>()) b->Activate();
+        };
+        run("menu" + tag, 5, 0, [](Engine&, PlayerCustom*) {});
+        run("settings_small" + tag, 5, 0, [press](Engine& e, PlayerCustom*) { press(e, {"Canvas/Open"}); });
+        run("settings" + tag, 5, 0, [press](Engine& e, PlayerCustom*) {
+            press(e, {"Canvas/Open", "Canvas/Settings/Window/AllSettingsButton"});
+        });
+        run("store" + tag, 5, 0, [](Engine&, PlayerCustom*) { MenuController::instance->OpenStore(0); });
+        g.uiScale = 0;
+        GameSettings::Set(g);
+        Canvas::uiScale = 1;
     }
     // The store's pages, and the codes page after a good and a bad code (a code table made
     // here: the build's own codes are never known to this tool).
