@@ -415,5 +415,38 @@ TEST_F(Ui, TheKeyboardWorksTheButtonsOfTheTopWindowOrOfKeyedPanels) {
     EXPECT_EQ(next, 2);
 }
 
+// In battle (no keyboard canvas, no window) a pad's A jumps unless its Back highlighted a
+// button: the gold frame never stands on a default button A would not press, while the
+// keyboard, whose Enter does press it, sees the frame there.
+TEST_F(Ui, ThePadsFrameInBattleStandsOnlyWhereItsAPresses) {
+    auto key = [&](Key k) {
+        Input::Press(k);
+        Frames(1);
+        Input::Release(k);
+        Frames(1);
+    };
+    auto frame = [] {
+        DrawList out;
+        UiKeyboard::Draw(out);
+        return out.size();
+    };
+    int next = 0;
+    GameObject* tuto = Element("Tuto", {640, 100}, {500, 120});
+    auto* tp = tuto->AddComponent<UiPanel>();
+    tp->keys = true;
+    UiButton* nb = Button("Next", {200, 0}, {60, 60}, &next, tuto);
+    tp->defaultButtons = {nb};
+    key(Key::PadA);
+    EXPECT_EQ(next, 0);       // the jump, not the button
+    EXPECT_EQ(frame(), 0u);   // and no frame on it
+    key(Key::PadBack);
+    EXPECT_EQ(frame(), 4u);   // highlighted: the frame's four sides
+    key(Key::PadA);
+    EXPECT_EQ(next, 1);
+    UiKeyboard::Reset();
+    key(Key::D);              // any key: the keyboard's Enter would press the default
+    EXPECT_EQ(frame(), 4u);
+}
+
 }  // namespace
 }  // namespace grim

@@ -56,8 +56,10 @@ private:
     static Weak<UiButton> focus_;
     static Weak<UiPanel> modal_;  // the modal panel the highlight was set for
     static Weak<UiButton> fallback_;
+    static bool ArrowsMove();
     static bool shown_;
     static bool suspended_;
+    static bool fallbackShown_;  // the frame may stand on the default button
 };
 
 }  // namespace grim
