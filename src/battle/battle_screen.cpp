@@ -302,7 +302,10 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     // own texts stay as they are.
     {
         Weak<BattleScreen> self(screen);
-        GameObject* keys = Ui(s, tuto, "KeysHint", {0.5f, 1}, {0, 22}, {700, 32});
+        GameObject* strip = Ui(s, tuto, "KeysStrip", {0.5f, 1}, {0, 24}, {720, 38});
+        auto* backdrop = strip->AddComponent<UiImage>(nullptr, Color{0.05f, 0.06f, 0.1f, 0.72f});
+        backdrop->raycastTarget = false;
+        GameObject* keys = Ui(s, strip, "KeysHint", {0.5f, 0.5f}, {0, 0}, {700, 32});
         PromptText::On(Label(keys, "", 22, kGold), [self](Device d, int idiom) {
             const BattleScreen* b = self.get();
             const int step = b ? b->tutoStep : 0;
@@ -315,7 +318,7 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
             if (step == 1 || step == 3 || step == 4 || step == 5) add(pad ? "Back" : "Tab", "shop", "tienda");
             add(pad ? "Back, A" : InputPrompts::KeyLabel(Key::Enter, idiom), "next", "siguiente");
             return out;
-        });
+        }, false, backdrop);
     }
     GameObject* good = Panel(s, canvas, "GoodP", {480, 300});
     gc.goodP = good->parent();

@@ -1,15 +1,17 @@
 #include "progress/prompt_text.hpp"
 
 #include "platform/core/game_object.hpp"
+#include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
 #include "progress/input_prompts.hpp"
 
 namespace grim {
 
-PromptText* PromptText::On(UiText* text, Make make, bool always) {
+PromptText* PromptText::On(UiText* text, Make make, bool always, UiImage* backdrop) {
     auto* p = text->gameObject->AddComponent<PromptText>();
     p->text_ = text;
+    p->backdrop_ = backdrop;
     p->make_ = std::move(make);
     p->always_ = always;
     p->Refresh();
@@ -24,6 +26,7 @@ void PromptText::Refresh() {
     const DataController* d = DataController::instance.get();
     const int idiom = d ? d->idiom : 0;
     t->text = always_ || InputPrompts::Wanted() ? make_(InputPrompts::Shown(), idiom) : "";
+    if (UiImage* b = backdrop_.get()) b->enabled = !t->text.empty();
 }
 
 }  // namespace grim

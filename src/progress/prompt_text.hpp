@@ -9,6 +9,7 @@
 
 namespace grim {
 
+class UiImage;
 class UiText;
 
 // A text that names keys or pad buttons (InputPrompts), rewritten every frame for the device
@@ -18,14 +19,16 @@ class PromptText : public Component {
 public:
     using Make = std::function<std::string(Device device, int idiom)>;
     // On the text's own object. `always`: after a touch too, with the keyboard's names
-    // (a reference panel); otherwise a touch player sees nothing (a hint).
-    static PromptText* On(UiText* text, Make make, bool always = false);
+    // (a reference panel); otherwise a touch player sees nothing (a hint). A `backdrop`
+    // (a strip under a hint over the world) shows only while the text says something.
+    static PromptText* On(UiText* text, Make make, bool always = false, UiImage* backdrop = nullptr);
 
     void Update() override;
     void Refresh();
 
 private:
     Weak<UiText> text_;
+    Weak<UiImage> backdrop_;
     Make make_;
     bool always_ = false;
 };

@@ -168,7 +168,10 @@ struct Screen {
         rc.countDownT = Label("CountDown", canvas, {0.5f, 0.5f}, {0, 120}, {320, 140}, "3", 120, kGold);
         // Under the countdown, until the race starts: the keys that run it.
         Weak<RaceController> rw(&rc);
-        PromptText::On(Label("KeysHint", canvas, {0.5f, 0.5f}, {0, 30}, {900, 40}, "", 26, kInk),
+        UiImage* strip = ui.Image("KeysStrip", canvas, {0.5f, 0.5f}, {0, 30}, {940, 46}, "",
+                                  Color{0.05f, 0.06f, 0.1f, 0.72f});
+        strip->preserveAspect = false;
+        PromptText::On(Label("KeysHint", strip->gameObject, {0.5f, 0.5f}, {0, 0}, {900, 40}, "", 26, kInk),
                        [rw](Device d, int idiom) -> std::string {
                            const RaceController* r = rw.get();
                            if (r && r->startRace) return "";
@@ -180,7 +183,8 @@ struct Screen {
                                   "     " +
                                   InputPrompts::Hint(InputPrompts::Of({Action::Melee, Action::Fire}, d, idiom),
                                                      es ? "golpear" : "swing");
-                       });
+                       },
+                       false, strip);
 
         // Sound and pause, top right.
         UiButton* sound = ui.Button("SoundI", canvas, {1, 1}, {-40, -40}, {56, 56}, "UI/Sound/01_sound_on",

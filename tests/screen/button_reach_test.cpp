@@ -542,21 +542,16 @@ protected:
         GameSettings::Set(g);
         Canvas::uiScale = percent == 0 ? 1 : static_cast<float>(percent) / 100.0f;
     }
-    // The screens that follow the UI scale beside the battle's: the menu's, the chest's, the race's.
-    static bool MenuRow(const Row& row) {
-        const std::string name = row.screen;
-        return name.rfind("menu", 0) == 0 || name.rfind("chest", 0) == 0 || name.rfind("race", 0) == 0;
-    }
-    void TouchesReachEveryButton(int percent, bool menuOnly);
-    void TheKeyboardReachesEveryButton(int percent, bool menuOnly);
+    void TouchesReachEveryButton(int percent);
+    void TheKeyboardReachesEveryButton(int percent);
     void EveryMenuWindowOnItsOwn(int percent);
+    void EverythingAtUiScale(int percent);
 };
 
-void ButtonReach::TouchesReachEveryButton(int percent, bool menuOnly) {
+void ButtonReach::TouchesReachEveryButton(int percent) {
     int index = 0;
     for (const Row& row : Rows()) {
         SCOPED_TRACE(testing::Message() << row.screen << " (row " << index++ << ")");
-        if (menuOnly && !MenuRow(row)) continue;
         TearDown();
         SetUp();
         UseUiScale(percent);
@@ -571,16 +566,15 @@ void ButtonReach::TouchesReachEveryButton(int percent, bool menuOnly) {
     }
 }
 
-TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) { TouchesReachEveryButton(0, false); }
+TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) { TouchesReachEveryButton(0); }
 
 // Without a mouse: on every menu screen of the table, and in every window of a battle or
 // race, Tab takes the highlight to each button a touch could press there (Enter presses
 // the highlighted one: UiKeyboard's own tests).
-void ButtonReach::TheKeyboardReachesEveryButton(int percent, bool menuOnly) {
+void ButtonReach::TheKeyboardReachesEveryButton(int percent) {
     int index = 0;
     for (const Row& row : Rows()) {
         SCOPED_TRACE(testing::Message() << row.screen << " (row " << index++ << ")");
-        if (menuOnly && !MenuRow(row)) continue;
         TearDown();
         SetUp();
         UseUiScale(percent);
@@ -615,7 +609,7 @@ void ButtonReach::TheKeyboardReachesEveryButton(int percent, bool menuOnly) {
     }
 }
 
-TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) { TheKeyboardReachesEveryButton(0, false); }
+TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) { TheKeyboardReachesEveryButton(0); }
 
 // The menu's windows, each shown on its own at levels 0 and 5: whatever screen adds a window
 // to the menu joins this sweep without a row of its own.
@@ -645,17 +639,17 @@ void ButtonReach::EveryMenuWindowOnItsOwn(int percent) {
 
 TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) { EveryMenuWindowOnItsOwn(0); }
 
-// The menu, the chest screen, the race and every window of theirs at the smallest and the
-// largest UI scale: all on screen, each button taking its touch and reached by the keyboard.
-TEST_F(ButtonReach, TheMenuScreensAtTheSmallestAndLargestUiScale) {
-    for (int percent : {GameSettings::kMinUiScale, GameSettings::kMaxUiScale}) {
-        SCOPED_TRACE(testing::Message() << "UI scale " << percent << "%");
-        TouchesReachEveryButton(percent, true);
-        TheKeyboardReachesEveryButton(percent, true);
-        EveryMenuWindowOnItsOwn(percent);
-        UseUiScale(0);
-    }
+// Every screen of the table and every window of the menu at the smallest and the largest UI
+// scale: all on screen, each button taking its touch and reached by the keyboard.
+void ButtonReach::EverythingAtUiScale(int percent) {
+    TouchesReachEveryButton(percent);
+    TheKeyboardReachesEveryButton(percent);
+    EveryMenuWindowOnItsOwn(percent);
+    UseUiScale(0);
 }
+
+TEST_F(ButtonReach, EveryScreenAtTheSmallestUiScale) { EverythingAtUiScale(GameSettings::kMinUiScale); }
+TEST_F(ButtonReach, EveryScreenAtTheLargestUiScale) { EverythingAtUiScale(GameSettings::kMaxUiScale); }
 
 }  // namespace
 }  // namespace grim::test

@@ -143,18 +143,18 @@ TEST_F(Prompts, TheControlsPanelInSpanish) {
 TEST_F(Prompts, TheBattleHintsNameTheDeviceInHand) {
     Start({.level = 0});
     ASSERT_TRUE(Shown(gc().tutoP));
-    EXPECT_EQ(Text("TutoP/KeysHint"), "");
+    EXPECT_EQ(Text("TutoP/KeysStrip/KeysHint"), "");
     PressKey(Key::Enter);  // the panel's next page
     ASSERT_EQ(screen().tutoStep, 1);
-    EXPECT_EQ(Text("TutoP/KeysHint"), "Tab: shop     Enter: next");
+    EXPECT_EQ(Text("TutoP/KeysStrip/KeysHint"), "Tab: shop     Enter: next");
     for (int i = 0; i < 4; ++i) PressKey(Key::Enter);
     ASSERT_EQ(screen().tutoStep, 5);
     EXPECT_EQ(Text("TutoP/Text"), gc().tutoText[5]);
-    EXPECT_EQ(Text("TutoP/KeysHint"), "W / \u2191: jump     Tab: shop     Enter: next");
+    EXPECT_EQ(Text("TutoP/KeysStrip/KeysHint"), "W / \u2191: jump     Tab: shop     Enter: next");
     Input::Press(Key::PadLeft);  // a pad's direction: the avatar walks, the hint follows
     Frames(1);
     Input::Release(Key::PadLeft);
-    EXPECT_EQ(Text("TutoP/KeysHint"), "A: jump     Back: shop     Back, A: next");
+    EXPECT_EQ(Text("TutoP/KeysStrip/KeysHint"), "A: jump     Back: shop     Back, A: next");
 
     PressKey(Key::PadStart);
     ASSERT_TRUE(gc().pause);
@@ -166,7 +166,7 @@ TEST_F(Prompts, TheBattleHintsNameTheDeviceInHand) {
 }
 
 // Pulling out the pad in hand pauses a running battle and a race; nothing resumes until
-// the player does.
+// the player does. A race pauses for a lost window as a battle does.
 TEST_F(Prompts, APadPulledOutPausesTheBattleAndTheRace) {
     Start({.level = 1});
     ASSERT_FALSE(gc().pause);
@@ -198,6 +198,16 @@ TEST_F(Prompts, APadPulledOutPausesTheBattleAndTheRace) {
     EXPECT_EQ(Text("PauseMenu/KeysHint"), "Esc / P: Resume");
     PressKey(Key::Escape);
     EXPECT_FALSE(rc.pause);
+
+    // The window lost pauses the race too, unless the player turned that off.
+    Application::NotifyFocus(false);
+    EXPECT_TRUE(rc.pause);
+    Application::NotifyFocus(true);
+    PressKey(Key::Escape);
+    GameSettings::Change([](GameSettings& s) { s.pauseOnFocusLoss = false; });
+    Application::NotifyFocus(false);
+    EXPECT_FALSE(rc.pause);
+    Application::NotifyFocus(true);
 }
 
 // The on-screen fire button with the toggle fire mode: a tap starts an automatic weapon
