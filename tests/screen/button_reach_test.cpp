@@ -164,20 +164,6 @@ protected:
         Frames(2);
         ASSERT_TRUE(Shown(gc().shopList));
     }
-    // The race on map `map`: the real race scene, not the menu rows' stand-in.
-    RaceController& Race(int map) {
-        Scene::Register("Race0", BuildRaceScene);
-        DataController::AddToScene(scene());
-        Frames(1);
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        d.level = 2;
-        d.cMap = map;
-        d.SaveData();
-        engine().LoadSceneNow("Race0");
-        Frames(1);
-        return *RaceController::instance;
-    }
     RaceController& RaceRunning(int map) {
         RaceController& rc = Race(map);
         while (!rc.startRace) Steps(1);

@@ -83,19 +83,6 @@ protected:
         gc().SetWeapon(0, 1);
         Frames(1);
     }
-    RaceController& Race() {
-        Scene::Register("Race0", BuildRaceScene);
-        DataController::AddToScene(scene());
-        Frames(1);
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        d.level = 2;
-        d.cMap = 2;
-        d.SaveData();
-        engine().LoadSceneNow("Race0");
-        Frames(1);
-        return *RaceController::instance;
-    }
 };
 
 // The Controls panel: the keys after a touch or a key, the pad's buttons once a pad was
@@ -185,7 +172,7 @@ TEST_F(Prompts, APadPulledOutPausesTheBattleAndTheRace) {
     Frames(1);
     EXPECT_FALSE(gc().pause);
 
-    RaceController& rc = Race();
+    RaceController& rc = Race(2);
     while (!rc.startRace) Steps(1);
     // As the window reports the last pad gone: lost, and the keyboard's names.
     Input::padLost = true;
