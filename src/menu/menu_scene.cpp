@@ -815,6 +815,13 @@ struct Builder {
             if (i == last && extraOnLast) extraOnLast->SetParent(page, false);
             pages->pages.push_back(page);
         }
+        // For a key or pad player, beside the next button: the key that presses it.
+        UiText* keys = ui.Text("Keys", window, {1, 0}, {-300, 60}, {300, 30}, "", 22, kInk);
+        keys->alignment = TextAlign::Right;
+        PromptText::On(keys, [](Device d, int idiom) {
+            return InputPrompts::Hint(InputPrompts::Menu(InputPrompts::MenuKey::Press, d, idiom),
+                                      idiom == 1 ? "siguiente" : "next");
+        });
         Weak<TutorialPages> w(pages);
         Weak<MenuController> mw(&m);
         Defaults(panel, {ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80},

@@ -172,7 +172,9 @@ protected:
 };
 
 TEST_P(PlayAlone, TheFirstStartAndTheTutorialBattle) {
-    if (pad()) ASSERT_GE(pad_, 0) << "no virtual pad: " << SDL_GetError();
+    if (pad()) {
+        ASSERT_GE(pad_, 0) << "no virtual pad: " << SDL_GetError();
+    }
     Menu(0, {}, 1.2);
     ASSERT_EQ(Top(), "Canvas/Tutorial");
     Press("Tutorial/Window/Go");
@@ -208,7 +210,9 @@ TEST_P(PlayAlone, TheFirstStartAndTheTutorialBattle) {
 }
 
 TEST_P(PlayAlone, EveryScreenAndWindowOfTheMenu) {
-    if (pad()) ASSERT_GE(pad_, 0) << "no virtual pad: " << SDL_GetError();
+    if (pad()) {
+        ASSERT_GE(pad_, 0) << "no virtual pad: " << SDL_GetError();
+    }
     Menu(5, [](DataController& d) {
         d.coins = 5000;
         d.playerUpgrades[0] = 2;
@@ -259,7 +263,9 @@ TEST_P(PlayAlone, EveryScreenAndWindowOfTheMenu) {
 }
 
 TEST_P(PlayAlone, AChestABattleAndARace) {
-    if (pad()) ASSERT_GE(pad_, 0) << "no virtual pad: " << SDL_GetError();
+    if (pad()) {
+        ASSERT_GE(pad_, 0) << "no virtual pad: " << SDL_GetError();
+    }
     Menu(5, [](DataController& d) {
         d.chest = {1, 0, 0};
         d.tutC = d.tutC2 = true;

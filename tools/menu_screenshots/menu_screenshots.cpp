@@ -5,6 +5,7 @@
 // list (level 6) and the ability list (level 3); in both languages the store's four pages
 // (store<page>_<lang>.png, store1_wait: the coin video's countdown), the codes page after a
 // good and a bad code (redeem_ok, redeem_error) and in a build without codes (redeem_none_en),
+// the follow-up tutorial with a keyboard player's prompt (tutorial1_keys_<lang>),
 // the gift ready, waiting, with its shortening offered and just opened (gift_*), the share
 // window (share_<lang>.png), and the settings: the small window, the whole one and the keys
 // (settings_small_<lang>, settings_<lang>, keys_<lang>), the Controls panel with the keyboard's
@@ -141,6 +142,16 @@ int main(int argc, char** argv) {
             });
             prepare = nullptr;
         }
+        // The follow-up tutorial's pages for a keyboard player: the key beside the next button.
+        prepare = [](DataController& d) {
+            d.tut1 = true;
+            d.tutC = false;
+        };
+        run("tutorial1_keys_" + lang + ".png", 1, idiom, [](Engine& e, PlayerCustom*) {
+            Input::lastDevice = Device::Keyboard;
+            e.RunFrames(2);
+        });
+        prepare = nullptr;
         // Level 1 reached: the panel closed, the chest hint and the guide by the chests.
         prepare = [](DataController& d) {
             d.level = 1;

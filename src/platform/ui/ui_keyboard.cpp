@@ -20,14 +20,14 @@ bool UiKeyboard::shown_ = false;
 bool UiKeyboard::suspended_ = false;
 bool UiKeyboard::fallbackShown_ = true;
 
+namespace {
+
 // Whether a keyboard canvas is live (the menu's): there the arrows move the highlight.
-bool UiKeyboard::ArrowsMove() {
+bool ArrowsMove() {
     for (Canvas* c : Canvas::Ordered())
         if (c->keys && c->isActiveAndEnabled() && !c->gameObject->destroyed()) return true;
     return false;
 }
-
-namespace {
 
 bool Visible(const GameObject* o) { return o->activeInHierarchy() && !o->destroyed(); }
 

@@ -27,7 +27,8 @@ class UiPanel;
 // B presses a window's default button; elsewhere (in battle) its Back button steps as Tab
 // does and A presses the button so highlighted. While a text field has the focus the keys are the
 // field's, but for Tab, which ends the typing and moves on. The highlight is drawn as a frame once a key was
-// pressed, until the next touch.
+// pressed, until the next touch; in battle a pad player sees it only on what Back highlighted,
+// the one button its A presses there.
 class UiKeyboard {
 public:
     static void Process();
@@ -56,7 +57,6 @@ private:
     static Weak<UiButton> focus_;
     static Weak<UiPanel> modal_;  // the modal panel the highlight was set for
     static Weak<UiButton> fallback_;
-    static bool ArrowsMove();
     static bool shown_;
     static bool suspended_;
     static bool fallbackShown_;  // the frame may stand on the default button
