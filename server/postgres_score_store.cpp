@@ -1,0 +1,334 @@
+#include "postgres_score_store.hpp"
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <pqxx/pqxx>
+#include <utility>
+
+namespace grim::lb {
+
+namespace {
+
+// Every step brings the schema from version i to i + 1; a release only ever appends steps.
+//
+// One table holds both periods: `week` is the Monday starting the week (days since
+// 1970-01-01, never below 4) or 0 for the all-time board. `rank_key` is the score on boards
+// where lower is better and its negation elsewhere, so every board ranks by ascending key and
+// one index serves them all; `reached` orders equal scores by who reached them first.
+const char* const kMigrations[] = {
+    R"sql(
+    CREATE TABLE players (
+        id BIGSERIAL PRIMARY KEY,
+        token_digest TEXT NOT NULL UNIQUE,
+        name TEXT NOT NULL,
+        created_at TIMESTAMPTZ NOT NULL DEFAULT now());
+    CREATE SEQUENCE score_order;
+    CREATE TABLE scores (
+        player BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,
+        week INTEGER NOT NULL,
+        board SMALLINT NOT NULL,
+        score BIGINT NOT NULL,
+        rank_key BIGINT NOT NULL,
+        reached BIGINT NOT NULL,
+        PRIMARY KEY (player, week, board));
+    CREATE INDEX scores_by_rank ON scores (week, board, rank_key, reached) INCLUDE (score, player);
+    )sql",
+};
+static_assert(std::size(kMigrations) == PostgresScoreStore::kSchemaVersion);
+
+// Serialises Migrate across every process sharing the database.
+constexpr int64_t kMigrateLock = 0x6772696d6c62;  // "grimlb"
+
+// A submission writes the all-time row and this week's in one statement (one transaction),
+// rows in the same order every time so two of them never deadlock. A row changes only when the
+// new key is lower, so whichever process commits last cannot undo a better score; the rows it
+// returns are the ones that improved.
+const char* const kSubmit = R"sql(
+    INSERT INTO scores AS s (player, week, board, score, rank_key, reached)
+    VALUES ($1, 0, $2, $3, $4, nextval('score_order')),
+           ($1, $5, $2, $3, $4, nextval('score_order'))
+    ON CONFLICT (player, week, board) DO UPDATE
+        SET score = EXCLUDED.score, rank_key = EXCLUDED.rank_key, reached = EXCLUDED.reached
+        WHERE EXCLUDED.rank_key < s.rank_key
+    RETURNING week, score)sql";
+
+// What is stored, for the rows a submission did not improve. A statement of its own, so it sees
+// what a racing submission committed after the upsert's snapshot was taken.
+const char* const kStored = R"sql(
+    SELECT week, score FROM scores WHERE player = $1 AND board = $2 AND week IN (0, $3))sql";
+
+const char* const kTop = R"sql(
+    WITH t AS (SELECT count(*) AS n FROM scores WHERE week = $1 AND board = $2)
+    SELECT t.n, e.name, e.score, e.rank
+    FROM t LEFT JOIN LATERAL (
+        SELECT p.name, s.score, s.rank_key, s.reached, rank() OVER (ORDER BY s.rank_key) AS rank
+        FROM scores s JOIN players p ON p.id = s.player
+        WHERE s.week = $1 AND s.board = $2
+        ORDER BY s.rank_key, s.reached
+        LIMIT $3) e ON true
+    ORDER BY e.rank_key, e.reached)sql";
+
+const char* const kAround = R"sql(
+    WITH ranked AS (
+        SELECT s.player, s.score, rank() OVER (ORDER BY s.rank_key) AS rank,
+               row_number() OVER (ORDER BY s.rank_key, s.reached) AS pos
+        FROM scores s WHERE s.week = $1 AND s.board = $2),
+    me AS (SELECT pos FROM ranked WHERE player = $3)
+    SELECT t.n, e.player, e.name, e.score, e.rank
+    FROM (SELECT count(*) AS n FROM ranked) t LEFT JOIN LATERAL (
+        SELECT r.player, p.name, r.score, r.rank, r.pos
+        FROM me JOIN ranked r ON r.pos BETWEEN me.pos - $4 AND me.pos + $4
+        JOIN players p ON p.id = r.player) e ON true
+    ORDER BY e.pos)sql";
+
+const char* const kMine = R"sql(
+    SELECT s.board, s.score,
+           1 + (SELECT count(*) FROM scores o
+                WHERE o.week = s.week AND o.board = s.board AND o.rank_key < s.rank_key),
+           (SELECT count(*) FROM scores o WHERE o.week = s.week AND o.board = s.board)
+    FROM scores s WHERE s.player = $1 AND s.week = $2
+    ORDER BY s.board)sql";
+
+void PrepareAll(pqxx::connection& c) {
+    c.prepare("add_player", "INSERT INTO players (token_digest, name) VALUES ($1, $2) RETURNING id");
+    c.prepare("find_player", "SELECT id, name FROM players WHERE token_digest = $1");
+    c.prepare("submit", kSubmit);
+    c.prepare("stored", kStored);
+    c.prepare("top", kTop);
+    c.prepare("around", kAround);
+    c.prepare("mine", kMine);
+}
+
+int64_t WeekKey(Period period, int64_t week) { return period == Period::AllTime ? 0 : week; }
+
+std::string OneLine(std::string s) {
+    for (char& ch : s)
+        if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+struct PostgresScoreStore::Connection {
+    explicit Connection(const std::string& conninfo) : c(conninfo) { PrepareAll(c); }
+    pqxx::connection c;
+};
+
+PostgresScoreStore::PostgresScoreStore(std::string conninfo, int connections)
+    : conninfo_(std::move(conninfo)), maxConnections_(connections < 1 ? 1 : connections) {
+    // libpq's own parser reads both forms; its error text may quote the address, so it is not
+    // passed on.
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo_.c_str(), &error);
+    if (error) PQfreemem(error);
+    if (!options) {
+        target_ = "an unreadable PostgreSQL address";
+        return;
+    }
+    parsed_ = true;
+    std::string host, port, db, user;
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val) continue;
+        const std::string k = o->keyword;
+        if (k == "host" || (k == "hostaddr" && host.empty())) host = o->val;
+        else if (k == "port") port = o->val;
+        else if (k == "dbname") db = o->val;
+        else if (k == "user") user = o->val;
+        else if (k == "password") password_ = o->val;
+    }
+    PQconninfoFree(options);
+    target_ = "PostgreSQL " + (host.empty() ? std::string("local socket") : host) +
+              (port.empty() ? "" : ":" + port) + "/" + db + (user.empty() ? "" : " as " + user);
+}
+
+PostgresScoreStore::~PostgresScoreStore() = default;
+
+void PostgresScoreStore::LogFailure(const char* what, const std::string& message) const {
+    std::string m = OneLine(message);
+    if (!password_.empty())
+        for (size_t at; (at = m.find(password_)) != std::string::npos;) m.replace(at, password_.size(), "***");
+    std::fprintf(stderr, "leaderboard store: %s failed on %s: %s\n", what, target_.c_str(), m.c_str());
+}
+
+std::unique_ptr<PostgresScoreStore::Connection> PostgresScoreStore::Acquire() {
+    {
+        std::unique_lock lock(mutex_);
+        freed_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
+        if (!idle_.empty()) {
+            auto c = std::move(idle_.back());
+            idle_.pop_back();
+            return c;
+        }
+        ++open_;  // this slot is ours while we connect, outside the lock
+    }
+    try {
+        return std::make_unique<Connection>(conninfo_);
+    } catch (...) {
+        std::lock_guard lock(mutex_);
+        --open_;
+        freed_.notify_one();
+        throw;
+    }
+}
+
+void PostgresScoreStore::Release(std::unique_ptr<Connection> c, bool broken) {
+    std::vector<std::unique_ptr<Connection>> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        if (broken || !c->c.is_open()) {
+            dropped = std::move(idle_);  // they lost the same server
+            idle_.clear();
+            open_ -= 1 + static_cast<int>(dropped.size());
+            dropped.push_back(std::move(c));
+        } else {
+            idle_.push_back(std::move(c));
+        }
+    }
+    freed_.notify_all();
+    // `dropped` closes outside the lock.
+}
+
+template <class T>
+std::optional<T> PostgresScoreStore::Run(const char* what,
+                                         const std::function<T(Connection&)>& work) {
+    if (!parsed_) {
+        LogFailure(what, "the address does not parse");
+        return std::nullopt;
+    }
+    for (int attempt = 0;; ++attempt) {
+        std::unique_ptr<Connection> c;
+        try {
+            c = Acquire();
+            T result = work(*c);
+            Release(std::move(c), false);
+            return result;
+        } catch (const pqxx::in_doubt_error& e) {
+            // The commit may or may not have happened: not tried again.
+            if (c) Release(std::move(c), true);
+            LogFailure(what, e.what());
+            return std::nullopt;
+        } catch (const pqxx::broken_connection& e) {
+            // A connection that broke before its work was committed: nothing was done, so the
+            // work runs once more on a new connection.
+            if (c) Release(std::move(c), true);
+            if (attempt == 0) continue;
+            LogFailure(what, e.what());
+            return std::nullopt;
+        } catch (const std::exception& e) {
+            if (c) Release(std::move(c), false);
+            LogFailure(what, e.what());
+            return std::nullopt;
+        }
+    }
+}
+
+bool PostgresScoreStore::Migrate() {
+    auto done = Run<bool>("migrate", [](Connection& c) {
+        pqxx::work tx(c.c);
+        tx.exec("SET LOCAL client_min_messages = warning");
+        tx.exec("SELECT pg_advisory_xact_lock(" + std::to_string(kMigrateLock) + ")");
+        tx.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+        const pqxx::result r = tx.exec("SELECT max(version) FROM schema_version");
+        const int version = r[0][0].is_null() ? 0 : r[0][0].as<int>();
+        if (version > kSchemaVersion)
+            throw std::runtime_error("the database has schema version " + std::to_string(version) +
+                                     ", newer than this server's " + std::to_string(kSchemaVersion));
+        if (version == kSchemaVersion) return true;
+        for (int v = version; v < kSchemaVersion; ++v) tx.exec(kMigrations[v]);
+        tx.exec("DELETE FROM schema_version");
+        tx.exec("INSERT INTO schema_version (version) VALUES (" + std::to_string(kSchemaVersion) + ")");
+        tx.commit();
+        return true;
+    });
+    return done.value_or(false);
+}
+
+std::optional<Player> PostgresScoreStore::AddPlayer(const std::string& tokenDigest,
+                                                    const std::string& name) {
+    return Run<Player>("adding a player", [&](Connection& c) {
+        pqxx::nontransaction tx(c.c);
+        const pqxx::row r = tx.exec_prepared1("add_player", tokenDigest, name);
+        return Player{r[0].as<int64_t>(), name};
+    });
+}
+
+std::optional<std::optional<Player>> PostgresScoreStore::FindPlayer(const std::string& tokenDigest) {
+    return Run<std::optional<Player>>("finding a player", [&](Connection& c) {
+        pqxx::nontransaction tx(c.c);
+        const pqxx::result r = tx.exec_prepared("find_player", tokenDigest);
+        if (r.empty()) return std::optional<Player>{};
+        return std::optional<Player>{Player{r[0][0].as<int64_t>(), r[0][1].as<std::string>()}};
+    });
+}
+
+std::optional<Submitted> PostgresScoreStore::Submit(int64_t player, int board, int64_t score,
+                                                    int64_t week) {
+    if (week < 1) {
+        LogFailure("a submission", "week " + std::to_string(week) + " is not a Monday");
+        return std::nullopt;
+    }
+    const int64_t key = Boards::LowerIsBetter(board) ? score : -score;
+    return Run<Submitted>("a submission", [&](Connection& c) {
+        pqxx::nontransaction tx(c.c);
+        Submitted out;
+        bool haveAll = false, haveWeek = false;
+        for (const auto& row : tx.exec_prepared("submit", player, board, score, key, week)) {
+            (row[0].as<int64_t>() == 0 ? haveAll : haveWeek) = true;
+            (row[0].as<int64_t>() == 0 ? out.best : out.weekBest) = row[1].as<int64_t>();
+        }
+        out.improved = haveAll || haveWeek;
+        if (!haveAll || !haveWeek) {
+            for (const auto& row : tx.exec_prepared("stored", player, board, week)) {
+                const bool all = row[0].as<int64_t>() == 0;
+                if (all && !haveAll) out.best = row[1].as<int64_t>();
+                if (!all && !haveWeek) out.weekBest = row[1].as<int64_t>();
+            }
+        }
+        return out;
+    });
+}
+
+std::optional<BoardPage> PostgresScoreStore::Top(int board, Period period, int64_t week, int limit) {
+    return Run<BoardPage>("a top query", [&](Connection& c) {
+        pqxx::nontransaction tx(c.c);
+        BoardPage page;
+        for (const auto& row : tx.exec_prepared("top", WeekKey(period, week), board, limit)) {
+            page.total = row[0].as<int64_t>();
+            if (row[1].is_null()) continue;
+            page.entries.push_back(Entry{row[3].as<int64_t>(), row[1].as<std::string>(), row[2].as<int64_t>()});
+        }
+        return page;
+    });
+}
+
+std::optional<BoardPage> PostgresScoreStore::Around(int64_t player, int board, Period period,
+                                                    int64_t week, int radius) {
+    return Run<BoardPage>("an around query", [&](Connection& c) {
+        pqxx::nontransaction tx(c.c);
+        BoardPage page;
+        for (const auto& row : tx.exec_prepared("around", WeekKey(period, week), board, player, radius)) {
+            page.total = row[0].as<int64_t>();
+            if (row[1].is_null()) continue;
+            Entry e{row[4].as<int64_t>(), row[2].as<std::string>(), row[3].as<int64_t>()};
+            if (row[1].as<int64_t>() == player) page.me = e;
+            page.entries.push_back(std::move(e));
+        }
+        return page;
+    });
+}
+
+std::optional<std::vector<MyBoard>> PostgresScoreStore::Mine(int64_t player, Period period,
+                                                             int64_t week) {
+    return Run<std::vector<MyBoard>>("a player's boards", [&](Connection& c) {
+        pqxx::nontransaction tx(c.c);
+        std::vector<MyBoard> out;
+        for (const auto& row : tx.exec_prepared("mine", player, WeekKey(period, week)))
+            out.push_back(MyBoard{row[0].as<int>(), row[2].as<int64_t>(), row[1].as<int64_t>(),
+                                  row[3].as<int64_t>()});
+        return out;
+    });
+}
+
+}  // namespace grim::lb
