@@ -16,6 +16,8 @@ namespace {
 // 1970-01-01, never below 4) or 0 for the all-time board. `rank_key` is the score on boards
 // where lower is better and its negation elsewhere, so every board ranks by ascending key and
 // one index serves them all; `reached` orders equal scores by who reached them first.
+// `board_totals` keeps each board's player count, so a top query does not count the board: a
+// trigger adds a row's player when an upsert inserts it (an upsert that updates fires none).
 const char* const kMigrations[] = {
     R"sql(
     CREATE TABLE players (
@@ -33,6 +35,23 @@ const char* const kMigrations[] = {
         reached BIGINT NOT NULL,
         PRIMARY KEY (player, week, board));
     CREATE INDEX scores_by_rank ON scores (week, board, rank_key, reached) INCLUDE (score, player);
+    CREATE TABLE board_totals (
+        week INTEGER NOT NULL,
+        board SMALLINT NOT NULL,
+        players BIGINT NOT NULL,
+        PRIMARY KEY (week, board));
+    CREATE FUNCTION count_board_players() RETURNS trigger LANGUAGE plpgsql AS $$
+    BEGIN
+        IF TG_OP = 'INSERT' THEN
+            INSERT INTO board_totals AS t (week, board, players) VALUES (NEW.week, NEW.board, 1)
+            ON CONFLICT (week, board) DO UPDATE SET players = t.players + 1;
+            RETURN NEW;
+        END IF;
+        UPDATE board_totals SET players = players - 1 WHERE week = OLD.week AND board = OLD.board;
+        RETURN OLD;
+    END $$;
+    CREATE TRIGGER scores_counted AFTER INSERT OR DELETE ON scores
+        FOR EACH ROW EXECUTE FUNCTION count_board_players();
     )sql",
 };
 static_assert(std::size(kMigrations) == PostgresScoreStore::kSchemaVersion);
@@ -59,7 +78,7 @@ const char* const kStored = R"sql(
     SELECT week, score FROM scores WHERE player = $1 AND board = $2 AND week IN (0, $3))sql";
 
 const char* const kTop = R"sql(
-    WITH t AS (SELECT count(*) AS n FROM scores WHERE week = $1 AND board = $2)
+    WITH t AS (SELECT COALESCE((SELECT players FROM board_totals WHERE week = $1 AND board = $2), 0) AS n)
     SELECT t.n, e.name, e.score, e.rank
     FROM t LEFT JOIN LATERAL (
         SELECT p.name, s.score, s.rank_key, s.reached, rank() OVER (ORDER BY s.rank_key) AS rank
@@ -86,7 +105,7 @@ const char* const kMine = R"sql(
     SELECT s.board, s.score,
            1 + (SELECT count(*) FROM scores o
                 WHERE o.week = s.week AND o.board = s.board AND o.rank_key < s.rank_key),
-           (SELECT count(*) FROM scores o WHERE o.week = s.week AND o.board = s.board)
+           (SELECT t.players FROM board_totals t WHERE t.week = s.week AND t.board = s.board)
     FROM scores s WHERE s.player = $1 AND s.week = $2
     ORDER BY s.board)sql";
 

@@ -268,6 +268,17 @@ TEST_F(PostgresStoreTest, TwoStoresSharingTheDatabaseKeepEveryPlayersBest) {
             if (!fresh) it->second = Boards::LowerIsBetter(board) ? std::min(it->second, score)
                                                                   : std::max(it->second, score);
         }
+    // Each board counts every player once, however many of their first scores raced.
+    for (int board : boards) {
+        int64_t players = 0;
+        for (int who = 0; who < kPlayers; ++who) players += static_cast<int64_t>(best.count({who, board}));
+        for (Period period : {Period::AllTime, Period::Week}) {
+            auto top = second->Top(board, period, kWeek, 100);
+            ASSERT_TRUE(top);
+            EXPECT_EQ(top->total, players);
+            EXPECT_EQ(static_cast<int64_t>(top->entries.size()), players);
+        }
+    }
     for (int who = 0; who < kPlayers; ++who) {
         for (Period period : {Period::AllTime, Period::Week}) {
             auto mine = (who % 2 ? *second : *store_).Mine(ids[who], period, kWeek);
