@@ -11,47 +11,52 @@ namespace grim::lb {
 namespace {
 
 // Every step brings the schema from version i to i + 1; a release only ever appends steps.
+// The tables are those of the SQLite store, so one description of the data serves both.
 //
-// One table holds both periods: `week` is the Monday starting the week (days since
-// 1970-01-01, never below 4) or 0 for the all-time board. `rank_key` is the score on boards
-// where lower is better and its negation elsewhere, so every board ranks by ascending key and
-// one index serves them all; `reached` orders equal scores by who reached them first.
-// `board_totals` keeps each board's player count, so a top query does not count the board: a
-// trigger adds a row's player when an upsert inserts it (an upsert that updates fires none).
+// `period` is 0 for the all-time board (its `week` 0) and 1 for the week starting on day
+// `week` (days since 1970-01-01). `rank_key` is the score on boards where lower is better and
+// its negation elsewhere, so every board ranks by ascending key and one index serves them all;
+// `reached` orders equal scores by who reached them first. `totals` keeps each board's player
+// count, so a top query does not count the board: a trigger adds a row's player when an upsert
+// inserts it (an upsert that updates fires no insert trigger).
 const char* const kMigrations[] = {
     R"sql(
     CREATE TABLE players (
         id BIGSERIAL PRIMARY KEY,
         token_digest TEXT NOT NULL UNIQUE,
         name TEXT NOT NULL,
-        created_at TIMESTAMPTZ NOT NULL DEFAULT now());
-    CREATE SEQUENCE score_order;
+        created BIGINT NOT NULL DEFAULT extract(epoch FROM now())::bigint);
+    CREATE SEQUENCE reached;
     CREATE TABLE scores (
-        player BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,
-        week INTEGER NOT NULL,
         board SMALLINT NOT NULL,
+        period SMALLINT NOT NULL,
+        week INTEGER NOT NULL,
+        player BIGINT NOT NULL REFERENCES players (id) ON DELETE CASCADE,
         score BIGINT NOT NULL,
         rank_key BIGINT NOT NULL,
         reached BIGINT NOT NULL,
-        PRIMARY KEY (player, week, board));
-    CREATE INDEX scores_by_rank ON scores (week, board, rank_key, reached) INCLUDE (score, player);
-    CREATE TABLE board_totals (
-        week INTEGER NOT NULL,
+        PRIMARY KEY (player, period, week, board));
+    CREATE INDEX scores_rank ON scores (board, period, week, rank_key, reached) INCLUDE (score, player);
+    CREATE TABLE totals (
         board SMALLINT NOT NULL,
+        period SMALLINT NOT NULL,
+        week INTEGER NOT NULL,
         players BIGINT NOT NULL,
-        PRIMARY KEY (week, board));
-    CREATE FUNCTION count_board_players() RETURNS trigger LANGUAGE plpgsql AS $$
+        PRIMARY KEY (board, period, week));
+    CREATE FUNCTION scores_count() RETURNS trigger LANGUAGE plpgsql AS $$
     BEGIN
         IF TG_OP = 'INSERT' THEN
-            INSERT INTO board_totals AS t (week, board, players) VALUES (NEW.week, NEW.board, 1)
-            ON CONFLICT (week, board) DO UPDATE SET players = t.players + 1;
+            INSERT INTO totals AS t (board, period, week, players)
+            VALUES (NEW.board, NEW.period, NEW.week, 1)
+            ON CONFLICT (board, period, week) DO UPDATE SET players = t.players + 1;
             RETURN NEW;
         END IF;
-        UPDATE board_totals SET players = players - 1 WHERE week = OLD.week AND board = OLD.board;
+        UPDATE totals SET players = players - 1
+        WHERE board = OLD.board AND period = OLD.period AND week = OLD.week;
         RETURN OLD;
     END $$;
-    CREATE TRIGGER scores_counted AFTER INSERT OR DELETE ON scores
-        FOR EACH ROW EXECUTE FUNCTION count_board_players();
+    CREATE TRIGGER scores_count AFTER INSERT OR DELETE ON scores
+        FOR EACH ROW EXECUTE FUNCTION scores_count();
     )sql",
 };
 static_assert(std::size(kMigrations) == PostgresScoreStore::kSchemaVersion);
@@ -64,26 +69,28 @@ constexpr int64_t kMigrateLock = 0x6772696d6c62;  // "grimlb"
 // new key is lower, so whichever process commits last cannot undo a better score; the rows it
 // returns are the ones that improved.
 const char* const kSubmit = R"sql(
-    INSERT INTO scores AS s (player, week, board, score, rank_key, reached)
-    VALUES ($1, 0, $2, $3, $4, nextval('score_order')),
-           ($1, $5, $2, $3, $4, nextval('score_order'))
-    ON CONFLICT (player, week, board) DO UPDATE
+    INSERT INTO scores AS s (board, period, week, player, score, rank_key, reached)
+    VALUES ($2, 0, 0, $1, $3, $4, nextval('reached')),
+           ($2, 1, $5, $1, $3, $4, nextval('reached'))
+    ON CONFLICT (player, period, week, board) DO UPDATE
         SET score = EXCLUDED.score, rank_key = EXCLUDED.rank_key, reached = EXCLUDED.reached
         WHERE EXCLUDED.rank_key < s.rank_key
-    RETURNING week, score)sql";
+    RETURNING period, score)sql";
 
 // What is stored, for the rows a submission did not improve. A statement of its own, so it sees
 // what a racing submission committed after the upsert's snapshot was taken.
 const char* const kStored = R"sql(
-    SELECT week, score FROM scores WHERE player = $1 AND board = $2 AND week IN (0, $3))sql";
+    SELECT period, score FROM scores
+    WHERE player = $1 AND board = $2 AND ((period = 0 AND week = 0) OR (period = 1 AND week = $3)))sql";
 
 const char* const kTop = R"sql(
-    WITH t AS (SELECT COALESCE((SELECT players FROM board_totals WHERE week = $1 AND board = $2), 0) AS n)
+    WITH t AS (SELECT COALESCE((SELECT players FROM totals
+                                WHERE board = $2 AND period = $4 AND week = $1), 0) AS n)
     SELECT t.n, e.name, e.score, e.rank
     FROM t LEFT JOIN LATERAL (
         SELECT p.name, s.score, s.rank_key, s.reached, rank() OVER (ORDER BY s.rank_key) AS rank
         FROM scores s JOIN players p ON p.id = s.player
-        WHERE s.week = $1 AND s.board = $2
+        WHERE s.board = $2 AND s.period = $4 AND s.week = $1
         ORDER BY s.rank_key, s.reached
         LIMIT $3) e ON true
     ORDER BY e.rank_key, e.reached)sql";
@@ -92,7 +99,7 @@ const char* const kAround = R"sql(
     WITH ranked AS (
         SELECT s.player, s.score, rank() OVER (ORDER BY s.rank_key) AS rank,
                row_number() OVER (ORDER BY s.rank_key, s.reached) AS pos
-        FROM scores s WHERE s.week = $1 AND s.board = $2),
+        FROM scores s WHERE s.board = $2 AND s.period = $5 AND s.week = $1),
     me AS (SELECT pos FROM ranked WHERE player = $3)
     SELECT t.n, e.player, e.name, e.score, e.rank
     FROM (SELECT count(*) AS n FROM ranked) t LEFT JOIN LATERAL (
@@ -104,9 +111,11 @@ const char* const kAround = R"sql(
 const char* const kMine = R"sql(
     SELECT s.board, s.score,
            1 + (SELECT count(*) FROM scores o
-                WHERE o.week = s.week AND o.board = s.board AND o.rank_key < s.rank_key),
-           (SELECT t.players FROM board_totals t WHERE t.week = s.week AND t.board = s.board)
-    FROM scores s WHERE s.player = $1 AND s.week = $2
+                WHERE o.board = s.board AND o.period = s.period AND o.week = s.week
+                  AND o.rank_key < s.rank_key),
+           (SELECT t.players FROM totals t
+            WHERE t.board = s.board AND t.period = s.period AND t.week = s.week)
+    FROM scores s WHERE s.player = $1 AND s.period = $3 AND s.week = $2
     ORDER BY s.board)sql";
 
 void PrepareAll(pqxx::connection& c) {
@@ -119,7 +128,8 @@ void PrepareAll(pqxx::connection& c) {
     c.prepare("mine", kMine);
 }
 
-int64_t WeekKey(Period period, int64_t week) { return period == Period::AllTime ? 0 : week; }
+int PeriodCode(Period period) { return period == Period::AllTime ? 0 : 1; }
+int64_t WeekCode(Period period, int64_t week) { return period == Period::AllTime ? 0 : week; }
 
 std::string OneLine(std::string s) {
     for (char& ch : s)
@@ -284,16 +294,13 @@ std::optional<std::optional<Player>> PostgresScoreStore::FindPlayer(const std::s
 
 std::optional<Submitted> PostgresScoreStore::Submit(int64_t player, int board, int64_t score,
                                                     int64_t week) {
-    if (week < 1) {
-        LogFailure("a submission", "week " + std::to_string(week) + " is not a Monday");
-        return std::nullopt;
-    }
     const int64_t key = Boards::LowerIsBetter(board) ? score : -score;
     return Run<Submitted>("a submission", [&](Connection& c) {
         pqxx::nontransaction tx(c.c);
         Submitted out;
         bool haveAll = false, haveWeek = false;
         for (const auto& row : tx.exec_prepared("submit", player, board, score, key, week)) {
+            // Column 0 is the period: 0 all time, 1 this week.
             (row[0].as<int64_t>() == 0 ? haveAll : haveWeek) = true;
             (row[0].as<int64_t>() == 0 ? out.best : out.weekBest) = row[1].as<int64_t>();
         }
@@ -313,7 +320,7 @@ std::optional<BoardPage> PostgresScoreStore::Top(int board, Period period, int64
     return Run<BoardPage>("a top query", [&](Connection& c) {
         pqxx::nontransaction tx(c.c);
         BoardPage page;
-        for (const auto& row : tx.exec_prepared("top", WeekKey(period, week), board, limit)) {
+        for (const auto& row : tx.exec_prepared("top", WeekCode(period, week), board, limit, PeriodCode(period))) {
             page.total = row[0].as<int64_t>();
             if (row[1].is_null()) continue;
             page.entries.push_back(Entry{row[3].as<int64_t>(), row[1].as<std::string>(), row[2].as<int64_t>()});
@@ -327,7 +334,8 @@ std::optional<BoardPage> PostgresScoreStore::Around(int64_t player, int board, P
     return Run<BoardPage>("an around query", [&](Connection& c) {
         pqxx::nontransaction tx(c.c);
         BoardPage page;
-        for (const auto& row : tx.exec_prepared("around", WeekKey(period, week), board, player, radius)) {
+        for (const auto& row : tx.exec_prepared("around", WeekCode(period, week), board, player, radius,
+                                                           PeriodCode(period))) {
             page.total = row[0].as<int64_t>();
             if (row[1].is_null()) continue;
             Entry e{row[4].as<int64_t>(), row[2].as<std::string>(), row[3].as<int64_t>()};
@@ -343,7 +351,7 @@ std::optional<std::vector<MyBoard>> PostgresScoreStore::Mine(int64_t player, Per
     return Run<std::vector<MyBoard>>("a player's boards", [&](Connection& c) {
         pqxx::nontransaction tx(c.c);
         std::vector<MyBoard> out;
-        for (const auto& row : tx.exec_prepared("mine", player, WeekKey(period, week)))
+        for (const auto& row : tx.exec_prepared("mine", player, WeekCode(period, week), PeriodCode(period)))
             out.push_back(MyBoard{row[0].as<int>(), row[2].as<int64_t>(), row[1].as<int64_t>(),
                                   row[3].as<int64_t>()});
         return out;
