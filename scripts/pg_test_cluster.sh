@@ -10,7 +10,9 @@
 # grim_test from loopback, without a password (it may create databases); its superuser is reached
 # through the socket alone. initdb refuses to run as root, so as root the cluster runs as the
 # postgres user (or, where that user is missing, a system user this script creates). Without
-# --durable it trades crash safety for speed (fsync off), which is all a test needs.
+# --durable it trades crash safety for speed (fsync off), which is all a test needs; with it the
+# cluster is crash-safe and, like the SQLite store's WAL at synchronous=NORMAL, may lose only the
+# last moments' commits in a crash (synchronous_commit off), for the benchmark.
 set -euo pipefail
 
 usage() { echo "usage: $0 start DIR [--durable] | stop DIR" >&2; exit 2; }
@@ -94,9 +96,9 @@ EOF
     echo "unix_socket_directories = '$data'"
     echo "max_connections = 200"
     echo "shared_buffers = 128MB"
+    echo "synchronous_commit = off"
     if [ "$durable" -eq 0 ]; then
       echo "fsync = off"
-      echo "synchronous_commit = off"
       echo "full_page_writes = off"
     fi
   } | as_owner tee -a "$data/db/postgresql.conf" >/dev/null

@@ -83,17 +83,17 @@ const char* const kStored = R"sql(
     SELECT period, score FROM scores
     WHERE player = $1 AND board = $2 AND ((period = 0 AND week = 0) OR (period = 1 AND week = $3)))sql";
 
+// The first `limit` rows straight off the rank index, whatever the planner knows of the table:
+// no window over the board, no count. Ranks follow from the order (see Top).
 const char* const kTop = R"sql(
-    WITH t AS (SELECT COALESCE((SELECT players FROM totals
-                                WHERE board = $2 AND period = $4 AND week = $1), 0) AS n)
-    SELECT t.n, e.name, e.score, e.rank
-    FROM t LEFT JOIN LATERAL (
-        SELECT p.name, s.score, s.rank_key, s.reached, rank() OVER (ORDER BY s.rank_key) AS rank
-        FROM scores s JOIN players p ON p.id = s.player
-        WHERE s.board = $2 AND s.period = $4 AND s.week = $1
-        ORDER BY s.rank_key, s.reached
-        LIMIT $3) e ON true
-    ORDER BY e.rank_key, e.reached)sql";
+    SELECT (SELECT players FROM totals WHERE board = $2 AND period = $4 AND week = $1),
+           p.name, s.score, s.rank_key
+    FROM (SELECT player, score, rank_key, reached FROM scores
+          WHERE board = $2 AND period = $4 AND week = $1
+          ORDER BY rank_key, reached
+          LIMIT $3) s
+    JOIN players p ON p.id = s.player
+    ORDER BY s.rank_key, s.reached)sql";
 
 const char* const kAround = R"sql(
     WITH ranked AS (
@@ -320,10 +320,17 @@ std::optional<BoardPage> PostgresScoreStore::Top(int board, Period period, int64
     return Run<BoardPage>("a top query", [&](Connection& c) {
         pqxx::nontransaction tx(c.c);
         BoardPage page;
+        int64_t lastKey = 0;
         for (const auto& row : tx.exec_prepared("top", WeekCode(period, week), board, limit, PeriodCode(period))) {
             page.total = row[0].as<int64_t>();
-            if (row[1].is_null()) continue;
-            page.entries.push_back(Entry{row[3].as<int64_t>(), row[1].as<std::string>(), row[2].as<int64_t>()});
+            // From the top of the board, the players strictly better than an entry are all those
+            // listed before it, unless it ties the one above and so shares its rank.
+            const int64_t key = row[3].as<int64_t>();
+            const int64_t rank = !page.entries.empty() && key == lastKey
+                                     ? page.entries.back().rank
+                                     : static_cast<int64_t>(page.entries.size()) + 1;
+            page.entries.push_back(Entry{rank, row[1].as<std::string>(), row[2].as<int64_t>()});
+            lastKey = key;
         }
         return page;
     });
