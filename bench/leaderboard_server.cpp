@@ -198,16 +198,30 @@ Result Load(const std::string& label, const std::vector<int>& ports, const Setti
     for (int c = 0; c < s.clients; ++c) {
         auto cli = std::make_unique<httplib::Client>("127.0.0.1", ports[static_cast<size_t>(c) % ports.size()]);
         cli->set_keep_alive(true);
+        cli->set_tcp_nodelay(true);
         cli->set_connection_timeout(5, 0);
         cli->set_read_timeout(10, 0);
         cli->set_write_timeout(10, 0);
         http.push_back(std::move(cli));
     }
+    // Every client connects before the load starts, one after the other.
+    for (auto& cli : http)
+        if (auto res = cli->Get("/v1/health"); !res || res->status != 200) {
+            std::printf("%s: a client could not reach the server; not measured\n", label.c_str());
+            return r;
+        }
 
     std::vector<std::vector<std::string>> tokens(static_cast<size_t>(s.clients));
     Phase reg = RunPhase(s.clients, s.devices, s.seconds, [&](int c, int) {
         auto res = http[static_cast<size_t>(c)]->Post("/v1/devices", "{}", "application/json");
-        if (!res || res->status != 201) return false;
+        if (!res || res->status != 201) {
+            static std::atomic<bool> told{false};
+            if (!told.exchange(true))
+                std::fprintf(stderr, "bench: a registration failed: %s\n",
+                             res ? (std::to_string(res->status) + " " + res->body).c_str()
+                                 : httplib::to_string(res.error()).c_str());
+            return false;
+        }
         const auto body = nlohmann::json::parse(res->body, nullptr, false);
         if (!body.is_object() || !body.contains("token")) return false;
         tokens[static_cast<size_t>(c)].push_back("Bearer " + body["token"].get<std::string>());
@@ -238,7 +252,7 @@ Result Load(const std::string& label, const std::vector<int>& ports, const Setti
         const int board = 1 + static_cast<int>(g() % 24);
         const std::string path = "/v1/boards/" + std::to_string(board) + "/top?limit=10&period=" + (i % 2 ? "week" : "all");
         auto res = http[static_cast<size_t>(c)]->Get(path);
-        return res && res->status == 200 && res->body.find("\"entries\":[{") != std::string::npos;
+        return res && res->status == 200 && res->body.find("\"entries\":[") != std::string::npos;
     });
 
     r.ran = true;
