@@ -95,18 +95,38 @@ const char* const kTop = R"sql(
     JOIN players p ON p.id = s.player
     ORDER BY s.rank_key, s.reached)sql";
 
+// The player's row, `radius` rows above it and below it, each side one walk along the rank
+// index from the player's place; then, from one range count below the page's first row, how
+// many players are strictly better than it and how many come before it (see Around).
 const char* const kAround = R"sql(
-    WITH ranked AS (
-        SELECT s.player, s.score, rank() OVER (ORDER BY s.rank_key) AS rank,
-               row_number() OVER (ORDER BY s.rank_key, s.reached) AS pos
-        FROM scores s WHERE s.board = $2 AND s.period = $5 AND s.week = $1),
-    me AS (SELECT pos FROM ranked WHERE player = $3)
-    SELECT t.n, e.player, e.name, e.score, e.rank
-    FROM (SELECT count(*) AS n FROM ranked) t LEFT JOIN LATERAL (
-        SELECT r.player, p.name, r.score, r.rank, r.pos
-        FROM me JOIN ranked r ON r.pos BETWEEN me.pos - $4 AND me.pos + $4
-        JOIN players p ON p.id = r.player) e ON true
-    ORDER BY e.pos)sql";
+    WITH me AS (
+        SELECT rank_key, reached FROM scores
+        WHERE player = $3 AND period = $5 AND week = $1 AND board = $2),
+    above AS (
+        SELECT s.player, s.score, s.rank_key, s.reached FROM scores s, me
+        WHERE s.board = $2 AND s.period = $5 AND s.week = $1
+          AND (s.rank_key, s.reached) < (me.rank_key, me.reached)
+        ORDER BY s.rank_key DESC, s.reached DESC
+        LIMIT $4),
+    below AS (
+        SELECT s.player, s.score, s.rank_key, s.reached FROM scores s, me
+        WHERE s.board = $2 AND s.period = $5 AND s.week = $1
+          AND (s.rank_key, s.reached) >= (me.rank_key, me.reached)
+        ORDER BY s.rank_key, s.reached
+        LIMIT $4 + 1),
+    page AS (SELECT * FROM above UNION ALL SELECT * FROM below),
+    first AS (SELECT rank_key, reached FROM page ORDER BY rank_key, reached LIMIT 1),
+    ahead AS (
+        SELECT count(*) FILTER (WHERE s.rank_key < first.rank_key) AS better, count(*) AS before
+        FROM scores s, first
+        WHERE s.board = $2 AND s.period = $5 AND s.week = $1
+          AND (s.rank_key, s.reached) < (first.rank_key, first.reached))
+    SELECT (SELECT players FROM totals WHERE board = $2 AND period = $5 AND week = $1),
+           e.better, e.before, e.player, e.name, e.score, e.rank_key
+    FROM (SELECT 1) one LEFT JOIN LATERAL (
+        SELECT ahead.better, ahead.before, page.player, p.name, page.score, page.rank_key, page.reached
+        FROM page JOIN players p ON p.id = page.player, ahead) e ON true
+    ORDER BY e.rank_key, e.reached)sql";
 
 const char* const kMine = R"sql(
     SELECT s.board, s.score,
@@ -322,7 +342,7 @@ std::optional<BoardPage> PostgresScoreStore::Top(int board, Period period, int64
         BoardPage page;
         int64_t lastKey = 0;
         for (const auto& row : tx.exec_prepared("top", WeekCode(period, week), board, limit, PeriodCode(period))) {
-            page.total = row[0].as<int64_t>();
+            if (!row[0].is_null()) page.total = row[0].as<int64_t>();
             // From the top of the board, the players strictly better than an entry are all those
             // listed before it, unless it ties the one above and so shares its rank.
             const int64_t key = row[3].as<int64_t>();
@@ -341,13 +361,22 @@ std::optional<BoardPage> PostgresScoreStore::Around(int64_t player, int board, P
     return Run<BoardPage>("an around query", [&](Connection& c) {
         pqxx::nontransaction tx(c.c);
         BoardPage page;
+        int64_t lastKey = 0;
         for (const auto& row : tx.exec_prepared("around", WeekCode(period, week), board, player, radius,
-                                                           PeriodCode(period))) {
-            page.total = row[0].as<int64_t>();
-            if (row[1].is_null()) continue;
-            Entry e{row[4].as<int64_t>(), row[2].as<std::string>(), row[3].as<int64_t>()};
-            if (row[1].as<int64_t>() == player) page.me = e;
+                                                PeriodCode(period))) {
+            if (!row[0].is_null()) page.total = row[0].as<int64_t>();
+            if (row[3].is_null()) continue;  // the player has no score here
+            // The first row's rank is counted; after it, an entry that does not tie the one above
+            // has every row before it strictly better.
+            const int64_t key = row[6].as<int64_t>();
+            const auto i = static_cast<int64_t>(page.entries.size());
+            const int64_t rank = i == 0 ? row[1].as<int64_t>() + 1
+                                 : key == lastKey ? page.entries.back().rank
+                                                  : row[2].as<int64_t>() + i + 1;
+            Entry e{rank, row[4].as<std::string>(), row[5].as<int64_t>()};
+            if (row[3].as<int64_t>() == player) page.me = e;
             page.entries.push_back(std::move(e));
+            lastKey = key;
         }
         return page;
     });

@@ -176,6 +176,9 @@ TEST_F(PostgresStoreTest, AroundShowsTheNeighboursAndThePlayer) {
         {0, 2, {"p0:100@1", "p1:99@2", "p2:98@3"}, "p0:100@1"},
         {9, 1, {"p8:92@9", "p9:91@10"}, "p9:91@10"},
         {4, 0, {"p4:96@5"}, "p4:96@5"},
+        {5, 0, {"p5:96@5"}, "p5:96@5"},  // tied with the row above the page
+        {5, 30, {"p0:100@1", "p1:99@2", "p2:98@3", "p3:97@4", "p4:96@5", "p5:96@5", "p6:94@7", "p7:93@8",
+                 "p8:92@9", "p9:91@10"}, "p5:96@5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Numbered("p", c.who) + Numbered(" radius ", c.radius));
