@@ -1,6 +1,7 @@
 #include "postgres_score_store.hpp"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <cstdio>
 #include <pqxx/pqxx>
@@ -138,6 +139,8 @@ const char* const kMine = R"sql(
     FROM scores s WHERE s.player = $1 AND s.period = $3 AND s.week = $2
     ORDER BY s.board)sql";
 
+const char* const kStatements[] = {"add_player", "find_player", "submit", "stored", "top", "around", "mine"};
+
 void PrepareAll(pqxx::connection& c) {
     c.prepare("add_player", "INSERT INTO players (token_digest, name) VALUES ($1, $2) RETURNING id");
     c.prepare("find_player", "SELECT id, name FROM players WHERE token_digest = $1");
@@ -160,9 +163,25 @@ std::string OneLine(std::string s) {
 
 }  // namespace
 
+// A pooled connection prepares every statement as soon as it opens, while it is known to be
+// alive: libpqxx, when it prepares lazily on a connection that has meanwhile broken, leaks the
+// failed answer. Migrate's connection prepares nothing (the tables may not exist yet) and is
+// closed after it.
 struct PostgresScoreStore::Connection {
-    explicit Connection(const std::string& conninfo) : c(conninfo) { PrepareAll(c); }
+    Connection(const std::string& conninfo, bool pooled) : c(conninfo), pooled(pooled) {
+        if (!pooled) return;
+        PrepareAll(c);
+        for (const char* name : kStatements) c.prepare_now(name);
+    }
+    // Between calls a connection has nothing to read: a closed socket or a message the server
+    // sent unasked (the goodbye of a backend that was ended) means it is gone. Using it anyway
+    // would fail the call, and libpqxx would leak the failed answer.
+    bool Idle() {
+        pollfd p{c.sock(), POLLIN, 0};
+        return p.fd >= 0 && poll(&p, 1, 0) == 0;
+    }
     pqxx::connection c;
+    bool pooled;
 };
 
 PostgresScoreStore::PostgresScoreStore(std::string conninfo, int connections)
@@ -201,24 +220,36 @@ void PostgresScoreStore::LogFailure(const char* what, const std::string& message
     std::fprintf(stderr, "leaderboard store: %s failed on %s: %s\n", what, target_.c_str(), m.c_str());
 }
 
-std::unique_ptr<PostgresScoreStore::Connection> PostgresScoreStore::Acquire() {
-    {
-        std::unique_lock lock(mutex_);
-        freed_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
-        if (!idle_.empty()) {
-            auto c = std::move(idle_.back());
-            idle_.pop_back();
-            return c;
+std::unique_ptr<PostgresScoreStore::Connection> PostgresScoreStore::Acquire(bool pooled) {
+    for (;;) {
+        std::unique_ptr<Connection> c;
+        {
+            std::unique_lock lock(mutex_);
+            freed_.wait(lock, [&] { return (pooled && !idle_.empty()) || open_ < maxConnections_; });
+            if (pooled && !idle_.empty()) {
+                c = std::move(idle_.back());
+                idle_.pop_back();
+            } else {
+                ++open_;  // this slot is ours while we connect, outside the lock
+            }
         }
-        ++open_;  // this slot is ours while we connect, outside the lock
-    }
-    try {
-        return std::make_unique<Connection>(conninfo_);
-    } catch (...) {
-        std::lock_guard lock(mutex_);
-        --open_;
-        freed_.notify_one();
-        throw;
+        if (c) {
+            if (c->Idle()) return c;
+            // Closed by the server (a restart, an idle timeout): dropped before it is used.
+            c.reset();
+            std::lock_guard lock(mutex_);
+            --open_;
+            freed_.notify_one();
+            continue;
+        }
+        try {
+            return std::make_unique<Connection>(conninfo_, pooled);
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            --open_;
+            freed_.notify_one();
+            throw;
+        }
     }
 }
 
@@ -231,6 +262,9 @@ void PostgresScoreStore::Release(std::unique_ptr<Connection> c, bool broken) {
             idle_.clear();
             open_ -= 1 + static_cast<int>(dropped.size());
             dropped.push_back(std::move(c));
+        } else if (!c->pooled) {
+            --open_;
+            dropped.push_back(std::move(c));
         } else {
             idle_.push_back(std::move(c));
         }
@@ -240,8 +274,8 @@ void PostgresScoreStore::Release(std::unique_ptr<Connection> c, bool broken) {
 }
 
 template <class T>
-std::optional<T> PostgresScoreStore::Run(const char* what,
-                                         const std::function<T(Connection&)>& work) {
+std::optional<T> PostgresScoreStore::Run(const char* what, const std::function<T(Connection&)>& work,
+                                         bool pooled) {
     if (!parsed_) {
         LogFailure(what, "the address does not parse");
         return std::nullopt;
@@ -249,7 +283,7 @@ std::optional<T> PostgresScoreStore::Run(const char* what,
     for (int attempt = 0;; ++attempt) {
         std::unique_ptr<Connection> c;
         try {
-            c = Acquire();
+            c = Acquire(pooled);
             T result = work(*c);
             Release(std::move(c), false);
             return result;
@@ -290,7 +324,7 @@ bool PostgresScoreStore::Migrate() {
         tx.exec("INSERT INTO schema_version (version) VALUES (" + std::to_string(kSchemaVersion) + ")");
         tx.commit();
         return true;
-    });
+    }, false);
     return done.value_or(false);
 }
 

@@ -45,11 +45,12 @@ public:
     const std::string& Target() const { return target_; }
 
 private:
-    // Runs `work` on a pooled connection; nullopt (after one log line naming `what`) on failure.
-    struct Connection;  // one open libpqxx connection with its statements prepared
+    struct Connection;  // one open libpqxx connection, with its statements prepared when pooled
+    // Runs `work` on a pooled connection (or, not `pooled`, on one of its own, closed after it);
+    // nullopt, after one log line naming `what`, on failure.
     template <class T>
-    std::optional<T> Run(const char* what, const std::function<T(Connection&)>& work);
-    std::unique_ptr<Connection> Acquire();
+    std::optional<T> Run(const char* what, const std::function<T(Connection&)>& work, bool pooled = true);
+    std::unique_ptr<Connection> Acquire(bool pooled);
     void Release(std::unique_ptr<Connection> c, bool broken);
     void LogFailure(const char* what, const std::string& message) const;
 

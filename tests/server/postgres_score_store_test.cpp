@@ -228,7 +228,7 @@ TEST_F(PostgresStoreTest, MineListsEveryBoardWithRankAndTotal) {
 // Two stores with pools of their own, as two server processes: players submit at random from
 // both at once, and each keeps exactly the best it ever submitted, all time and for the week.
 TEST_F(PostgresStoreTest, TwoStoresSharingTheDatabaseKeepEveryPlayersBest) {
-    auto second = NewStore();
+    auto second = std::make_unique<PostgresScoreStore>(db_->url(), 4);  // the URL form of the address
     constexpr int kPlayers = 12, kThreads = 8, kEach = 150;
     const int boards[] = {4, 11};  // one counting up, one down
     std::vector<int64_t> ids;

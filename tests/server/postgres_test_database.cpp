@@ -12,14 +12,17 @@ namespace grim::test {
 
 namespace {
 
-std::string ClusterConninfo() {
+// One line of a file the cluster script wrote into its state folder.
+std::string ClusterFile(const char* name) {
     const char* dir = std::getenv("GRIM_TEST_PG_DIR");
     if (!dir || !*dir) return {};
-    std::ifstream in(std::string(dir) + "/conninfo");
+    std::ifstream in(std::string(dir) + "/" + name);
     std::string line;
     std::getline(in, line);
     return line;
 }
+
+std::string ClusterConninfo() { return ClusterFile("conninfo"); }
 
 }  // namespace
 
@@ -36,6 +39,7 @@ PostgresTestDatabase::PostgresTestDatabase() {
     tx.exec("DROP DATABASE IF EXISTS " + name_);
     tx.exec("CREATE DATABASE " + name_);
     conninfo_ = cluster + " dbname=" + name_;  // a later keyword wins
+    url_ = "postgresql://grim_test@127.0.0.1:" + ClusterFile("port") + "/" + name_;
 }
 
 PostgresTestDatabase::~PostgresTestDatabase() {
@@ -51,7 +55,8 @@ PostgresTestDatabase::~PostgresTestDatabase() {
 void PostgresTestDatabase::CutConnections() const {
     pqxx::connection own(conninfo_);
     pqxx::nontransaction tx(own);
-    tx.exec("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+    // pg_terminate_backend only signals: wait until the backends have gone (five seconds at most).
+    tx.exec("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
             "WHERE datname = current_database() AND pid <> pg_backend_pid()");
 }
 

@@ -16,8 +16,10 @@ public:
     PostgresTestDatabase(const PostgresTestDatabase&) = delete;
     PostgresTestDatabase& operator=(const PostgresTestDatabase&) = delete;
 
-    // The address of this database, for a store.
+    // The address of this database for a store: libpq's keyword form, and the URL form the
+    // server's --store takes.
     const std::string& conninfo() const { return conninfo_; }
+    const std::string& url() const { return url_; }
     // Closes every connection to this database from the server's side, as a database restart
     // or a network cut would.
     void CutConnections() const;
@@ -25,6 +27,7 @@ public:
 private:
     std::string name_;
     std::string conninfo_;
+    std::string url_;
 };
 
 }  // namespace grim::test
