@@ -221,12 +221,14 @@ void PostgresScoreStore::LogFailure(const char* what, const std::string& message
 }
 
 std::unique_ptr<PostgresScoreStore::Connection> PostgresScoreStore::Acquire(bool pooled) {
+    // Migrate's connection is one more, outside the pool's count.
+    if (!pooled) return std::make_unique<Connection>(conninfo_, false);
     for (;;) {
         std::unique_ptr<Connection> c;
         {
             std::unique_lock lock(mutex_);
-            freed_.wait(lock, [&] { return (pooled && !idle_.empty()) || open_ < maxConnections_; });
-            if (pooled && !idle_.empty()) {
+            freed_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
+            if (!idle_.empty()) {
                 c = std::move(idle_.back());
                 idle_.pop_back();
             } else {
@@ -243,7 +245,7 @@ std::unique_ptr<PostgresScoreStore::Connection> PostgresScoreStore::Acquire(bool
             continue;
         }
         try {
-            return std::make_unique<Connection>(conninfo_, pooled);
+            return std::make_unique<Connection>(conninfo_, true);
         } catch (...) {
             std::lock_guard lock(mutex_);
             --open_;
@@ -254,6 +256,7 @@ std::unique_ptr<PostgresScoreStore::Connection> PostgresScoreStore::Acquire(bool
 }
 
 void PostgresScoreStore::Release(std::unique_ptr<Connection> c, bool broken) {
+    if (!c->pooled) return;  // Migrate's: closed here
     std::vector<std::unique_ptr<Connection>> dropped;
     {
         std::lock_guard lock(mutex_);
@@ -262,14 +265,13 @@ void PostgresScoreStore::Release(std::unique_ptr<Connection> c, bool broken) {
             idle_.clear();
             open_ -= 1 + static_cast<int>(dropped.size());
             dropped.push_back(std::move(c));
-        } else if (!c->pooled) {
-            --open_;
-            dropped.push_back(std::move(c));
         } else {
             idle_.push_back(std::move(c));
         }
     }
-    freed_.notify_all();
+    // One connection back, or one slot free per connection dropped: as many waiters go on.
+    if (dropped.size() > 1) freed_.notify_all();
+    else freed_.notify_one();
     // `dropped` closes outside the lock.
 }
 

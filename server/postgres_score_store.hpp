@@ -18,7 +18,7 @@ namespace grim::lb {
 // better way), so submissions racing through different processes keep the best of them.
 //
 // Calls borrow a connection from a small pool, opening one when none is free and fewer than
-// `connections` are open, else waiting for one. A connection that breaks is dropped with every
+// `connections` are open, else waiting for one (Migrate opens one more of its own). A connection that breaks is dropped with every
 // idle one (the database most likely restarted) and the call is tried once more on a fresh
 // connection; after that the call fails and the next one connects again. Failures log one line
 // naming the database without its password.

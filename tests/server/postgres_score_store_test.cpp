@@ -228,7 +228,8 @@ TEST_F(PostgresStoreTest, MineListsEveryBoardWithRankAndTotal) {
 // Two stores with pools of their own, as two server processes: players submit at random from
 // both at once, and each keeps exactly the best it ever submitted, all time and for the week.
 TEST_F(PostgresStoreTest, TwoStoresSharingTheDatabaseKeepEveryPlayersBest) {
-    auto second = std::make_unique<PostgresScoreStore>(db_->url(), 4);  // the URL form of the address
+    // The URL form of the address, and fewer connections than threads: calls wait their turn.
+    auto second = std::make_unique<PostgresScoreStore>(db_->url(), 2);
     constexpr int kPlayers = 12, kThreads = 8, kEach = 150;
     const int boards[] = {4, 11};  // one counting up, one down
     std::vector<int64_t> ids;
