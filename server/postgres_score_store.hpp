@@ -18,10 +18,11 @@ namespace grim::lb {
 // better way), so submissions racing through different processes keep the best of them.
 //
 // Calls borrow a connection from a small pool, opening one when none is free and fewer than
-// `connections` are open, else waiting for one (Migrate opens one more of its own). A connection that breaks is dropped with every
-// idle one (the database most likely restarted) and the call is tried once more on a fresh
-// connection; after that the call fails and the next one connects again. Failures log one line
-// naming the database without its password.
+// `connections` are open, else waiting for one (Migrate opens one more of its own). An idle
+// connection the server has closed is dropped before use. One that breaks during a call is
+// dropped with every idle one (the database most likely restarted) and the call is tried once
+// more on a fresh connection; after that the call fails and the next one connects again.
+// Failures log one line naming the database without its password.
 class PostgresScoreStore : public ScoreStore {
 public:
     // `conninfo`: a libpq address, "postgresql://user@host:port/db" or "host=... dbname=...".
