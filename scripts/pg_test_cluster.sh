@@ -75,7 +75,9 @@ port_busy() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 start_cluster() {
   mkdir -p "$state"
   stop_cluster  # what an interrupted earlier run left behind
-  data=$(mktemp -d "${TMPDIR:-/tmp}/grim-pg.XXXXXX")
+  local base=${TMPDIR:-/tmp}
+  as_owner test -x "$base" || base=/tmp  # a TMPDIR the server's user cannot enter
+  data=$(mktemp -d "$base/grim-pg.XXXXXX")
   echo "$data" >"$state/datadir"
   chmod 700 "$data"
   [ "$owner" = "$(id -un)" ] || chown "$owner" "$data"
