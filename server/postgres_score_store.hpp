@@ -26,7 +26,7 @@ namespace grim::lb {
 class PostgresScoreStore : public ScoreStore {
 public:
     // `conninfo`: a libpq address, "postgresql://user@host:port/db" or "host=... dbname=...".
-    explicit PostgresScoreStore(std::string conninfo, int connections = 8);
+    explicit PostgresScoreStore(std::string conninfo, int connections = 16);
     ~PostgresScoreStore() override;
     PostgresScoreStore(const PostgresScoreStore&) = delete;
     PostgresScoreStore& operator=(const PostgresScoreStore&) = delete;
