@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -26,6 +27,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/system/asset_folders.hpp"
+#include "platform/system/code_hash.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
 #include "progress/data_controller.hpp"
@@ -50,6 +52,20 @@ void PrintBattleSummary(const std::string& first) {
 // A bot plays a battle scene (normal unless --scene Hard) or runs the race.
 bool AutoplayScene(const std::string& scene) {
     return scene.empty() || scene == "Prueba" || scene == "Hard" || scene == "Race0";
+}
+
+// The career bot's redeem codes: one a line, blank lines skipped. They come from a file, not
+// the command line, where every user of the machine could read them.
+bool ReadCodes(const std::string& path, std::vector<std::string>& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) out.push_back(line);
+    }
+    CodeHash::Wipe(line);
+    return !in.bad();
 }
 
 int64_t NowUs() {
@@ -132,7 +148,12 @@ int GameRunner::Run(const Options& opt) {
         std::unique_ptr<RaceBot> raceBot;
         if (opt.career) {
             // A fresh record (or the given folder's), played through the menu.
-            CareerBot career(engine, {opt.seed, opt.battles, 6, opt.seconds, opt.waves});
+            CareerBot::Settings settings{opt.seed, opt.battles, 6, opt.seconds, opt.waves, opt.wallSeconds, {}};
+            if (!opt.redeemCodes.empty() && !ReadCodes(opt.redeemCodes, settings.redeemCodes)) {
+                std::fprintf(stderr, "grimstake: cannot read the redeem codes in %s\n", opt.redeemCodes.c_str());
+                return 2;
+            }
+            CareerBot career(engine, settings);
             career.onLine = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
             if (window)
                 career.onFrame = [&window] {
@@ -141,8 +162,8 @@ int GameRunner::Run(const Options& opt) {
                 };
             const CareerSummary& s = career.Run();
             std::printf("%s\n", s.Json().c_str());
-            code = s.ended == "level 6" || s.ended == "battles done" || s.ended == "time up" ||
-                           s.ended == "window closed"
+            code = s.ended == "level 6" || s.ended == "battles done" || s.ended == "game time up" ||
+                           s.ended == "wall time up" || s.ended == "window closed"
                        ? 0
                        : 1;
         } else if (opt.autoplay && first == "Race0") {

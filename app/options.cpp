@@ -40,6 +40,8 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "  --autoplay            a bot plays the battle, or runs the race with --scene Race0\n"
            "  --career              with --autoplay: play a new player's career to level 6\n"
            "  --battles N           with --career: stop after N battles and races\n"
+           "  --wall-seconds T      with --career: stop after T seconds of wall time\n"
+           "  --redeem-codes FILE   with --career: redeem codes to type in the store, one a line\n"
            "  --ability N           the battle's special ability: 0..6, or 10 for none\n"
            "  --screenshot FILE     write the last frame to FILE as PNG\n"
            "  --dump-save FILE      print a save file as JSON and exit\n"
@@ -89,6 +91,12 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.battles) || out.battles < 1)
                 return error = "--battles takes a positive whole number, not " + std::string(v), false;
+        } else if (a == "--wall-seconds") {
+            if (!value(v)) return false;
+            if (!ParseSeconds(v, out.wallSeconds) || out.wallSeconds <= 0)
+                return error = "--wall-seconds takes a positive number of seconds, not " + std::string(v), false;
+        } else if (a == "--redeem-codes") {
+            if (!name(out.redeemCodes)) return false;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!ParseNumber(v, out.seed)) return error = "--seed takes a whole number, not " + std::string(v), false;
@@ -130,6 +138,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     }
     if ((out.career || out.battles > 0) && !out.autoplay) return error = "--career and --battles go with --autoplay", false;
     if (out.battles > 0 && !out.career) return error = "--battles goes with --career", false;
+    if ((out.wallSeconds > 0 || !out.redeemCodes.empty()) && !out.career)
+        return error = "--wall-seconds and --redeem-codes go with --career", false;
     return true;
 }
 

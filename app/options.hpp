@@ -14,6 +14,8 @@ struct Options {
     bool autoplay = false;
     bool career = false;  // with --autoplay: a new player's whole career
     int battles = 0;      // with --career: stop after N battles and races (0: at level 6)
+    double wallSeconds = 0;   // with --career: stop after T seconds of wall time (0: no limit)
+    std::string redeemCodes;  // with --career: a file of redeem codes the bot types, one a line
     uint64_t seed = 1;
     std::string dataDir;
     std::string scene;

@@ -26,6 +26,37 @@ foreach(link GRIM_STORE_PAGE_URL GRIM_SHARE_PAGE_URL GRIM_SHARE_MEDIA_URL)
   endif()
 endforeach()
 
+# The 24 leaderboards' identifiers, by the keys the online games service issues them under:
+# normal mode maps 1 to 8 (boards 1 to 8), race mode (9 to 16), hard mode (17 to 24). The
+# game's own leaderboard server and the local boards know them as the board numbers.
+set(GRIM_LEADERBOARD_IDS "")
+set(ids "")
+set(board 1)
+foreach(mode normal race hard)
+  foreach(map RANGE 1 8)
+    set(key leaderboard_${mode}_mode_map__${map})
+    set(${key} "${board}" CACHE STRING "Leaderboard identifier of ${mode} mode, map ${map}")
+    string(FIND "${${key}}" ")grimsetting" bad)
+    if(NOT bad EQUAL -1 OR "${${key}}" STREQUAL "")
+      message(FATAL_ERROR "${key} cannot be empty or hold \")grimsetting\"")
+    endif()
+    string(APPEND GRIM_LEADERBOARD_IDS "    R\"grimsetting(${${key}})grimsetting\",\n")
+    list(APPEND ids "${${key}}")
+    math(EXPR board "${board} + 1")
+  endforeach()
+endforeach()
+# Each board needs an identifier of its own: an answer names its board by it.
+set(unique_ids ${ids})
+list(REMOVE_DUPLICATES unique_ids)
+list(LENGTH ids n_ids)
+list(LENGTH unique_ids n_unique)
+if(NOT n_ids EQUAL n_unique)
+  message(FATAL_ERROR "Two leaderboards share an identifier: ${ids}")
+endif()
+unset(board)
+unset(ids)
+unset(unique_ids)
+
 # Redeem codes: one text per slot (0..12), empty for none. The texts never reach the sources,
 # the generated files or the binary: the configure step writes them to a file only its owner
 # may read, and the build turns them into salted slow digests (tools/redeem_table).

@@ -6,6 +6,7 @@
 #include "defences/defence_templates.hpp"
 #include "menu/chest_scene.hpp"
 #include "menu/gift_screen.hpp"
+#include "menu/leaderboard_screen.hpp"
 #include "menu/menu_scene.hpp"
 #include "menu/player_screen.hpp"
 #include "menu/store_screen.hpp"
@@ -15,6 +16,7 @@
 #include "player/player_templates.hpp"
 #include "race/race_scene.hpp"
 #include "services/ad_manager.hpp"
+#include "services/play_services.hpp"
 #include "zombies/zombie_templates.hpp"
 
 namespace grim {
@@ -26,6 +28,7 @@ void RegisterGameModules() {
     RegisterBattleScenes();
     // The video glue's object comes first among the battle scene's contributions.
     ADManager::Register();
+    PlayServices::Register();
     BattleScreen::Register();
     RegisterMenuScenes();
     RegisterRaceScenes();
@@ -40,6 +43,7 @@ void RegisterGameModules() {
     TowerScreen::Register();
     StoreScreen::Register();
     GiftScreen::Register();
+    LeaderboardScreen::Register();
 }
 
 }  // namespace grim

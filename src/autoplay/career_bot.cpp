@@ -35,6 +35,18 @@ int64_t StartDay() { return LocalClock::FromCivil(2026, 3, 2, 9, 0, 0); }
 constexpr int64_t kHour = 3600 * LocalClock::kTicksPerSecond;
 
 int Count(const auto& row) { return static_cast<int>(std::count(row.begin(), row.end(), true)); }
+
+// The value rule for an attachment to buy: the first of `order` not owned that the screen
+// sells (`price` above 0) and the coins pay, with `next` coins left over for what is
+// stronger still (a weapon or defence kind the level opens and the bot has not bought).
+int PickAttachment(const std::array<int, 8>& order, const std::array<bool, 8>& owned, int coins, int next,
+                   const std::function<int(int)>& price) {
+    for (int k : order) {
+        const int p = price(k);
+        if (!owned[static_cast<size_t>(k)] && p > 0 && coins >= p + next) return k;
+    }
+    return -1;
+}
 }  // namespace
 
 CareerBot::CareerBot(Engine& engine, const Settings& settings) : engine_(engine), settings_(settings) {
@@ -47,7 +59,11 @@ bool CareerBot::Frames(int n) {
     for (int i = 0; i < n && !Stopped(); ++i) {
         engine_.Frame(Engine::kHeadlessFrameUs);
         if (onFrame && !onFrame()) Stop("window closed");
-        if (settings_.maxGameSeconds > 0 && Time::time() >= settings_.maxGameSeconds) Stop("time up");
+        if (settings_.maxGameSeconds > 0 && Time::time() >= settings_.maxGameSeconds) Stop("game time up");
+        if (settings_.maxWallSeconds > 0 &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count() >=
+                settings_.maxWallSeconds)
+            Stop("wall time up");
     }
     return !Stopped();
 }
@@ -61,6 +77,13 @@ void CareerBot::Stop(const std::string& why) {
         summary_.fault = "in scene " + engine_.scene().name() +
                          (modal ? ", under the window " + modal->gameObject->name : std::string());
     }
+}
+
+void CareerBot::Fail(const std::string& rule, const std::string& detail) {
+    if (Stopped()) return;
+    summary_.ended = rule;
+    summary_.fault = detail;
+    if (onLine) onLine("rule broken: " + rule + ": " + detail);
 }
 
 void CareerBot::Step(const std::string& what, const std::array<int, 3>& opened) {
@@ -112,16 +135,37 @@ bool CareerBot::Usable(const GameObject* o) const {
     return UiEvents::CentreOf(o, at) && UiEvents::HandlerAt(at) == b;
 }
 
-bool CareerBot::Tap(GameObject* o) {
-    if (!Usable(o)) return false;
-    Vec2 at;
-    UiEvents::CentreOf(o, at);
+void CareerBot::TouchAt(Vec2 at) {
     const int id = touchId_;
     Input::touches.push_back({id, at, Touch::Phase::Began});
     Frames(1);
     for (Touch& t : Input::touches)
         if (t.id == id) t.phase = Touch::Phase::Ended;
     Frames(1);
+}
+
+bool CareerBot::Tap(GameObject* o) {
+    if (!Usable(o)) return false;
+    Vec2 at;
+    UiEvents::CentreOf(o, at);
+    TouchAt(at);
+    return true;
+}
+
+bool CareerBot::Choose(const std::string& tile, const GameObject* root) {
+    GameObject* o = Find(tile, root);
+    if (Tap(o)) return true;
+    // The item on show: its tile takes no touch, and needs none.
+    const UiButton* b = o && o->activeInHierarchy() ? o->GetComponent<UiButton>() : nullptr;
+    return b && b->isActiveAndEnabled() && !b->interactable;
+}
+
+bool CareerBot::TouchOn(GameObject* o) {
+    Vec2 at;
+    if (!o || !o->activeInHierarchy() || !UiEvents::CentreOf(o, at)) return false;
+    const UiElement* e = UiEvents::HandlerAt(at);
+    if (!e || !UiEvents::Within(e->gameObject, o)) return false;
+    TouchAt(at);
     return true;
 }
 
@@ -187,6 +231,9 @@ void CareerBot::Tutorial() {
     for (int i = 0; i < 20 && Tap("TutoP/NextB"); ++i) Frames(2);
     AutoplayBot bot(engine_, 0);
     while (!bot.finished() && Frames(1)) {}
+    // Stopped inside the battle, the record still holds the tutorial's loan of every weapon
+    // and defence kind, which the battle's end takes back: no step to check.
+    if (Stopped()) return;
     Step("tutorial battle: " + std::string(AutoplaySummary::OutcomeName(bot.summary().outcome)) + ", wave " +
          std::to_string(bot.summary().wave));
     ++summary_.battles;
@@ -306,21 +353,37 @@ void CareerBot::PlayerScreen() {
 }
 
 void CareerBot::FitMounts(GameObject* root, const std::string& tile, int open, const std::array<bool, 8>& owned,
-                          const std::array<bool, 8>& fitted, const std::string& line) {
+                          const std::array<bool, 8>& fitted, const std::string& line,
+                          const std::function<int()>& buy) {
+    auto say = [&](size_t k, const char* how) {
+        std::string text = line;
+        text.replace(text.find("%d"), 2, std::to_string(k));
+        Step(text + how);
+    };
     // Mounts fill from the first, so the next free one is the count already fitted.
     for (int mount = Count(fitted); mount < open && !Stopped(); ++mount) {
         bool done = false;
         for (size_t k = 0; k < 8 && !done; ++k) {
             if (!owned[k] || fitted[k]) continue;
-            if (!Tap(tile, root) || !Tap("Mount" + std::to_string(mount), root)) return;
+            if (!Choose(tile, root) || !Tap("Mount" + std::to_string(mount), root)) return;
             Seconds(0.5);
             // One the screen does not offer for this item leaves the panel open: closed, next.
             done = Tap("Attachments/Window/Attachment" + std::to_string(k)) && fitted[k];
             if (!done && Tap("Attachments/Window/Close")) Seconds(0.3);
-            if (done) {
-                std::string text = line;
-                text.replace(text.find("%d"), 2, std::to_string(k));
-                Step(text);
+            if (done) say(k, "");
+        }
+        // None owned fits: one bought, if the rule names one.
+        const int k = done || !buy ? -1 : buy();
+        if (k >= 0) {
+            const size_t i = static_cast<size_t>(k);
+            const int coins = DataController::instance->coins;
+            if (!Choose(tile, root) || !Tap("Mount" + std::to_string(mount), root)) return;
+            Seconds(0.5);
+            done = Tap("Attachments/Window/Attachment" + std::to_string(k)) && owned[i] && fitted[i];
+            if (!done && Tap("Attachments/Window/Close")) Seconds(0.3);
+            if (done && DataController::instance->coins < coins) {
+                ++summary_.purchases;
+                say(i, " (bought)");
             }
         }
         if (!done) return;
@@ -341,14 +404,79 @@ void CareerBot::WeaponScreen() {
         }
         break;
     }
+    // The dearest one still to buy comes before attachments.
+    int waiting = 0;
+    for (int w = 1; w < WeaponCustom::kWeapons; ++w)
+        if (!d.gunsB[static_cast<size_t>(w)] && d.level >= WeaponCustom::weaponUnlock[static_cast<size_t>(w)])
+            waiting = std::max(waiting, WeaponCustom::weaponCost[static_cast<size_t>(w)]);
+    // The weapon that has seen most use (the highest level, the later one of a tie) gets
+    // new attachments: damage first, then fire rate, clip, reload, reserve, bullet life,
+    // accuracy and melee.
+    int favourite = 0;
+    for (int w = 0; w < WeaponCustom::kWeapons; ++w)
+        if (d.gunsB[static_cast<size_t>(w)] && d.gunLevel[static_cast<size_t>(w)] >= d.gunLevel[static_cast<size_t>(favourite)])
+            favourite = w;
     // Owned attachments onto the mounts the weapon's level opens.
     for (int w = 0; w < WeaponCustom::kWeapons && !Stopped(); ++w) {
         const size_t i = static_cast<size_t>(w);
-        if (d.gunsB[i])
-            FitMounts(root, "Weapon" + std::to_string(w), std::clamp(d.gunLevel[i] - 1, 0, 3), d.gunPlusB[i],
-                      d.gunPlus[i], "weapon screen: attachment %d on weapon " + std::to_string(w));
+        if (!d.gunsB[i]) continue;
+        std::function<int()> buy;
+        if (w == favourite)
+            buy = [&d, i, waiting] {
+                return PickAttachment({0, 2, 6, 3, 7, 4, 1, 5}, d.gunPlusB[i], d.coins, waiting,
+                                      [](int) { return WeaponCustom::kAttachmentCost; });
+            };
+        FitMounts(root, "Weapon" + std::to_string(w), std::clamp(d.gunLevel[i] - 1, 0, 3), d.gunPlusB[i],
+                  d.gunPlus[i], "weapon screen: attachment %d on weapon " + std::to_string(w), buy);
     }
+    Camouflages(root);
     CloseScreen("WeaponScreen");
+}
+
+void CareerBot::Camouflages(GameObject* root) {
+    DataController& d = *DataController::instance;
+    // A camouflage is only a look: the bot wears the last of the catalogue each weapon owns
+    // (the catalogue runs from the plain to the rare), and buys one for coins when they are
+    // plenty (three times its price), on the weapon with the highest level.
+    int favourite = -1;
+    for (int w = 0; w < WeaponCustom::kWeapons; ++w) {
+        const size_t i = static_cast<size_t>(w);
+        if (d.gunsB[i] && d.gunLevel[i] > 0 && (favourite < 0 || d.gunLevel[i] >= d.gunLevel[static_cast<size_t>(favourite)]))
+            favourite = w;
+    }
+    for (int w = 0; w < WeaponCustom::kWeapons && !Stopped(); ++w) {
+        const size_t i = static_cast<size_t>(w);
+        // The panel opens once the weapon has a level.
+        if (!d.gunsB[i] || d.gunLevel[i] == 0) continue;
+        int buy = -1;
+        if (w == favourite)
+            for (int c = WeaponCustom::kFirstGemCammo - 1; c > 0 && buy < 0; --c) {
+                const int price = WeaponCustom::cammosCost[static_cast<size_t>(c)];
+                if (!d.cammosB[i][static_cast<size_t>(c)] && price > 0 && 3 * price <= d.coins) buy = c;
+            }
+        auto rarest = [&d, i] {
+            int c = 0;
+            for (int k = 0; k < WeaponCustom::kCammos; ++k)
+                if (d.cammosB[i][static_cast<size_t>(k)]) c = k;
+            return c;
+        };
+        if (buy < 0 && rarest() == d.gunCammo[i]) continue;
+        if (!Choose("Weapon" + std::to_string(w), root) || !Tap("Cammo", root)) return;
+        Seconds(0.5);
+        if (buy >= 0) {
+            const int coins = d.coins;
+            if (Tap("Cammos/Window/Cammo" + std::to_string(buy)) && d.cammosB[i][static_cast<size_t>(buy)] &&
+                d.coins < coins) {
+                ++summary_.purchases;
+                Step("weapon screen: camouflage " + std::to_string(buy) + " bought for weapon " + std::to_string(w));
+            }
+        }
+        const int wear = rarest();
+        if (wear != d.gunCammo[i] && Tap("Cammos/Window/Cammo" + std::to_string(wear)) && d.gunCammo[i] == wear)
+            Step("weapon screen: camouflage " + std::to_string(wear) + " worn on weapon " + std::to_string(w));
+        Tap("Cammos/Window/Close");
+        Seconds(0.3);
+    }
 }
 
 void CareerBot::TowerScreen() {
@@ -364,11 +492,32 @@ void CareerBot::TowerScreen() {
         }
         break;
     }
+    int waiting = 0;
+    for (int t = 0; t < TowerCustom::kKinds; ++t)
+        if (!d.towersB[static_cast<size_t>(t)] && d.level >= TowerCustom::levelsLock[static_cast<size_t>(t)])
+            waiting = std::max(waiting, TowerCustom::towerCost[static_cast<size_t>(t)]);
+    // The kind with the highest level gets new attachments: damage, life, rapid fire, the
+    // two that place it higher, then the cheaper prices.
+    int favourite = -1;
+    for (int t = 0; t < TowerCustom::kKinds; ++t) {
+        const size_t i = static_cast<size_t>(t);
+        if (d.towersB[i] && (favourite < 0 || d.towerLevel[i] >= d.towerLevel[static_cast<size_t>(favourite)]))
+            favourite = t;
+    }
     for (int t = 0; t < TowerCustom::kKinds && !Stopped(); ++t) {
         const size_t i = static_cast<size_t>(t);
-        if (d.towersB[i])
-            FitMounts(root, "Kind" + std::to_string(t), std::clamp(d.towerLevel[i], 0, 3), d.towerPlusB[i],
-                      d.towerPlus[i], "tower screen: attachment %d on defence kind " + std::to_string(t));
+        if (!d.towersB[i]) continue;
+        std::function<int()> buy;
+        if (t == favourite)
+            buy = [&d, t, i, waiting] {
+                return PickAttachment({1, 0, 5, 7, 4, 2, 6, 3}, d.towerPlusB[i], d.coins, waiting, [&d, t, i](int k) {
+                    const size_t a = static_cast<size_t>(k);
+                    const bool sells = TowerCustom::Offered(t, k) && d.towerLevel[i] >= TowerCustom::attLock[a];
+                    return sells ? TowerCustom::attCost[a] : 0;
+                });
+            };
+        FitMounts(root, "Kind" + std::to_string(t), std::clamp(d.towerLevel[i], 0, 3), d.towerPlusB[i],
+                  d.towerPlus[i], "tower screen: attachment %d on defence kind " + std::to_string(t), buy);
     }
     CloseScreen("TowerScreen");
 }
@@ -399,51 +548,6 @@ void CareerBot::TotemScreen() {
         Step("totem screen: upgrade " + std::to_string(best) + " equipped");
     }
     CloseScreen("TotemScreen");
-}
-
-void CareerBot::Store() {
-    // Gems go on the dearest chest they pay for, among the offers in sight.
-    DataController* d = DataController::instance.get();
-    if (!d || Stopped()) return;
-    int pick = -1;
-    for (int i = 0; i < StoreController::kChestOffers; ++i) {
-        const StoreController::Offer& o = StoreController::kOffers[static_cast<size_t>(i)];
-        if (o.costType == 1 && o.cost <= d->gems) pick = i;
-    }
-    if (pick < 0 || !Tap("Canvas/StoreB")) return;
-    Seconds(0.5);
-    Tap("Store/Window/Tab0");
-    Seconds(0.3);
-    for (int i = pick; i >= 0; --i) {
-        const StoreController::Offer& o = StoreController::kOffers[static_cast<size_t>(i)];
-        if (o.costType != 1 || o.cost > d->gems) continue;
-        const int gems = d->gems;
-        if (!Tap("Store/Window/View/Page0/Offer" + std::to_string(i))) continue;
-        Seconds(0.5);
-        if (d->gems < gems) {
-            ++summary_.purchases;
-            Step("store: " + std::to_string(o.cant) + " chest(s) of kind " + std::to_string(o.type) + " for " +
-                 std::to_string(o.cost) + " gems");
-        }
-        break;
-    }
-    for (int i = 0; i < 3 && Find("Store/Window"); ++i) {
-        Tap("Store/Window/Close");
-        Seconds(0.3);
-    }
-    if (Find("Store/Window")) Stop("stuck: the store does not close");
-}
-
-void CareerBot::Gift() {
-    // Between visits the bot lets two hours pass on the clock, never by waiting.
-    LocalClock::Advance(2 * kHour);
-    Frames(2);
-    GiftController* g = GiftController::instance.get();
-    if (!g || !g->ready) return;
-    if (!Tap("Canvas/Gift")) return;
-    Seconds(2.1);
-    ++summary_.gifts;
-    Step("gift collected");
 }
 
 int CareerBot::PickMap(int mode) const {
@@ -525,10 +629,11 @@ void CareerBot::Fill(CareerSummary& s) const {
     s.weapons = Count(d.gunsB);
     s.defenceKinds = Count(d.towersB);
     s.totems = Count(d.totemsB);
-    s.camouflages = 0;
+    s.camouflagesOwned = s.camouflagesWorn = 0;
     s.weaponAttachmentsOwned = s.weaponAttachmentsFitted = s.towerAttachmentsOwned = s.towerAttachmentsFitted = 0;
     for (size_t w = 0; w < 10; ++w) {
-        s.camouflages += Count(d.cammosB[w]);
+        s.camouflagesOwned += Count(d.cammosB[w]) - (d.cammosB[w][0] ? 1 : 0);
+        if (d.gunsB[w] && d.gunCammo[w] > 0) ++s.camouflagesWorn;
         s.weaponAttachmentsOwned += Count(d.gunPlusB[w]);
         s.weaponAttachmentsFitted += Count(d.gunPlus[w]);
         s.towerAttachmentsOwned += Count(d.towerPlusB[w]);
@@ -545,6 +650,11 @@ void CareerBot::Fill(CareerSummary& s) const {
     s.bestRaceTime = 0;
     for (int32_t t : d.raceBest)
         if (t > 0 && (s.bestRaceTime == 0 || t < s.bestRaceTime)) s.bestRaceTime = t;
+    for (size_t m = 0; m < s.mapWaves.size(); ++m) {
+        s.mapWaves[m] = d.waveBest[m];
+        s.mapHardWaves[m] = d.hardBest[m];
+        s.mapRaceTimes[m] = d.raceBest[m];
+    }
 }
 
 }  // namespace grim

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "autoplay/career_summary.hpp"
 #include "autoplay/record_invariants.hpp"
@@ -18,11 +19,15 @@ class GameObject;
 // presses (a touch at a button's centre, and only when that touch reaches the button): the
 // first-start window and the tutorial battle, the level-up cards, every chest, buying and
 // fitting on the player, weapon, tower and totem screens (the dearest thing it can afford,
-// then whatever owned item an open mount can take), the timed gift with the engine's clock
-// moved on by the bot, the store's chests for gems, then battles on the unlocked maps in normal and hard mode and races,
-// played by the battle and race bots. It stops at level 6, after `battles` battles and races,
-// at `maxGameSeconds` of game time, when it is stuck, or when the record breaks a rule of
-// RecordInvariants after a step; the summary says which.
+// then whatever owned item an open mount can take, then new attachments for its most
+// levelled weapon and defence kind, and camouflages when the coins are plenty), the timed
+// gift with the local clock moved on by the bot, the store (chests for gems, the coin video
+// watched to its end through the game's video player, redeem codes typed into the codes
+// page), then battles on the unlocked maps in normal and hard mode and races, played by the
+// battle and race bots. It stops at level 6, after `battles` battles and races, at
+// `maxGameSeconds` of game time or `maxWallSeconds` of wall time, when it is stuck, or when
+// the record breaks a rule of RecordInvariants after a step (or a screen answers against its
+// own rules); the summary says which.
 class CareerBot {
 public:
     struct Settings {
@@ -31,6 +36,10 @@ public:
         int targetLevel = 6;
         double maxGameSeconds = 0;   // 0: no limit
         int wavesPerBattle = 0;      // the battle bot stops after this wave (0: plays to the end)
+        double maxWallSeconds = 0;   // 0: no limit
+        // Redeem codes the player knows, typed on the codes page after a made-up one (which
+        // must be refused); each one accepted is typed again and must be refused then.
+        std::vector<std::string> redeemCodes{};
     };
 
     CareerBot(Engine& engine, const Settings& settings);
@@ -49,14 +58,23 @@ private:
     bool Seconds(double s) { return Frames(static_cast<int>(s * 50 + 0.5)); }
     bool Stopped() const { return summary_.ended != "playing"; }
     void Stop(const std::string& why);
+    // A screen answered against its own rules: the career stops with the rule named.
+    void Fail(const std::string& rule, const std::string& detail);
     // Records a step: its line, the invariants, the summary.
     void Step(const std::string& what, const std::array<int, 3>& opened = {0, 0, 0});
 
     // Finding and pressing widgets.
     GameObject* Find(const std::string& path, const GameObject* under = nullptr) const;
     bool Usable(const GameObject* o) const;
+    // A touch down and up at a canvas pixel, a frame each.
+    void TouchAt(Vec2 at);
     bool Tap(GameObject* o);
     bool Tap(const std::string& path, const GameObject* under = nullptr) { return Tap(Find(path, under)); }
+    // Puts the item whose tile is `tile` on show: a tap, unless it is on show already.
+    bool Choose(const std::string& tile, const GameObject* root);
+    // A touch at the centre of any element (a text field), when the touch reaches it.
+    bool TouchOn(GameObject* o);
+    bool Shown(const std::string& path) const { return Find(path) != nullptr; }
     bool InScene(const std::string& name) const;
     bool WaitForScene(const std::string& name, double seconds);
 
@@ -67,14 +85,21 @@ private:
     void Chests();
     // Owned attachments onto the `open` mounts of the item whose tile is `tile`; `line`
     // names the step, with %d for the attachment.
+    // When none fits, `buy` names an attachment to buy for the next mount (-1: none).
     void FitMounts(GameObject* root, const std::string& tile, int open, const std::array<bool, 8>& owned,
-                   const std::array<bool, 8>& fitted, const std::string& line);
+                   const std::array<bool, 8>& fitted, const std::string& line,
+                   const std::function<int()>& buy = {});
+    void Camouflages(GameObject* root);
     void WeaponScreen();
     void TowerScreen();
     void TotemScreen();
     void PlayerScreen();
     void Gift();
     void Store();
+    void StoreChests();
+    void CoinVideo();
+    void Codes();
+    bool TryCode(const std::string& text, const std::string& name);
     void Battle(int mode, int map);
     void Race(int map);
     void BackToMenu();
@@ -91,6 +116,7 @@ private:
     int touchId_ = 40;
     int played_ = 0;
     int64_t savesAtStart_ = 0;
+    bool codesDone_ = false;
 };
 
 }  // namespace grim

@@ -21,6 +21,14 @@ std::string Kinds(const std::array<int, 3>& k) {
 std::string Pair(int owned, int fitted) {
     return "{\"owned\":" + std::to_string(owned) + ",\"equipped\":" + std::to_string(fitted) + "}";
 }
+std::string List(const std::array<int, 8>& v) {
+    std::string s = "[";
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) s += ',';
+        s += std::to_string(v[i]);
+    }
+    return s + "]";
+}
 }  // namespace
 
 std::string CareerSummary::Json(bool withWall) const {
@@ -33,7 +41,7 @@ std::string CareerSummary::Json(bool withWall) const {
          ",\"gems\":" + std::to_string(gems) + ",\"chestsOpened\":" + Kinds(chestsOpened) +
          ",\"chestsGranted\":" + Kinds(chestsGranted) + ",\"characters\":" + std::to_string(characters) +
          ",\"weapons\":" + std::to_string(weapons) + ",\"defenceKinds\":" + std::to_string(defenceKinds) +
-         ",\"totems\":" + std::to_string(totems) + ",\"camouflages\":" + std::to_string(camouflages) +
+         ",\"totems\":" + std::to_string(totems) + ",\"camouflages\":" + Pair(camouflagesOwned, camouflagesWorn) +
          ",\"weaponAttachments\":" + Pair(weaponAttachmentsOwned, weaponAttachmentsFitted) +
          ",\"towerAttachments\":" + Pair(towerAttachmentsOwned, towerAttachmentsFitted) +
          ",\"playerUpgrades\":" + Pair(playerUpgradesOwned, playerUpgradesEquipped) +
@@ -41,7 +49,11 @@ std::string CareerSummary::Json(bool withWall) const {
          ",\"purchases\":" + std::to_string(purchases) + ",\"battles\":" + std::to_string(battles) +
          ",\"hardBattles\":" + std::to_string(hardBattles) + ",\"races\":" + std::to_string(races) +
          ",\"bestWave\":" + std::to_string(bestWave) + ",\"bestHardWave\":" + std::to_string(bestHardWave) +
-         ",\"bestRaceTime\":" + std::to_string(bestRaceTime) + ",\"gifts\":" + std::to_string(gifts) +
+         ",\"bestRaceTime\":" + std::to_string(bestRaceTime) + ",\"mapBests\":{\"normal\":" + List(mapWaves) +
+         ",\"hard\":" + List(mapHardWaves) + ",\"race\":" + List(mapRaceTimes) + "}" +
+         ",\"gifts\":" + std::to_string(gifts) + ",\"coinVideos\":" + std::to_string(coinVideos) +
+         ",\"redeemCodes\":{\"tried\":" + std::to_string(codesTried) +
+         ",\"redeemed\":" + std::to_string(codesRedeemed) + "}" +
          ",\"savesWritten\":" + std::to_string(savesWritten) + ",\"gameSeconds\":" + secs;
     if (withWall) {
         char wall[64];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "menu/tower_custom.hpp"
+
 namespace grim {
 
 namespace {
@@ -13,6 +15,7 @@ constexpr const char* kTotemMounts = "totem upgrades within mounts";
 constexpr const char* kNotNegative = "counts never negative";
 constexpr const char* kChests = "chest counts are granted minus opened";
 constexpr const char* kBests = "bests never go down";
+constexpr const char* kKept = "nothing owned is lost";
 
 std::string At(const char* what, size_t i) { return std::string(what) + " " + std::to_string(i); }
 
@@ -23,7 +26,8 @@ int Open(int level, int first, int count) { return std::clamp(level - first + 1,
 
 const std::vector<std::string>& RecordInvariants::Rows() {
     static const std::vector<std::string> rows = {kEquippedOwned, kWeaponMounts, kTowerMounts, kPlayerSlots,
-                                                  kTotemMounts,   kNotNegative,  kChests,      kBests};
+                                                  kTotemMounts,   kNotNegative,  kChests,      kBests,
+                                                  kKept};
     return rows;
 }
 
@@ -60,6 +64,10 @@ RecordInvariants::Fault RecordInvariants::CheckRecord(const GameData& d) {
                                        std::to_string(open) + " mounts at level " + std::to_string(d.gunLevel[w])};
     }
     for (size_t t = 0; t < d.towerPlus.size(); ++t) {
+        // A kind takes only the attachments its screen offers it.
+        for (size_t k = 0; k < d.towerPlus[t].size(); ++k)
+            if (d.towerPlus[t][k] && !TowerCustom::Offered(static_cast<int>(t), static_cast<int>(k)))
+                return {kTowerMounts, At("defence kind", t) + ": attachment " + std::to_string(k) + " is not offered"};
         const int fitted = static_cast<int>(std::count(d.towerPlus[t].begin(), d.towerPlus[t].end(), true));
         const int open = Open(d.towerLevel[t], 1, 3);
         if (fitted > open)
@@ -93,6 +101,33 @@ RecordInvariants::Fault RecordInvariants::CheckRecord(const GameData& d) {
     return {};
 }
 
+RecordInvariants::Fault RecordInvariants::Kept(const GameData& now) const {
+    // What was bought or won stays. (Weapons and defence kinds are left out: the tutorial
+    // lends them all for its battle and takes them back.)
+    auto lost = [](const auto& before, const auto& after) {
+        for (size_t i = 0; i < before.size(); ++i)
+            if (before[i] && !after[i]) return static_cast<int>(i);
+        return -1;
+    };
+    for (size_t w = 0; w < now.cammosB.size(); ++w) {
+        if (int c = lost(last_.cammosB[w], now.cammosB[w]); c >= 0)
+            return {kKept, At("weapon", w) + ", camouflage " + std::to_string(c)};
+        if (int k = lost(last_.gunPlusB[w], now.gunPlusB[w]); k >= 0)
+            return {kKept, At("weapon", w) + ", attachment " + std::to_string(k)};
+    }
+    for (size_t t = 0; t < now.towerPlusB.size(); ++t)
+        if (int k = lost(last_.towerPlusB[t], now.towerPlusB[t]); k >= 0)
+            return {kKept, At("defence kind", t) + ", attachment " + std::to_string(k)};
+    if (int c = lost(last_.playersB, now.playersB); c >= 0) return {kKept, "character " + std::to_string(c)};
+    if (int n = lost(last_.totemsB, now.totemsB); n >= 0) return {kKept, "totem " + std::to_string(n)};
+    if (int s = lost(last_.codes, now.codes); s >= 0) return {kKept, "the use of redeem slot " + std::to_string(s)};
+    for (size_t k = 0; k < now.playerUpgrades.size(); ++k)
+        if (now.playerUpgrades[k] < last_.playerUpgrades[k]) return {kKept, At("player upgrade", k) + " level"};
+    for (size_t k = 0; k < now.totemUpgrades.size(); ++k)
+        if (now.totemUpgrades[k] < last_.totemUpgrades[k]) return {kKept, At("totem upgrade", k) + " level"};
+    return {};
+}
+
 RecordInvariants::Fault RecordInvariants::Start(const GameData& first) {
     first_ = last_ = first;
     granted_ = opened_ = {};
@@ -120,6 +155,7 @@ RecordInvariants::Fault RecordInvariants::Step(const GameData& now, const std::a
     }
     if (now.level < last_.level || now.xp < last_.xp)
         return {kBests, "player level or experience went down"};
+    if (Fault f = Kept(now)) return f;
     last_ = now;
     return {};
 }

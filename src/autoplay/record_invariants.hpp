@@ -10,8 +10,10 @@ namespace grim {
 
 // The rules a progress record keeps whatever the player does, checked by the career bot after
 // every step: nothing is equipped that is not owned, nothing is fitted beyond the mounts and
-// slots the levels open, no count drops below zero, unopened chests change only by grants
-// and openings, and best results never get worse. A fault names its row.
+// slots the levels open (nor an attachment a defence kind is not offered), no count drops
+// below zero, unopened chests change only by grants and openings, best results never get
+// worse, and nothing bought or won (camouflages, attachments, characters, totems, upgrades,
+// used redeem codes) is lost. A fault names its row.
 class RecordInvariants {
 public:
     struct Fault {
@@ -36,6 +38,8 @@ public:
     const std::array<int, 3>& opened() const { return opened_; }
 
 private:
+    Fault Kept(const GameData& now) const;
+
     GameData last_;
     GameData first_;
     std::array<int, 3> granted_{};

@@ -32,6 +32,7 @@
 #include "services/ad_manager.hpp"
 #include "services/facebook_manager.hpp"
 #include "services/online_services.hpp"
+#include "services/play_services.hpp"
 #include "services/video_menu.hpp"
 
 namespace grim {
@@ -394,11 +395,8 @@ struct Builder {
             *panels[static_cast<size_t>(mode)] = p;
         }
         if (online) {
+            // The leaderboard screens fill it with their buttons.
             GameObject* p = ui.Object("Online", canvas, {0.5f, 0.5f}, {250, -55}, {780, 380});
-            ui.Button("All", p, {0.5f, 0.5f}, {0, 0}, {320, 110}, "UI/Buttons/03_yellow",
-                      [] { OnlineServices::OpenLeaderboard(0); });
-            ui.Image("Icon", p->Find("All"), {0.5f, 0.5f}, {0, 0}, {80, 80},
-                     "UI/Controls/16_leaderboard");
             p->SetActive(false);
             m.onlineP = p;
         }
@@ -851,6 +849,8 @@ void BuildMenuScene(Scene& s) {
     ADManager::AddToScene(s);
     // The social share lives with the menu; it offers the share only with a configured network.
     FacebookManager::AddToScene(s);
+    // The leaderboard glue lives from its first scene on; the Online button needs it.
+    PlayServices::AddToScene(s);
     s.CreateObject("Main Camera")->AddComponent<Camera>()->backgroundColor = {0.1f, 0.12f, 0.16f,
                                                                               1};
 

@@ -2,7 +2,40 @@
 
 #include <utility>
 
+#include "platform/system/log.hpp"
+#include "services/local_leaderboard.hpp"
+
 namespace grim {
+
+namespace {
+std::unique_ptr<LeaderboardService>& Slot() {
+    static std::unique_ptr<LeaderboardService> s;
+    return s;
+}
+uint64_t generation = 0;
+}  // namespace
+
+LeaderboardService& LeaderboardService::Shared() {
+    auto& s = Slot();
+    if (!s) {
+        s = std::make_unique<LocalLeaderboard>();
+        ++generation;
+    }
+    return *s;
+}
+
+void LeaderboardService::SetShared(std::unique_ptr<LeaderboardService> service) {
+    Slot() = std::move(service);
+    ++generation;
+}
+
+uint64_t LeaderboardService::SharedGeneration() { return generation; }
+
+LeaderboardService* LeaderboardService::SharedIfAny() { return Slot().get(); }
+
+void LeaderboardService::Debug(const std::string& line) const {
+    if (debugLogging_) Log::Write("Leaderboards: " + line);
+}
 
 void LeaderboardService::Post(std::function<void()> answer) {
     std::lock_guard lock(mutex_);

@@ -43,6 +43,12 @@ public:
 
     virtual ~LeaderboardService() = default;
 
+    // Prepares the client with its default configuration, once, before the first request.
+    virtual void Initialize() {}
+    // Diagnostic lines for every request and answer.
+    void SetDebugLogging(bool on) { debugLogging_ = on; }
+    bool debugLogging() const { return debugLogging_; }
+
     virtual void Authenticate(Done done) = 0;
     virtual void ReportScore(int64_t score, const std::string& boardId, Done done) = 0;
     // The first `limit` entries of one board, and this player's.
@@ -55,15 +61,24 @@ public:
     void DispatchAnswers();
     size_t pendingAnswers() const;
 
-    // The service shared by the whole run.
+    // The service shared by the whole run: the local boards in the data folder unless the
+    // start-up (a configured server) or a test installs another.
     static LeaderboardService& Shared();
     static void SetShared(std::unique_ptr<LeaderboardService> service);
+    // The shared service if one exists, without making the default one.
+    static LeaderboardService* SharedIfAny();
+    // Counts the shared services installed so far: a user of the shared service tells a
+    // new one from the one it set up, even at the same address.
+    static uint64_t SharedGeneration();
 
 protected:
     // Safe from any thread.
     void Post(std::function<void()> answer);
+    // One diagnostic line, with debug logging on (from the main loop: the log is not shared).
+    void Debug(const std::string& line) const;
 
 private:
+    bool debugLogging_ = false;
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> queue_;
 };

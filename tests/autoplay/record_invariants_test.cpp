@@ -47,6 +47,9 @@ TEST(RecordInvariants, EachBrokenRecordFailsOnItsRow) {
              for (int k : {0, 2, 6}) d.gunPlusB[0][static_cast<size_t>(k)] = d.gunPlus[0][static_cast<size_t>(k)] = true;
          },
          "weapon attachments within mounts"},
+        {"an attachment the fence is not offered",
+         [](GameData& d) { d.towersB[0] = true; d.towerLevel[0] = 2; d.towerPlusB[0][1] = d.towerPlus[0][1] = true; },
+         "tower attachments within mounts"},
         {"an attachment on a tower at level 0",
          [](GameData& d) { d.towersB[1] = d.towerPlusB[1][0] = d.towerPlus[1][0] = true; },
          "tower attachments within mounts"},
@@ -74,7 +77,7 @@ TEST(RecordInvariants, EachBrokenRecordFailsOnItsRow) {
     EXPECT_FALSE(RecordInvariants::CheckRecord(d));
 }
 
-TEST(RecordInvariants, StepsKeepChestsAndBests) {
+TEST(RecordInvariants, StepsKeepChestsBestsAndWhatIsOwned) {
     struct Case {
         const char* what;
         std::function<void(GameData&)> edit;
@@ -92,6 +95,18 @@ TEST(RecordInvariants, StepsKeepChestsAndBests) {
         {"a faster race", [](GameData& d) { d.raceBest[1] = 4000; }, {0, 0, 0}, ""},
         {"a slower race", [](GameData& d) { d.raceBest[1] = 6000; }, {0, 0, 0}, "bests never go down"},
         {"a race best wiped", [](GameData& d) { d.raceBest[1] = 0; }, {0, 0, 0}, "bests never go down"},
+        // What was bought or won stays; weapons and defence kinds may go (the tutorial's loan).
+        {"a camouflage", [](GameData& d) { d.cammosB[0][7] = false; }, {0, 0, 0}, "nothing owned is lost"},
+        {"a weapon attachment", [](GameData& d) { d.gunPlusB[0][4] = false; }, {0, 0, 0}, "nothing owned is lost"},
+        {"a tower attachment", [](GameData& d) { d.towerPlusB[2][1] = false; }, {0, 0, 0}, "nothing owned is lost"},
+        {"a character", [](GameData& d) { d.playersB[5] = false; }, {0, 0, 0}, "nothing owned is lost"},
+        {"a totem", [](GameData& d) { d.totemsB[2] = false; }, {0, 0, 0}, "nothing owned is lost"},
+        {"a used redeem code", [](GameData& d) { d.codes[3] = false; }, {0, 0, 0}, "nothing owned is lost"},
+        {"a player upgrade's level", [](GameData& d) { d.playerUpgrades[6] = 1; }, {0, 0, 0}, "nothing owned is lost"},
+        {"a totem upgrade's level", [](GameData& d) { d.totemUpgrades[1] = 0; }, {0, 0, 0}, "nothing owned is lost"},
+        {"the tutorial's weapons and defence kinds", [](GameData& d) { d.gunsB[3] = d.towersB[4] = false; },
+         {0, 0, 0}, ""},
+        {"more of everything", [](GameData& d) { d.cammosB[0][8] = d.playersB[6] = d.codes[4] = true; }, {0, 0, 0}, ""},
     };
     for (const Case& c : cases) {
         GameData d = Fresh();
@@ -99,6 +114,10 @@ TEST(RecordInvariants, StepsKeepChestsAndBests) {
         d.waveBest[0] = 5;
         d.hardBest[2] = 4;
         d.raceBest[1] = 5000;
+        d.cammosB[0][7] = d.gunPlusB[0][4] = d.playersB[5] = d.totemsB[2] = d.codes[3] = true;
+        d.gunsB[3] = d.cammosB[3][0] = d.towersB[4] = d.towersB[2] = d.towerPlusB[2][1] = true;
+        d.playerUpgrades[6] = 2;
+        d.totemUpgrades[1] = 1;
         RecordInvariants inv;
         ASSERT_FALSE(inv.Start(d));
         c.edit(d);

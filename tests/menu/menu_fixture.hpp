@@ -54,8 +54,11 @@ class MenuTest : public Headless {
     MenuController& Load(const std::function<void(DataController&)>& edit = {}) {
         Record(edit);
         engine().LoadSceneNow("Menu");
-        // The menu brings the real video glue; these tests count the menu's requests.
+        // The menu brings the real video and leaderboard glue; these tests count the menu's
+        // requests.
         OnlineServices::AttachVideos(services_, [this] { ++videos; });
+        OnlineServices::AttachLeaderboards(
+            services_, [this](int x) { uploads.push_back(x); }, [](int) {});
         return *MenuController::instance;
     }
     MenuController& Open(const std::function<void(DataController&)>& edit = {}) {

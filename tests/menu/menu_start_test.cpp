@@ -220,11 +220,15 @@ TEST_F(MenuTest, AFailedSaveStillStartsTheChosenMap) {
         ASSERT_NE(GameController::instance.get(), nullptr);
         EXPECT_EQ(GameController::instance->currentMap, 6);
         EXPECT_EQ(SaveSystem::LoadData()->cMap, 1) << "the file kept the earlier record";
-        int failed = 0;
-        for (const auto& line : Log::Lines())
-            failed += line.rfind("Save failed, " + file.string() + " keeps the previous record", 0) == 0;
+        int failed = 0, others = 0;
+        for (const auto& line : Log::Lines()) {
+            // The leaderboard glue signing in writes lines of its own.
+            if (line == "Logged in" || line.rfind("Leaderboards: ", 0) == 0) continue;
+            const bool save = line.rfind("Save failed, " + file.string() + " keeps the previous record", 0) == 0;
+            (save ? failed : others) += 1;
+        }
         EXPECT_GE(failed, 1);
-        EXPECT_EQ(failed, static_cast<int>(Log::Lines().size())) << "one line per failed save";
+        EXPECT_EQ(others, 0) << "one line per failed save, nothing else";
         for (int n = 0; n < SaveSystem::kTemporaryNames; ++n)
             std::filesystem::remove(SaveSystem::TemporaryName(file, n));
         data().SaveData();

@@ -228,6 +228,27 @@ protected:
             {"menu at level 5, race maps", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Mode1"); }},
             {"menu at level 5, hard maps", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Mode2"); }},
             {"menu at level 5, leaderboards", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Mode3"); }},
+            {"menu at level 5, all leaderboards", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) { d.waveBest[0] = 4; d.typeLdb = 1; }, 1.0);
+                 t.TapOn("Canvas/Mode3");
+                 t.TapOn("Online/All");
+                 ASSERT_TRUE(t.Named("Leaderboards/Window/Body/Board24"));
+             }},
+            {"menu at level 5, one leaderboard", [](ButtonReach& t) {
+                 t.Menu(5, [](DataController& d) { d.raceBest[1] = 7000; d.typeLdb = 10; }, 1.0);
+                 t.TapOn("Canvas/Mode3");
+                 t.TapOn("Online/All");
+                 t.TapOn("Leaderboards/Window/Body/Board10");
+                 ASSERT_TRUE(t.Named("Leaderboard/Window/Body/Row0"));
+                 ASSERT_TRUE(t.Named("Leaderboard/Window/Back"));
+             }},
+            {"menu at level 5, leaderboards that cannot be read", [](ButtonReach& t) {
+                 std::filesystem::create_directory(t.dataDir() / "leaderboards.sqlite");
+                 t.Menu(5);
+                 t.TapOn("Canvas/Mode3");
+                 t.TapOn("Online/Normal/Map3");
+                 ASSERT_TRUE(t.Named("Leaderboard/Window/Retry"));
+             }},
             {"menu at level 5, settings", [](ButtonReach& t) { t.Menu(5); t.TapOn("Canvas/Open"); }},
             {"menu at level 5, all settings", [](ButtonReach& t) {
                  t.Menu(5);

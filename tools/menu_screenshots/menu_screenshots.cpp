@@ -7,9 +7,13 @@
 // good and a bad code (redeem_ok, redeem_error) and in a build without codes (redeem_none_en),
 // the gift ready, waiting, with its shortening offered and just opened (gift_*), the share
 // window (share_<lang>.png), and the settings: the small window, the whole one and the keys
-// (settings_small_<lang>, settings_<lang>, keys_<lang>).
+// (settings_small_<lang>, settings_<lang>, keys_<lang>), and the leaderboards: the Online
+// panel, all boards and one board on the local boards with a few bests, one board as a server
+// with many players would fill it, and a file that cannot be read
+// (online_<lang>, boards_<lang>, board_<lang>, board_full_<lang>, boards_failed_<lang>).
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -17,6 +21,11 @@
 #include "menu/menu_controller.hpp"
 #include "menu/player_custom.hpp"
 #include "menu/gift_controller.hpp"
+#include "menu/leaderboard_screen.hpp"
+#include "services/leaderboard_ids.hpp"
+#include "services/leaderboard_service.hpp"
+#include "services/local_leaderboard.hpp"
+#include "services/online_services.hpp"
 #include "menu/redeem_codes.hpp"
 #include "services/browser_share_provider.hpp"
 #include "services/facebook_manager.hpp"
@@ -65,6 +74,35 @@ void Seasoned(DataController& d, int level, int idiom) {
         d.playerAlert[3] = d.playerAlert[9] = d.playerAlert[10] = true;
         d.cAbility = 3;
     }
+}
+
+// A board as a server with many players answers it, for the picture of a full board.
+class CrowdedBoards : public LeaderboardService {
+public:
+    void Authenticate(Done done) override { Post([done] { done(true); }); }
+    void ReportScore(int64_t, const std::string&, Done done) override { Post([done] { done(true); }); }
+    void LoadBoard(const std::string& id, Period period, int limit, BoardDone done) override {
+        static constexpr const char* kNames[] = {"Marta", "zed_runner", "Kofi", "Lin", "Ana Sofia",
+                                                 "Oskar", "Priya", "Tomas", "Yuki", "Bram"};
+        Board b;
+        b.id = id;
+        b.period = period;
+        b.total = 57;
+        for (int i = 0; i < limit && i < 10; ++i)
+            b.top.push_back({i + 1, kNames[i], 61230 + 1870 * i});
+        b.me = Entry{23, "Grimstake player", 98770};
+        Post([done, b] { done(b); });
+    }
+    void LoadStandings(Period, StandingsDone done) override { Post([done] { done(std::nullopt); }); }
+};
+
+// Bests on a few boards, kept by the local boards as the game submits them.
+void SubmitBests(Engine& e) {
+    LeaderboardService& s = LeaderboardService::Shared();
+    const std::pair<int, int64_t> bests[] = {{1, 14}, {2, 9}, {3, 6}, {5, 11}, {9, 48270},
+                                             {10, 71530}, {13, 83450}, {17, 7}, {19, 4}};
+    for (const auto& [board, score] : bests) s.ReportScore(score, LeaderboardIds::Id(board), {});
+    e.RunFrames(1);
 }
 
 }  // namespace
@@ -235,6 +273,34 @@ int main(int argc, char** argv) {
             FacebookManager::SetStoreLink("https://store.example/grimstake");
             FacebookManager::instance->FeedShare();
             e.RunFrames(2);
+        });
+    }
+    // The leaderboards, on the local boards in the shot's data folder.
+    for (int idiom = 0; idiom < 2; ++idiom) {
+        const std::string lang = langs[idiom];
+        run("online_" + lang + ".png", 5, idiom, [](Engine&, PlayerCustom*) {
+            MenuController::instance->SetPanel(3);
+        });
+        run("boards_" + lang + ".png", 5, idiom, [](Engine& e, PlayerCustom*) {
+            SubmitBests(e);
+            OnlineServices::OpenLeaderboard(0);
+            e.RunFrames(1);
+        });
+        run("board_" + lang + ".png", 5, idiom, [](Engine& e, PlayerCustom*) {
+            SubmitBests(e);
+            OnlineServices::OpenLeaderboard(13);
+            e.RunFrames(1);
+        });
+        run("boards_failed_" + lang + ".png", 5, idiom, [&data](Engine& e, PlayerCustom*) {
+            std::ofstream(data / LocalLeaderboard::kFileName) << std::string(2048, '#');
+            OnlineServices::OpenLeaderboard(0);
+            e.RunFrames(1);
+        });
+        run("board_full_" + lang + ".png", 5, idiom, [](Engine& e, PlayerCustom*) {
+            LeaderboardService::SetShared(std::make_unique<CrowdedBoards>());
+            OnlineServices::OpenLeaderboard(13);
+            e.RunFrames(1);
+            LeaderboardService::SetShared(nullptr);
         });
     }
     SocialService::SetShared(nullptr);

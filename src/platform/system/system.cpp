@@ -29,6 +29,13 @@ int64_t LocalClock::NowTicks() {
     return kUnixEpochTicks + localSecs * kTicksPerSecond + ts.tv_nsec / 100;
 }
 
+int64_t LocalClock::UtcNowTicks() {
+    if (override_) return *override_;
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return kUnixEpochTicks + static_cast<int64_t>(ts.tv_sec) * kTicksPerSecond + ts.tv_nsec / 100;
+}
+
 void LocalClock::SetOverride(std::optional<int64_t> ticks) { override_ = ticks; }
 
 void LocalClock::Advance(int64_t ticks) {

@@ -17,6 +17,9 @@ public:
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
     static int64_t NowTicks();
+    // The same clock in universal time, for what turns over at one hour everywhere (the
+    // leaderboards' weeks). A pinned clock reads as universal time too.
+    static int64_t UtcNowTicks();
     // Tests and tools pin the clock; nullopt returns to the real one.
     static void SetOverride(std::optional<int64_t> ticks);
     static void Advance(int64_t ticks);  // moves a pinned clock
