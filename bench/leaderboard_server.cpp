@@ -44,8 +44,8 @@ constexpr double kGoalP99Ms = 50;
 struct Settings {
     int clients = 64;
     int devices = 8;          // per client: 512 players in all
-    int submissions = 250;    // per client
-    int tops = 1000;          // per client
+    int submissions = 500;    // per client
+    int tops = 3000;          // per client
     double seconds = 20;      // at most, per phase
     int threads = 64;         // per server process: one per connection it serves at once
     bool sqlite = true, postgres = true;
