@@ -6,7 +6,9 @@
 //       on each, the database a throw-away cluster from scripts/pg_test_cluster.sh.
 // The servers are the real binary, started here on 127.0.0.1 with free ports and with their
 // rate limits raised far past what the load sends (a deployment keeps the defaults). Every
-// phase stops after its request count or its time, whichever comes first.
+// phase stops after its request count or its time, whichever comes first. The stores take
+// turns, three runs each on fresh data, and the figures are the medians: on a shared machine
+// one run's figures swing widely.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -47,7 +49,8 @@ struct Settings {
     int submissions = 500;    // per client
     int tops = 3000;          // per client
     double seconds = 20;      // at most, per phase
-    int threads = 64;         // per server process: one per connection it serves at once
+    int threads = 64;         // one per connection served at once: one process, or two halves
+    int runs = 3;             // of each store, taking turns; figures are medians
     bool sqlite = true, postgres = true;
 };
 
@@ -269,6 +272,26 @@ Result Load(const std::string& label, const std::vector<int>& ports, const Setti
     return r;
 }
 
+// Each figure's median over the runs that ran; none ran when any failed.
+Result Median(const std::vector<Result>& runs) {
+    Result out;
+    if (runs.empty()) return out;
+    for (const Result& r : runs)
+        if (!r.ran) return out;
+    const auto median = [&](double Result::*field) {
+        std::vector<double> v;
+        for (const Result& r : runs) v.push_back(r.*field);
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    out.ran = true;
+    out.submissions = median(&Result::submissions);
+    out.submitP99 = median(&Result::submitP99);
+    out.tops = median(&Result::tops);
+    out.topP99 = median(&Result::topP99);
+    return out;
+}
+
 void Line(const char* what, double value, const char* unit, const char* goalText, bool met) {
     std::printf("  %s: %.0f %s (goal %s)%s\n", what, value, unit, goalText, met ? "" : "  NOT MET");
 }
@@ -279,7 +302,7 @@ void LineMs(const char* what, double value, const char* goalText, bool met) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: bench_leaderboard_server [--clients N] [--submissions N] [--tops N] [--seconds S]\n"
-                 "                                [--threads N] [--sqlite-only | --postgres-only]\n");
+                 "                                [--threads N] [--runs N] [--sqlite-only | --postgres-only]\n");
     return 2;
 }
 
@@ -302,6 +325,7 @@ int main(int argc, char** argv) {
         else if (a == "--tops") ok = value(s.tops);
         else if (a == "--seconds") ok = value(s.seconds);
         else if (a == "--threads") ok = value(s.threads);
+        else if (a == "--runs") ok = value(s.runs);
         else if (a == "--sqlite-only") s.postgres = false;
         else if (a == "--postgres-only") s.sqlite = false;
         else ok = false;
@@ -318,36 +342,45 @@ int main(int argc, char** argv) {
     }
     const fs::path work = pattern;
     std::printf("%d clients on loopback, %d devices each; at most %d submissions and %d top-10 queries per client, "
-                "%.0f s per phase; %d server threads per process; rate limits raised by flag\n",
-                s.clients, s.devices, s.submissions, s.tops, s.seconds, s.threads);
+                "%.0f s per phase; %d server threads (halved for each of the two PostgreSQL processes); "
+                "rate limits raised by flag; %d runs of each store, medians; PostgreSQL with fsync on and "
+                "synchronous_commit off, as SQLite's WAL with synchronous=NORMAL\n",
+                s.clients, s.devices, s.submissions, s.tops, s.seconds, s.threads, s.runs);
     std::fflush(stdout);
 
-    Result lite, pg;
-    if (s.sqlite) {
-        ServerProcess server("sqlite:" + (work / "scores.sqlite").string(), s.threads, work / "sqlite.log");
-        if (server.port() > 0) lite = Load("SQLite, one process", {server.port()}, s);
-        else std::printf("SQLite, one process: the server did not start\n");
-    }
-    if (s.postgres && !interrupted) {
-        Cluster cluster(work / "postgres");
-        if (!cluster.started()) {
-            std::printf("PostgreSQL, two processes: the cluster did not start\n");
-        } else {
+    // The runs of the two stores take turns, each on fresh data, so a change in the machine's
+    // load falls on both; each figure is the median of its runs.
+    std::vector<Result> liteRuns, pgRuns;
+    for (int run = 1; run <= s.runs && !interrupted; ++run) {
+        const fs::path dir = work / std::to_string(run);
+        fs::create_directories(dir);
+        if (s.sqlite) {
+            ServerProcess server("sqlite:" + (dir / "scores.sqlite").string(), s.threads, dir / "sqlite.log");
+            if (server.port() > 0) liteRuns.push_back(Load("SQLite, one process, run " + std::to_string(run), {server.port()}, s));
+            else std::printf("SQLite, one process: the server did not start\n");
+        }
+        if (s.postgres && !interrupted) {
+            Cluster cluster(dir / "postgres");
+            if (!cluster.started()) {
+                std::printf("PostgreSQL, two processes: the cluster did not start\n");
+                continue;
+            }
             // The first migrates; the second then finds the schema in place.
-            ServerProcess first(cluster.Address(), s.threads / 2, work / "first.log");
-            ServerProcess second(cluster.Address(), s.threads / 2, work / "second.log");
+            ServerProcess first(cluster.Address(), s.threads / 2, dir / "first.log");
+            ServerProcess second(cluster.Address(), s.threads / 2, dir / "second.log");
             if (first.port() > 0 && second.port() > 0)
-                pg = Load("PostgreSQL, two processes (fsync on, synchronous_commit off)", {first.port(), second.port()}, s);
+                pgRuns.push_back(Load("PostgreSQL, two processes, run " + std::to_string(run), {first.port(), second.port()}, s));
             else
                 std::printf("PostgreSQL, two processes: a server did not start\n");
         }
     }
+    const Result lite = Median(liteRuns), pg = Median(pgRuns);
     std::error_code ec;
     fs::remove_all(work, ec);
 
     bool allMet = true;
     if (lite.ran) {
-        std::printf("SQLite, one process:\n");
+        std::printf("SQLite, one process, median of %zu runs:\n", liteRuns.size());
         const bool a = lite.submissions >= kGoalSubmissions, b = lite.submitP99 < kGoalP99Ms;
         const bool c = lite.tops >= kGoalTop, d = lite.topP99 < kGoalP99Ms;
         Line("submissions", lite.submissions, "/s", ">= 2000 /s", a);
@@ -357,7 +390,7 @@ int main(int argc, char** argv) {
         allMet = allMet && a && b && c && d;
     }
     if (pg.ran) {
-        std::printf("PostgreSQL, two processes on one database:\n");
+        std::printf("PostgreSQL, two processes on one database, median of %zu runs:\n", pgRuns.size());
         // At least as fast as SQLite on one process, and never below SQLite's goals.
         const double subGoal = std::max(kGoalSubmissions, lite.submissions);
         const double topGoal = std::max(kGoalTop, lite.tops);
