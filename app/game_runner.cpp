@@ -33,6 +33,8 @@
 #include "progress/data_controller.hpp"
 #include "progress/game_settings.hpp"
 #include "progress/settings_effects.hpp"
+#include "services/http_leaderboard.hpp"
+#include "services/leaderboard_service.hpp"
 
 namespace grim {
 
@@ -137,6 +139,16 @@ int GameRunner::Run(const Options& opt) {
         display(GameSettings::current());
         GameSettings::OnChanged(display);
     }
+
+    // The leaderboard server, when the command line or the settings name one (a bot's only
+    // from the command line); without one the local boards answer.
+    if (auto server = HttpLeaderboard::ForThisRun(opt.leaderboardUrl, opt.autoplay))
+        LeaderboardService::SetShared(std::move(server));
+    // Whatever the way out, the leaderboards close after the game and before the program's
+    // statics go (a server's worker stops here).
+    struct CloseLeaderboards {
+        ~CloseLeaderboards() { LeaderboardService::SetShared(nullptr); }
+    } closeLeaderboards;
 
     int code = 0;
     {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/system/web_address.hpp"
+
 namespace grim {
 
 namespace {
@@ -48,6 +50,7 @@ std::string UsageText(const std::vector<std::string>& scenes) {
            "  --contact-sheet FILE  draw every sprite set, labelled, into FILE as PNG and exit\n"
            "  --fullscreen          start in full screen\n"
            "  --log FILE            write the diagnostic log to FILE instead of standard error\n"
+           "  --leaderboard-url URL the leaderboard server (http:// or https://) for this run\n"
            "  --version             print the version and exit\n"
            "  --help                this text\n";
 }
@@ -131,6 +134,14 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
             if (!name(out.contactSheet)) return false;
         } else if (a == "--log") {
             if (!name(out.logFile)) return false;
+        } else if (a == "--leaderboard-url") {
+            if (!name(out.leaderboardUrl)) return false;
+            const auto address = WebAddress::Parse(out.leaderboardUrl);
+            if (!address)
+                return error = "--leaderboard-url takes an http:// or https:// address with a host, not " +
+                               out.leaderboardUrl,
+                       false;
+            out.leaderboardUrl = address->Text();
         } else {
             error = "unknown option " + std::string(a);
             return false;

@@ -27,6 +27,7 @@ struct Options {
     std::string dumpSave;
     std::string contactSheet;
     std::string logFile;  // empty: the log goes to stderr
+    std::string leaderboardUrl;  // empty: the player's setting (a bot's: none)
 };
 
 // The longest --seconds: half of what the game clock (integer microseconds in 64 bits)

@@ -31,6 +31,8 @@
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/input_prompts.hpp"
+#include "progress/prompt_text.hpp"
 
 namespace grim {
 
@@ -275,6 +277,12 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Picture(restartP, "UI/Buttons#1")->preserveAspect = false;
     text("restart", Ui(s, restartP, "Text", {0.5f, 0.5f}, {0, 0}, {290, 70}), 34);
     Picture(button(Ui(s, pauseBox, "MenuB", {0.5f, 0.5f}, {0, -100}, {76, 76}), "MenuB"), "UI/Controls#10");
+    // Under the window: the pause key resumes, by the device in hand.
+    PromptText::On(Label(Ui(s, gc.pauseMenu.get(), "KeysHint", {0.5f, 0.5f}, {0, -210}, {700, 34}), "", 24),
+                   [](Device d, int idiom) {
+                       return InputPrompts::Hint(InputPrompts::Of(Action::Pause, d, idiom),
+                                                 idiom == 1 ? "Resumir" : "Resume");
+                   });
 
     // The tutorial: its panel of seven texts, and the closing panel. The player acts while
     // it shows (walks, jumps, buys), so it is no modal window: it lies on the ground strip
@@ -289,6 +297,29 @@ BattleScreen* BattleScreen::Build(Scene& s, GameController& gc) {
     Picture(next, "UI/Controls#13");
     tutoPanel->defaultButtons = {next->GetComponent<UiButton>()};
     gc.tutoP = tuto;
+    // Over the panel, the keys of what its step asks for: the next page always, the shop
+    // list's walk while a step buys, and the jump where the step says to jump. The steps'
+    // own texts stay as they are.
+    {
+        Weak<BattleScreen> self(screen);
+        GameObject* strip = Ui(s, tuto, "KeysStrip", {0.5f, 1}, {0, 24}, {720, 38});
+        auto* backdrop = strip->AddComponent<UiImage>(nullptr, Color{0.05f, 0.06f, 0.1f, 0.72f});
+        backdrop->raycastTarget = false;
+        GameObject* keys = Ui(s, strip, "KeysHint", {0.5f, 0.5f}, {0, 0}, {700, 32});
+        PromptText::On(Label(keys, "", 22, kGold), [self](Device d, int idiom) {
+            const BattleScreen* b = self.get();
+            const int step = b ? b->tutoStep : 0;
+            const bool pad = d == Device::Pad, es = idiom == 1;
+            std::string out;
+            auto add = [&](const std::string& keys, const char* en, const char* sp) {
+                out += (out.empty() ? "" : "     ") + InputPrompts::Hint(keys, es ? sp : en);
+            };
+            if (step == 5) add(InputPrompts::Of(Action::Jump, d, idiom), "jump", "saltar");
+            if (step == 1 || step == 3 || step == 4 || step == 5) add(pad ? "Back" : "Tab", "shop", "tienda");
+            add(pad ? "Back, A" : InputPrompts::KeyLabel(Key::Enter, idiom), "next", "siguiente");
+            return out;
+        }, false, backdrop);
+    }
     GameObject* good = Panel(s, canvas, "GoodP", {480, 300});
     gc.goodP = good->parent();
     text("goodJob", Ui(s, good, "Text", {0.5f, 1}, {0, -70}, {440, 70}), 54, kRust);
@@ -367,6 +398,9 @@ void BattleScreen::Update() {
     // The keyboard's pause key toggles the pause menu of a running battle.
     if (InputMap::Down(Action::Pause) && !gc->gameOver)
         Press(gc->pause ? "ResumeB" : "PauseB");
+    // The pad in hand pulled out: the battle waits in its pause menu.
+    else if (Input::padLost && !gc->pause && !gc->gameOver)
+        gc->Pause();
 }
 
 void BattleScreen::LateUpdate() {

@@ -24,6 +24,8 @@
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/input_prompts.hpp"
+#include "progress/prompt_text.hpp"
 
 namespace grim {
 
@@ -201,6 +203,10 @@ struct Builder {
         cc.clickT->bold = true;
         ui.Image("Arrow", hint, {0.5f, 0}, {0, 20}, {70, 70}, "UI/Icons/04_alert_arrow")
             ->gameObject->transform.localRotation = 90;
+        // For a key or pad player: the key that taps it (nothing highlighted, it presses the chest).
+        UiText* keys = ui.Text("Keys", hint, {0.5f, 0}, {0, 78}, {520, 32}, "", 26, kGold);
+        keys->bold = true;
+        PromptText::On(keys, [](Device d, int idiom) { return InputPrompts::Menu(InputPrompts::MenuKey::Press, d, idiom); });
         cc.clickG = hint;
     }
 
@@ -321,7 +327,9 @@ void ChestScene::Build(Scene& s) {
     cc->towerAttS = cc->towerAttSE = Resources::LoadAllSprites("Icons/TowerAttachments");
 
     GameObject* canvas = s.CreateObject("Canvas");
-    canvas->AddComponent<Canvas>()->keys = true;
+    auto* c = canvas->AddComponent<Canvas>();
+    c->keys = true;
+    FollowUiScale(*c);
     Builder b{s, UiBuilder(s), *cc, canvas};
     b.Background();
     b.TopBar();

@@ -8,6 +8,7 @@
 #include "platform/core/game_object.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
@@ -144,8 +145,12 @@ GameObject* CustomScreen::Lock(UiBuilder& ui, GameObject* parent, Vec2 size, Vec
 }
 
 void CustomScreen::CloseButton(UiBuilder& ui, GameObject* window, std::function<void()> fn) {
-    ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
-              std::move(fn));
+    UiButton* b = ui.Button("Close", window, {1, 1}, {-24, -24}, {64, 64}, "UI/Controls/12_close",
+                            std::move(fn));
+    // The window's default button: a pad's B (and Enter with nothing highlighted) closes it,
+    // as it closes the menu's other windows.
+    if (GameObject* overlay = window->parent())
+        if (auto* panel = overlay->GetComponent<UiPanel>()) panel->defaultButtons.emplace_back(b);
 }
 
 void CustomScreen::Counters(UiBuilder& ui, MenuController& m, GameObject* window) {

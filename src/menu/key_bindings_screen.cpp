@@ -14,6 +14,7 @@
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
 #include "progress/game_settings.hpp"
+#include "progress/input_prompts.hpp"
 
 namespace grim {
 
@@ -22,11 +23,12 @@ constexpr Color kInk{0.16f, 0.13f, 0.1f, 1};
 constexpr Color kWarn{0.75f, 0.12f, 0.08f, 1};
 constexpr int kColumns = 4;
 
-const std::array<MenuTexts::Pair, 4> kLabels{{
+const std::array<MenuTexts::Pair, 5> kLabels{{
     {"Keys and buttons", "Teclas y botones"},
     {"Reset", "Restablecer"},
     {"Press a key or button (Esc: cancel)", "Pulsa una tecla o boton (Esc: cancelar)"},
     {"shares a key with", "comparte tecla con"},
+    {"Press a key or button (Back: cancel)", "Pulsa una tecla o boton (Back: cancelar)"},
 }};
 
 const std::array<MenuTexts::Pair, InputMap::kActions> kActions{{
@@ -173,7 +175,7 @@ void KeyBindingsScreen::Refresh() {
             if (!x) continue;
             const bool waiting = listening_ && action_ == act && column_ == c;
             const Key k = Slot(t[a], c);
-            x->text = waiting ? "..." : k == Key::Count ? "-" : InputMap::KeyName(k);
+            x->text = waiting ? "..." : k == Key::Count ? "-" : InputPrompts::KeyLabel(k, idiom);
         }
         // Each pair once: the earlier action names the later one.
         for (Action other : InputMap::Conflicts(t, act))
@@ -181,7 +183,9 @@ void KeyBindingsScreen::Refresh() {
                 warning_ = std::string(ActionText(act, idiom)) + " " + Label(3, idiom) + " " +
                            ActionText(other, idiom);
     }
-    if (UiText* x = status_.get()) x->text = listening_ ? Label(2, idiom) : warning_;
+    // The way out of the wait, on the device in hand.
+    const int waiting = Input::lastDevice == Device::Pad ? 4 : 2;
+    if (UiText* x = status_.get()) x->text = listening_ ? Label(waiting, idiom) : warning_;
 }
 
 }  // namespace grim

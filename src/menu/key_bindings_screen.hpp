@@ -34,7 +34,7 @@ public:
     void Cancel();
     void Refresh();
 
-    static const char* Label(int index, int idiom);  // 0 title, 1 reset, 2 "press", 3 "shares"
+    static const char* Label(int index, int idiom);  // 0 title, 1 reset, 2 "press" (4 on a pad), 3 "shares"
 
 private:
     Weak<MenuController> menu_;

@@ -130,7 +130,7 @@ class MenuController : public Component, public VideoMenu {
     int shownMode = 0;
     void MarkMode(int x);
     std::array<Weak<UiText>, 5> settingsText;
-    std::array<Weak<UiText>, 2> controlsText;
+    std::array<Weak<UiText>, 1> controlsText;
     std::array<Weak<UiText>, 18> tutoText;
     std::array<Weak<UiText>, 2> tutoEx;
     std::array<Weak<UiText>, 8> normalTitles, raceTitles, hardTitles;

@@ -23,12 +23,15 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_builder.hpp"
 #include "platform/ui/ui_button.hpp"
+#include "platform/ui/ui_fit.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "player/shooting.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/input_prompts.hpp"
+#include "progress/prompt_text.hpp"
 #include "services/ad_manager.hpp"
 #include "services/facebook_manager.hpp"
 #include "services/online_services.hpp"
@@ -432,6 +435,13 @@ struct Builder {
                               En(MenuTexts::tutorialHints[1][0]), 26, kGold);
         m.tutoEx[1]->bold = true;
         m.tutoEx[1]->alignment = TextAlign::Left;
+        // Under it, for a key or pad player: the highlight's way to the chests.
+        UiText* chestKeys = ui.Text("Keys", hint, {0, 0.5f}, {200, -34}, {270, 26}, "", 20, kGold);
+        chestKeys->alignment = TextAlign::Left;
+        PromptText::On(chestKeys, [](Device d, int idiom) {
+            using K = InputPrompts::MenuKey;
+            return InputPrompts::Menu(K::Move, d, idiom) + ", " + InputPrompts::Menu(K::Press, d, idiom);
+        });
         hint->SetActive(false);
         m.tutChes = hint;
 
@@ -556,23 +566,55 @@ struct Builder {
         m.controlsText[0] = ui.Text("Title", controls, {0.5f, 1}, {0, -60}, {600, 56},
                                     En(MenuTexts::controls[0][0]), 40, kInk);
         m.controlsText[0]->bold = true;
-        // Every key beside the picture of its on-screen control, in two columns; the
+        // The device the panel names, under the title.
+        UiText* device = ui.Text("Device", controls, {0.5f, 1}, {0, -108}, {600, 36}, "", 24, kInk);
+        PromptText::On(
+            device,
+            [](Device d, int idiom) -> std::string {
+                if (d == Device::Pad) return idiom == 1 ? "Mando" : "Gamepad";
+                return idiom == 1 ? "Teclado" : "Keyboard";
+            },
+            true);
+        // Every action's keys (or a pad's buttons, when a pad was used last) beside the
+        // picture of its on-screen control, in two columns, from the player's bindings; the
         // joystick drawn as the battle shows it, its knob on its base.
+        using Make = PromptText::Make;
+        auto of = [](std::initializer_list<Action> actions) -> Make {
+            const std::vector<Action> list(actions);
+            return [list](Device d, int idiom) {
+                std::string out;
+                for (Action a : list) {
+                    const std::string keys = InputPrompts::Of(a, d, idiom);
+                    out += (out.empty() ? "" : "   ") + keys;
+                }
+                return out;
+            };
+        };
         struct KeyRow {
             const char* picture;
-            const char* keys;
+            Make keys;
         };
-        const std::array<KeyRow, 8> rows{{{"", "A  D   \u2190  \u2192"},
-                                          {"UI/Controls/02_jump", "W   \u2191"},
-                                          {"UI/Controls/03_fire", ""},
-                                          {"UI/Controls/04_melee", "K"},
-                                          {"UI/Controls/05_reload", "R"},
-                                          {"UI/Controls/07_ability", "Q"},
-                                          {"UI/Controls/08_pause", "Esc   P"},
-                                          {"UI/Icons/11_check", "Tab  \u2190\u2191\u2192\u2193  Enter"}}};
+        const std::array<KeyRow, 8> rows{{
+            {"", [](Device d, int idiom) { return InputPrompts::Of({Action::Left, Action::Right}, d, idiom); }},
+            {"UI/Controls/02_jump", of({Action::Jump})},
+            {"UI/Controls/03_fire", of({Action::Fire})},
+            {"UI/Controls/04_melee", of({Action::Melee})},
+            {"UI/Controls/05_reload", of({Action::Reload})},
+            {"UI/Controls/07_ability", of({Action::Ability})},
+            {"UI/Controls/08_pause", of({Action::Pause})},
+            // The menus' own keys: the next button, the highlight's moves, press (and leave).
+            {"UI/Icons/11_check", [](Device d, int idiom) {
+                 using K = InputPrompts::MenuKey;
+                 std::string out = InputPrompts::Menu(K::Next, d, idiom) + "  " +
+                                   InputPrompts::Menu(K::Move, d, idiom) + "  " +
+                                   InputPrompts::Menu(K::Press, d, idiom);
+                 const std::string back = InputPrompts::Menu(K::Back, d, idiom);
+                 return back.empty() ? out : out + "  " + back;
+             }},
+        }};
         for (size_t i = 0; i < rows.size(); ++i) {
             const float x = i < 4 ? -410.0f : 0.0f;
-            const float y = 140 - static_cast<float>(i % 4) * 100;
+            const float y = 130 - static_cast<float>(i % 4) * 100;
             GameObject* icon = ui.Object("Key" + std::to_string(i), controls, {0.5f, 0.5f}, {x + 50, y}, {84, 84});
             if (i == 0) {
                 ui.Image("Base", icon, {0.5f, 0.5f}, {0, 0}, {84, 84}, "UI/Controls/00_joystick_base");
@@ -580,11 +622,10 @@ struct Builder {
             } else {
                 ui.Image("Picture", icon, {0.5f, 0.5f}, {0, 0}, {84, 84}, rows[i].picture);
             }
-            const char* keys = i == 2 ? MenuTexts::controls[1][0] : rows[i].keys;
-            UiText* t = ui.Text("Keys", controls, {0.5f, 0.5f}, {x + 250, y}, {300, 60}, keys, 28, kInk);
+            UiText* t = ui.Text("Keys" + std::to_string(i), controls, {0.5f, 0.5f}, {x + 260, y}, {320, 80}, "", 26, kInk);
             t->bold = true;
             t->alignment = TextAlign::Left;
-            if (i == 2) m.controlsText[1] = t;
+            PromptText::On(t, rows[i].keys, true);
         }
         UiButton* kb = ui.Button("ControlsButton", window, {0.5f, 0}, {130, 90}, {230, 76},
                                  "UI/Buttons/00_green", Swap(panel, controlsPanel, &m),
@@ -604,6 +645,7 @@ struct Builder {
         GameObject* top = s.CreateObject("UnlockCanvas");
         auto* topCanvas = top->AddComponent<Canvas>();
         topCanvas->overModals = true;
+        topCanvas->followsUiScale = true;
         topCanvas->sortingOrder = 100;
         GameObject* o = ui.Object("Unlock", top, {0.5f, 0.5f}, {0, 40}, {620, 120});
         UiImage* banner =
@@ -771,6 +813,13 @@ struct Builder {
             if (i == last && extraOnLast) extraOnLast->SetParent(page, false);
             pages->pages.push_back(page);
         }
+        // For a key or pad player, beside the next button: the key that presses it.
+        UiText* keys = ui.Text("Keys", window, {1, 0}, {-300, 60}, {300, 30}, "", 22, kInk);
+        keys->alignment = TextAlign::Right;
+        PromptText::On(keys, [](Device d, int idiom) {
+            return InputPrompts::Hint(InputPrompts::Menu(InputPrompts::MenuKey::Press, d, idiom),
+                                      idiom == 1 ? "siguiente" : "next");
+        });
         Weak<TutorialPages> w(pages);
         Weak<MenuController> mw(&m);
         Defaults(panel, {ui.Button("Next", window, {1, 0}, {-70, 60}, {80, 80},
@@ -802,6 +851,12 @@ struct Builder {
                                En(MenuTexts::tutorialHints[0][0]), 24, kGold);
         hint->bold = true;
         m.tutoEx[0] = hint;
+        // Under it, for a key or pad player: the panel's button is the one the key presses.
+        PromptText::On(ui.Text("Keys", hint->gameObject, {0.5f, 0}, {0, -12}, {640, 30}, "", 22, kGold),
+                       [](Device d, int idiom) {
+                           return InputPrompts::Hint(InputPrompts::Menu(InputPrompts::MenuKey::Press, d, idiom),
+                                                     idiom == 1 ? "cerrar" : "close");
+                       });
         m.tutPanel = Pages("Tutorial1", 2, 9, hint->gameObject);
         m.tutPanel2 = Pages("Tutorial2", 10, 16, nullptr);
     }
@@ -811,6 +866,8 @@ struct Builder {
 GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 window,
                         GameObject** windowOut) {
     GameObject* o = ui.Fill(name, parent);
+    // The window grows with the player's UI scale as far as the screen has room.
+    o->AddComponent<UiFit>()->size = window;
     auto* panel = o->AddComponent<UiPanel>();
     panel->modal = true;
     o->AddComponent<UiImage>(nullptr, kDim);
@@ -827,13 +884,22 @@ GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas) {
     GameObject* bg = ui.Fill("Background", canvas);
     auto* sky = bg->AddComponent<UiImage>(Resources::LoadSprite("Maps/Map1/00_sky"));
     sky->raycastTarget = false;
-    UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {2400 * 0.6f, 600 * 0.6f}, "");
-    far->sprite = SpriteAt("Maps/Map1", 1);
-    far->preserveAspect = false;
-    UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {2400 * 0.6f, 480 * 0.6f}, "");
-    near->sprite = SpriteAt("Maps/Map1", 2);
-    near->preserveAspect = false;
+    // The hills reach past both sides of the screen (80 pixels each on the usual canvas),
+    // also when a small UI scale makes the canvas wider.
+    constexpr float kOverhang = 2400 * 0.6f - kCanvasWidth;
+    UiImage* far = ui.Image("Far", bg, {0.5f, 0}, {0, 330}, {kOverhang, 600 * 0.6f}, "");
+    UiImage* near = ui.Image("Near", bg, {0.5f, 0}, {0, 150}, {kOverhang, 480 * 0.6f}, "");
+    for (auto [hills, index] : {std::pair{far, 1}, std::pair{near, 2}}) {
+        hills->sprite = SpriteAt("Maps/Map1", index);
+        hills->preserveAspect = false;
+        hills->gameObject->GetComponent<UiRect>()->SetAnchors({0, 0}, {1, 0});
+    }
     return bg;
+}
+
+void FollowUiScale(Canvas& c) {
+    c.followsUiScale = true;
+    c.fitSize = {kCanvasWidth, kCanvasHeight};
 }
 
 void AddMenuContribution(MenuContribution fn) {
@@ -871,7 +937,9 @@ void BuildMenuScene(Scene& s) {
 
     GameObject* canvas = s.CreateObject("Canvas");
     // Nothing on the menu is steered by the arrows: they move the keyboard's highlight.
-    canvas->AddComponent<Canvas>()->keys = true;
+    auto* c = canvas->AddComponent<Canvas>();
+    c->keys = true;
+    FollowUiScale(*c);
     Builder b{s, UiBuilder(s), *menu, canvas};
     b.Background();
     b.TopBar();

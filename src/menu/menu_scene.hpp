@@ -5,6 +5,7 @@
 
 namespace grim {
 
+class Canvas;
 class GameObject;
 class MenuController;
 class Scene;
@@ -26,6 +27,11 @@ void AddMenuContribution(MenuContribution fn);
 // `windowOut` receives.
 GameObject* MenuOverlay(UiBuilder& ui, GameObject* parent, const std::string& name, Vec2 window,
                         GameObject** windowOut);
+
+// A screen of the menu made to fill the 1280 x 720 canvas (the menu, the chest screen): it
+// shrinks with the player's UI scale and grows only as far as it stays whole on screen; its
+// windows (MenuOverlay) grow further, while they fit.
+void FollowUiScale(Canvas& canvas);
 
 // The menu's landscape (sky, hills) filling `canvas`; the chest screen stands on it too.
 GameObject* MenuBackground(UiBuilder& ui, GameObject* canvas);

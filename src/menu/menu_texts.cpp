@@ -26,9 +26,8 @@ const std::array<MenuTexts::Pair, 5> MenuTexts::settings{{
     {"Controls", "Controles"},
 }};
 
-const std::array<MenuTexts::Pair, 2> MenuTexts::controls{{
+const std::array<MenuTexts::Pair, 1> MenuTexts::controls{{
     {"Controls", "Controles"},
-    {"Space / J", "Espacio / J"},
 }};
 
 const std::array<MenuTexts::Pair, 18> MenuTexts::tutorial{{

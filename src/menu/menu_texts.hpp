@@ -21,8 +21,8 @@ class MenuTexts {
     static const std::array<Pair, 4> buttons;
     // Settings panel; entries 1 and 2 (nullptr) keep the scene's own text.
     static const std::array<Pair, 5> settings;
-    // The Controls panel's words: its title and the fire keys (the other keys are symbols).
-    static const std::array<Pair, 2> controls;
+    // The Controls panel's title (its keys are prompts: the player's bindings, by device).
+    static const std::array<Pair, 1> controls;
     // The three tutorial panels: 0, 1, 17 greet; 2..9 the first follow-up; 10..16 the second.
     static const std::array<Pair, 18> tutorial;
     // The two tutorial hints: close the panel with its x, open the chest.

@@ -27,18 +27,32 @@ void PlayerControls::Update() {
     const bool usable = !(gc && (gc->pause || gc->gameOver)) && !(p && p->collapsed());
     const bool fireDown = InputMap::Down(Action::Fire);
     const bool fireHeld = InputMap::Held(Action::Fire);
-    // Toggle: one press starts an automatic weapon, the next one stops it.
     const bool toggle = GameSettings::current().fireMode == GameSettings::FireMode::Toggle;
-    const bool stop = toggle ? fireDown : !fireHeld;
-    if (firing_ && (stop || !usable)) {
-        firing_ = false;
-        s->Release();
-        if (toggle) return;  // this press was the stop
-    }
-    if (!usable) return;
-    if (fireDown && !firing_) {
-        firing_ = true;
-        s->OnShoot();
+    if (toggle) {
+        // Toggle: one press starts an automatic weapon, the next one stops it, whichever
+        // started it (a key, a pad or the on-screen button); a single-shot weapon fires on
+        // every press.
+        const bool shooting = s->IsInvoking("StartShooting");
+        if (!usable) {
+            if (firing_ && shooting) s->Release();
+            firing_ = false;
+            return;
+        }
+        if (fireDown) {
+            if (shooting) s->Release();
+            else s->OnShoot();
+        }
+        firing_ = s->IsInvoking("StartShooting");
+    } else {
+        if (firing_ && (!fireHeld || !usable)) {
+            firing_ = false;
+            s->Release();
+        }
+        if (!usable) return;
+        if (fireDown && !firing_) {
+            firing_ = true;
+            s->OnShoot();
+        }
     }
     if (InputMap::Down(Action::Melee)) s->Hit();
     if (InputMap::Down(Action::Reload)) s->Reload();

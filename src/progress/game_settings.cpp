@@ -8,6 +8,7 @@
 
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
+#include "platform/system/web_address.hpp"
 #include "progress/save_system.hpp"
 
 namespace grim {
@@ -52,6 +53,10 @@ void GameSettings::Clamp() {
     shake = std::clamp(shake, 0, 100);
     touchSize = std::clamp(touchSize, kMinTouchSize, kMaxTouchSize);
     touchOpacity = std::clamp(touchOpacity, kMinTouchOpacity, 100);
+    if (!leaderboardUrl.empty()) {
+        const auto address = WebAddress::Parse(leaderboardUrl);
+        leaderboardUrl = address ? address->Text() : std::string();
+    }
 }
 
 int GameSettings::DefaultUiScale(int windowWidth, int windowHeight) {
@@ -81,6 +86,7 @@ std::string GameSettings::ToJson() const {
     j["touchSize"] = touchSize;
     j["touchOpacity"] = touchOpacity;
     j["bindings"] = InputMap::ToNames(bindings);
+    j["leaderboardUrl"] = leaderboardUrl;
     return j.dump(2) + "\n";
 }
 
@@ -113,6 +119,8 @@ bool GameSettings::FromJson(const std::string& text, GameSettings& out, std::str
         }
         s.bindings = InputMap::FromNames(names);
     }
+    if (auto it = j.find("leaderboardUrl"); it != j.end() && it->is_string())
+        s.leaderboardUrl = it->get<std::string>();
     s.Clamp();
     out = s;
     return true;

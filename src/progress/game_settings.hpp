@@ -36,6 +36,9 @@ public:
     int touchOpacity = 100;  // percent
     // The keys and pad buttons of each action; written as names per action.
     InputMap::Table bindings = InputMap::Defaults();
+    // The leaderboard server's http:// or https:// address; empty: the boards stay on this
+    // machine. Anything that is not such an address reads as empty.
+    std::string leaderboardUrl;
 
     static constexpr int kMinUiScale = 80, kMaxUiScale = 120;
     static constexpr int kMinTouchSize = 60, kMaxTouchSize = 150;
@@ -43,7 +46,7 @@ public:
 
     bool operator==(const GameSettings&) const = default;
 
-    // Every field within its range (uiScale 0 stays 0).
+    // Every field within its range (uiScale 0 stays 0, an unusable address becomes empty).
     void Clamp();
     // The UI scale in effect for a window of the given pixel size.
     int EffectiveUiScale(int windowWidth, int windowHeight) const;

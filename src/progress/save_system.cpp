@@ -82,14 +82,15 @@ std::string SaveSystem::TemporaryName(const fs::path& path, int attempt) {
 }
 
 bool SaveSystem::WriteFileAtomic(const fs::path& path, const std::vector<uint8_t>& bytes,
-                                 std::string& error) {
+                                 std::string& error, unsigned mode) {
     // One game saves one record at a time, so the process id alone keeps its name apart from
     // every other running game's; a name already taken is passed over, never opened.
     std::string tmp;
     Fd f;
     for (int attempt = 0; attempt < kTemporaryNames && f.fd < 0; ++attempt) {
         tmp = TemporaryName(path, attempt);
-        f.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        f.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      static_cast<mode_t>(mode));
         if (f.fd < 0 && errno != EEXIST) break;
     }
     if (f.fd < 0) return error = Errno(("create " + tmp).c_str()), false;

@@ -49,9 +49,11 @@ public:
     // block); `missing` tells whether that is because there is no such file.
     static bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
                          std::string& error, bool* missing = nullptr);
-    // Writes `bytes` to `path` through a flushed temporary file and a rename.
+    // Writes `bytes` to `path` through a flushed temporary file and a rename. The file gets
+    // the permission bits `mode` (less the umask's): 0600 for what only its owner may read.
     static bool WriteFileAtomic(const std::filesystem::path& path,
-                                const std::vector<uint8_t>& bytes, std::string& error);
+                                const std::vector<uint8_t>& bytes, std::string& error,
+                                unsigned mode = 0644);
     // The temporary names a save of `path` tries, in turn, while the earlier ones are taken
     // (a leftover of a crash, or anything planted there): attempt 0 .. kTemporaryNames - 1.
     static constexpr int kTemporaryNames = 16;

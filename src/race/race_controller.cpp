@@ -6,6 +6,7 @@
 
 #include "director/cm_camera.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/application.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "progress/data_controller.hpp"
+#include "progress/game_settings.hpp"
 #include "race/player_race.hpp"
 
 namespace grim {
@@ -65,6 +67,12 @@ const InvokeTable& RaceController::Invokables() const {
 
 void RaceController::Awake() {
     ClaimInstance(instance);
+    // "Pause when away" holds in a race as in a battle.
+    Weak<RaceController> self(this);
+    Application::OnFocusChanged(this, [self](bool focused) {
+        RaceController* r = self.get();
+        if (r && !focused && !r->pause && !r->raceOver && GameSettings::current().pauseOnFocusLoss) r->Pause();
+    });
 }
 
 void RaceController::OnDestroy() {
@@ -159,6 +167,9 @@ void RaceController::Update() {
     if (InputMap::Down(Action::Pause) && !raceOver) {
         Click();
         pause ? Resume() : Pause();
+    } else if (Input::padLost && !pause && !raceOver) {
+        // The pad in hand pulled out: the race waits in its pause menu.
+        Pause();
     }
 }
 

@@ -30,6 +30,8 @@
 #include "platform/ui/ui_rect.hpp"
 #include "platform/ui/ui_text.hpp"
 #include "player/player_templates.hpp"
+#include "progress/input_prompts.hpp"
+#include "progress/prompt_text.hpp"
 #include "progress/data_controller.hpp"
 #include "race/diana.hpp"
 #include "race/player_race.hpp"
@@ -150,7 +152,9 @@ struct Screen {
 
     void Build() {
         canvas = s.CreateObject("Canvas");
-        canvas->AddComponent<Canvas>()->sortingOrder = 10;
+        auto* c = canvas->AddComponent<Canvas>();
+        c->sortingOrder = 10;
+        c->followsUiScale = true;  // the counters and windows grow with the player's UI scale, as in battle
 
         // Targets left, top left; the timer, top centre; the countdown in the middle.
         ui.Image("TargetIcon", canvas, {0, 1}, {44, -46}, {44, 70}, "Props/Race/00_target")
@@ -162,6 +166,25 @@ struct Screen {
             ->raycastTarget = false;
         rc.countUpT = Label("CountUp", canvas, {0.5f, 1}, {20, -44}, {220, 60}, "0:0", 48, kInk);
         rc.countDownT = Label("CountDown", canvas, {0.5f, 0.5f}, {0, 120}, {320, 140}, "3", 120, kGold);
+        // Under the countdown, until the race starts: the keys that run it.
+        Weak<RaceController> rw(&rc);
+        UiImage* strip = ui.Image("KeysStrip", canvas, {0.5f, 0.5f}, {0, 30}, {940, 46}, "",
+                                  Color{0.05f, 0.06f, 0.1f, 0.72f});
+        strip->preserveAspect = false;
+        PromptText::On(Label("KeysHint", strip->gameObject, {0.5f, 0.5f}, {0, 0}, {900, 40}, "", 26, kInk),
+                       [rw](Device d, int idiom) -> std::string {
+                           const RaceController* r = rw.get();
+                           if (r && r->startRace) return "";
+                           const bool es = idiom == 1;
+                           return InputPrompts::Hint(InputPrompts::Of({Action::Left, Action::Right}, d, idiom),
+                                                     es ? "correr" : "run") +
+                                  "     " +
+                                  InputPrompts::Hint(InputPrompts::Of(Action::Jump, d, idiom), es ? "saltar" : "jump") +
+                                  "     " +
+                                  InputPrompts::Hint(InputPrompts::Of({Action::Melee, Action::Fire}, d, idiom),
+                                                     es ? "golpear" : "swing");
+                       },
+                       false, strip);
 
         // Sound and pause, top right.
         UiButton* sound = ui.Button("SoundI", canvas, {1, 1}, {-40, -40}, {56, 56}, "UI/Sound/01_sound_on",
@@ -192,6 +215,12 @@ struct Screen {
                    rc.reiniciarT, "Restart");
         ui.Button("MenuB", pause, {0.5f, 0.5f}, {0, -100}, {76, 76}, "UI/Controls/10_home",
                   Op(&RaceController::Menu));
+        // Under the window: the pause key resumes, by the device in hand.
+        PromptText::On(Label("KeysHint", cover, {0.5f, 0.5f}, {0, -210}, {700, 34}, "", 24, kInk),
+                       [](Device d, int idiom) {
+                           return InputPrompts::Hint(InputPrompts::Of(Action::Pause, d, idiom),
+                                                     idiom == 1 ? "Resumir" : "Resume");
+                       });
 
         // The time-out panel.
         GameObject* over = Panel("GameOverPanel", {520, 340}, cover);

@@ -39,7 +39,11 @@ UiText* Words(GameObject* o, float size, Color c) {
 
 void HouseAdPlayer::Awake() {
     // Above every other canvas, and it takes every touch while it plays.
-    gameObject->AddComponent<Canvas>()->sortingOrder = 1000;
+    auto* canvas = gameObject->AddComponent<Canvas>();
+    canvas->sortingOrder = 1000;
+    // Laid out over the whole screen: it shrinks with the UI scale, grows while it stays whole.
+    canvas->followsUiScale = true;
+    canvas->fitSize = {kCanvasWidth, kCanvasHeight};
     GameObject* back = Element(gameObject, "Back", {0.5f, 0.5f}, {0, 0}, {0, 0});
     back->GetComponent<UiRect>()->Stretch();
     back->AddComponent<UiImage>()->color = {0.05f, 0.06f, 0.1f, 0.94f};

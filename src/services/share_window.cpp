@@ -39,7 +39,9 @@ ShareWindow* ShareWindow::Open(const SocialService::Post& post, std::string addr
 }
 
 void ShareWindow::Awake() {
-    gameObject->AddComponent<Canvas>()->sortingOrder = 900;
+    auto* canvas = gameObject->AddComponent<Canvas>();
+    canvas->sortingOrder = 900;
+    canvas->followsUiScale = true;  // a small window: it grows with the UI scale and still fits
     UiBuilder ui(scene());
     GameObject* back = ui.Fill("Back", gameObject);
     back->AddComponent<UiImage>()->color = {0, 0, 0, 0.62f};

@@ -20,7 +20,7 @@ endfunction()
 
 # Bad values: empty names, and seconds the clock cannot count.
 # (An empty argument goes through the shell: CMake drops empty list elements.)
-foreach(flag --data-dir --dump-save --screenshot --scene --contact-sheet)
+foreach(flag --data-dir --dump-save --screenshot --scene --contact-sheet --leaderboard-url)
   expect_refusal(2 "${flag} needs a value, not an empty one" sh -c "exec '${GAME}' --headless ${flag} ''")
 endforeach()
 expect_refusal(2 "--seconds takes a number of seconds" sh -c "exec '${GAME}' --headless --seconds ''")
@@ -30,6 +30,12 @@ foreach(seconds inf -inf nan 1e400 1e300 4611686018428 -1 2s)
 endforeach()
 expect_refusal(2 "--map takes a map number from 1 to 8" ${GAME} --headless --map 9)
 expect_refusal(2 "unknown scene Nowhere" ${GAME} --headless --scene Nowhere)
+# Only an http:// or https:// address with a host names a leaderboard server.
+foreach(url ftp://boards.example.org boards.example.org:8080 http:// https://:8080 http://host:99999
+            http://user:secret@boards.example.org "http://host/a?b=1")
+  expect_refusal(2 "--leaderboard-url takes an http:// or https:// address with a host, not ${url}"
+                 ${GAME} --headless --leaderboard-url ${url})
+endforeach()
 
 # An ordinary --seconds still runs, headless and in a window on SDL's dummy driver when it
 # is asked for (a loop without vsync, paced).
@@ -38,6 +44,24 @@ execute_process(COMMAND ${GAME} --headless --seconds 0.5 --data-dir ${DIR}
 if(NOT rc EQUAL 0 OR NOT out MATCHES "game seconds 0.50")
   message(FATAL_ERROR "--seconds 0.5 failed (${rc}): ${out}${err}")
 endif()
+# A leaderboard server that is not there changes nothing about the run, which ends on time.
+# The flag wins over the settings file's server; a bot ignores the setting, never the flag.
+file(WRITE ${DIR}/settings.json "{\"leaderboardUrl\": \"http://127.0.0.1:7/from-settings\"}")
+function(expect_leaderboard_server expected)
+  execute_process(COMMAND ${GAME} --headless --seconds 0.5 --data-dir ${DIR} --log ${DIR}/run.log ${ARGN}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+  file(READ ${DIR}/run.log log)
+  string(REGEX MATCH "Leaderboard server: [^\n]*" line "${log}")
+  if(NOT rc EQUAL 0 OR NOT "${line}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${ARGN}: exit ${rc}, '${line}' instead of '${expected}':\n${out}${err}")
+  endif()
+endfunction()
+expect_leaderboard_server("Leaderboard server: http://127.0.0.1:7/from-settings")
+expect_leaderboard_server("Leaderboard server: http://127.0.0.1:9" --leaderboard-url http://127.0.0.1:9)
+expect_leaderboard_server("" --autoplay --waves 1)
+expect_leaderboard_server("Leaderboard server: http://127.0.0.1:9" --autoplay --waves 1
+                          --leaderboard-url http://127.0.0.1:9)
+file(REMOVE ${DIR}/settings.json)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
                         ${GAME} --seconds 0.5 --data-dir ${DIR}
                 RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)

@@ -56,6 +56,14 @@ protected:
         Frames(1);
     }
 
+    // A key pressed in one frame and let go in the next.
+    void PressKey(Key k) {
+        Input::Press(k);
+        Frames(1);
+        Input::Release(k);
+        Frames(1);
+    }
+
     FrontEnd& front() { return *front_; }
     GameObject* canvas() { return canvas_; }
 

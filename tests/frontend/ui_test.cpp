@@ -357,12 +357,6 @@ TEST_F(Ui, AModalWindowTakesEveryTouchFromEveryCanvasAndIsDrawnLast) {
 }
 
 TEST_F(Ui, TheKeyboardWorksTheButtonsOfTheTopWindowOrOfKeyedPanels) {
-    auto key = [&](Key k) {
-        Input::Press(k);
-        Frames(1);
-        Input::Release(k);
-        Frames(1);
-    };
     int plain = 0, next = 0, yes = 0, no = 0, held = 0;
     Button("Plain", {100, 100}, {100, 60}, &plain);  // on a canvas without keys
     GameObject* tuto = Element("Tuto", {640, 100}, {500, 120});
@@ -371,11 +365,11 @@ TEST_F(Ui, TheKeyboardWorksTheButtonsOfTheTopWindowOrOfKeyedPanels) {
     UiButton* nb = Button("Next", {200, 0}, {60, 60}, &next, tuto);
     nb->onPress.push_back([&] { ++held; });
     tp->defaultButtons = {nb};
-    key(Key::Enter);  // the keyed panel's default button, press and click alike
+    PressKey(Key::Enter);  // the keyed panel's default button, press and click alike
     EXPECT_EQ(next, 1);
     EXPECT_EQ(held, 1);
-    key(Key::Tab);
-    key(Key::Tab);  // the plain canvas's button is not in the ring
+    PressKey(Key::Tab);
+    PressKey(Key::Tab);  // the plain canvas's button is not in the ring
     EXPECT_EQ(UiKeyboard::Target(), nb);
     EXPECT_EQ(UiKeyboard::Buttons(), (std::vector<UiButton*>{nb}));
 
@@ -388,14 +382,14 @@ TEST_F(Ui, TheKeyboardWorksTheButtonsOfTheTopWindowOrOfKeyedPanels) {
     Frames(1);
     EXPECT_EQ(UiKeyboard::Buttons(), (std::vector<UiButton*>{yb, nob}));
     EXPECT_EQ(UiKeyboard::Target(), nob);  // a new window starts from its default
-    key(Key::Left);
+    PressKey(Key::Left);
     EXPECT_EQ(UiKeyboard::Target(), yb);
-    key(Key::Left);  // nothing further left
+    PressKey(Key::Left);  // nothing further left
     EXPECT_EQ(UiKeyboard::Target(), yb);
-    key(Key::Enter);
+    PressKey(Key::Enter);
     EXPECT_EQ(yes, 1);
-    key(Key::Tab);
-    key(Key::Enter);
+    PressKey(Key::Tab);
+    PressKey(Key::Enter);
     EXPECT_EQ(no, 1);
     EXPECT_EQ(next, 1);  // covered by the window
     nob->gameObject->SetActive(false);
@@ -408,11 +402,38 @@ TEST_F(Ui, TheKeyboardWorksTheButtonsOfTheTopWindowOrOfKeyedPanels) {
     auto* field = code->AddComponent<UiInputField>();
     Tap({640, 400});
     ASSERT_TRUE(field->focused());
-    key(Key::Enter);
+    PressKey(Key::Enter);
     EXPECT_FALSE(field->focused());
     EXPECT_EQ(next, 1);
-    key(Key::Enter);
+    PressKey(Key::Enter);
     EXPECT_EQ(next, 2);
+}
+
+// In battle (no keyboard canvas, no window) a pad's A jumps unless its Back highlighted a
+// button: the gold frame never stands on a default button A would not press, while the
+// keyboard, whose Enter does press it, sees the frame there.
+TEST_F(Ui, ThePadsFrameInBattleStandsOnlyWhereItsAPresses) {
+    auto frame = [] {
+        DrawList out;
+        UiKeyboard::Draw(out);
+        return out.size();
+    };
+    int next = 0;
+    GameObject* tuto = Element("Tuto", {640, 100}, {500, 120});
+    auto* tp = tuto->AddComponent<UiPanel>();
+    tp->keys = true;
+    UiButton* nb = Button("Next", {200, 0}, {60, 60}, &next, tuto);
+    tp->defaultButtons = {nb};
+    PressKey(Key::PadA);
+    EXPECT_EQ(next, 0);       // the jump, not the button
+    EXPECT_EQ(frame(), 0u);   // and no frame on it
+    PressKey(Key::PadBack);
+    EXPECT_EQ(frame(), 4u);   // highlighted: the frame's four sides
+    PressKey(Key::PadA);
+    EXPECT_EQ(next, 1);
+    UiKeyboard::Reset();
+    PressKey(Key::D);              // any key: the keyboard's Enter would press the default
+    EXPECT_EQ(frame(), 4u);
 }
 
 }  // namespace

@@ -163,7 +163,9 @@ TEST_F(ChestTest, SkipAfterOneTapPaysTheRestAtOnce) {
     EXPECT_FALSE(cc.bc->interactable);
     Seconds(1.2);
     EXPECT_TRUE(On(cc.giftP));
-    if (!cc.dupli) EXPECT_TRUE(On(cc.doneB)) << "1.1 s after a skip";
+    if (!cc.dupli) {
+        EXPECT_TRUE(On(cc.doneB)) << "1.1 s after a skip";
+    }
 }
 
 TEST_F(ChestTest, SkipNeedsExperience) {
@@ -238,7 +240,9 @@ TEST_F(ChestTest, AnUnownedGoldCharacterIsNeverDrawnFromAnEpicChest) {
         cc.GetPlayer();
         cc.CancelInvoke();
         gold = cc.title->text == "Gold";
-        if (gold) EXPECT_TRUE(cc.dupli);
+        if (gold) {
+            EXPECT_TRUE(cc.dupli);
+        }
     }
     EXPECT_TRUE(gold);
 }

@@ -46,14 +46,14 @@ void ExpectOneMark(MenuController& m, int idiom) {
 TEST_F(MenuTest, LanguageSwitchAtLevelZeroRewritesInPlace) {
     MenuController& m = Open();
     // The menu's own texts: four modes, four screen buttons, three settings, the Controls
-    // panel's two, 18 tutorial texts, two hints and eight titles in each of the three map lists.
-    EXPECT_EQ(ExpectTexts(m, 0), 4 + 4 + 3 + 2 + 18 + 2 + 24);
+    // panel's title, 18 tutorial texts, two hints and eight titles in each of the three map lists.
+    EXPECT_EQ(ExpectTexts(m, 0), 4 + 4 + 3 + 1 + 18 + 2 + 24);
     ExpectOneMark(m, 0);
     const size_t loads = scene().loadHistory().size();
 
     m.ChangeIdiom(1);
     EXPECT_EQ(Saved().idiom, 1);
-    EXPECT_EQ(ExpectTexts(m, 1), 57);
+    EXPECT_EQ(ExpectTexts(m, 1), 56);
     EXPECT_EQ(m.normalTitles[5]->text, "Montaña Azul");
     ExpectOneMark(m, 1);
     Seconds(1.2);
@@ -61,7 +61,7 @@ TEST_F(MenuTest, LanguageSwitchAtLevelZeroRewritesInPlace) {
     EXPECT_TRUE(Active(m.tutoP));
 
     m.ChangeIdiom(0);
-    EXPECT_EQ(ExpectTexts(m, 0), 57);
+    EXPECT_EQ(ExpectTexts(m, 0), 56);
     ExpectOneMark(m, 0);
 }
 
@@ -75,14 +75,15 @@ TEST_F(MenuTest, LanguageSwitchAboveLevelZeroReloadsTheMenu) {
     // A new controller may take the old one's memory, so the handle tells them apart.
     EXPECT_FALSE(first) << "the menu was rebuilt";
     Frames(1);
-    EXPECT_EQ(ExpectTexts(again, 1), 57);
+    EXPECT_EQ(ExpectTexts(again, 1), 56);
     EXPECT_EQ(again.unlockText->text, "");
     again.SetPanel(2);
     EXPECT_EQ(again.unlockText->text, "Desbloqueo a nivel 3");
     ExpectOneMark(again, 1);
 }
 
-// The Controls panel names every key the game answers to, each beside its control's picture.
+// The Controls panel names every key the game answers to (by default, after a touch: the
+// keyboard's), each beside its control's picture.
 TEST_F(MenuTest, TheControlsPanelNamesEveryKey) {
     Open([](DataController& d) { d.level = 2; });
     GameObject* window = scene().Find("Canvas/Controls/Window");
@@ -96,7 +97,7 @@ TEST_F(MenuTest, TheControlsPanelNamesEveryKey) {
         if (const auto* t = o->GetComponent<UiText>()) all += t->text + "|";
         pictures += o->name == "Picture" || o->name == "Knob";
     }
-    for (const char* key : {"A  D", "W", "Space / J", "|K|", "|R|", "|Q|", "Esc", "Tab", "Enter"})
+    for (const char* key : {"A / D / \u2190 / \u2192", "W", "Space / J", "|K|", "|R|", "|Q|", "Esc", "Tab", "Enter", "Keyboard"})
         EXPECT_NE(all.find(key), std::string::npos) << key << " in " << all;
     EXPECT_EQ(pictures, 8);  // seven pictures and the joystick's knob on its base
 }
@@ -105,7 +106,7 @@ TEST_F(MenuTest, UnknownLanguageLeavesTheTexts) {
     MenuController& m = Open([](DataController& d) { d.idiom = 1; });
     data().idiom = 5;
     m.CheckIdiom();
-    EXPECT_EQ(ExpectTexts(m, 1), 57);
+    EXPECT_EQ(ExpectTexts(m, 1), 56);
     for (const auto* marks : {&m.idiomCheck, &m.idiomCheck2})
         for (const auto& mark : *marks) EXPECT_FALSE(mark->activeSelf());
 }

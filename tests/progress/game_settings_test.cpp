@@ -36,6 +36,7 @@ protected:
         s.touchOpacity = 50;
         InputMap::Bind(s.bindings, Action::Fire, 0, Key::F);
         InputMap::Bind(s.bindings, Action::Jump, 1, Key::PadB);
+        s.leaderboardUrl = "https://boards.example.org:8443/grimstake";
         return s;
     }
 };
@@ -104,6 +105,36 @@ TEST_F(SettingsFile, BadValuesFallBackOneByOne) {
     EXPECT_EQ(s.touchSize, GameSettings{}.touchSize);
     EXPECT_EQ(s.touchOpacity, GameSettings::kMinTouchOpacity);
     EXPECT_TRUE(FilesStartingWith("settings.json.damaged").empty());
+}
+
+TEST_F(SettingsFile, AnUnusableLeaderboardAddressMeansNoServer) {
+    const struct {
+        const char* value;  // JSON
+        const char* read;
+    } cases[] = {
+        {R"("http://127.0.0.1:8080/")", "http://127.0.0.1:8080"},
+        {R"("HTTPS://Boards.Example.org")", "https://boards.example.org"},
+        {R"("")", ""},
+        {R"("ftp://boards.example.org")", ""},
+        {R"("http://")", ""},
+        {R"("boards.example.org")", ""},
+        {R"("http://user:secret@boards.example.org")", ""},
+        {R"("http://host/\r\nX-Injected: 1")", ""},
+        {"8080", ""},
+        {"null", ""},
+        {R"(["http://host"])", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        WriteText(std::string(R"({"shake": 40, "leaderboardUrl": )") + c.value + "}");
+        GameSettings::Load();
+        EXPECT_EQ(GameSettings::current().leaderboardUrl, c.read);
+        EXPECT_EQ(GameSettings::current().shake, 40);  // the other fields are kept
+        EXPECT_TRUE(FilesStartingWith("settings.json.damaged").empty());
+    }
+    // Set from the code, an unusable address reads as none too.
+    GameSettings::Change([](GameSettings& s) { s.leaderboardUrl = "gopher://host"; });
+    EXPECT_EQ(GameSettings::current().leaderboardUrl, "");
 }
 
 TEST_F(SettingsFile, UiScaleFollowsTheWindowUntilChosen) {

@@ -164,20 +164,6 @@ protected:
         Frames(2);
         ASSERT_TRUE(Shown(gc().shopList));
     }
-    // The race on map `map`: the real race scene, not the menu rows' stand-in.
-    RaceController& Race(int map) {
-        Scene::Register("Race0", BuildRaceScene);
-        DataController::AddToScene(scene());
-        Frames(1);
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        d.level = 2;
-        d.cMap = map;
-        d.SaveData();
-        engine().LoadSceneNow("Race0");
-        Frames(1);
-        return *RaceController::instance;
-    }
     RaceController& RaceRunning(int map) {
         RaceController& rc = Race(map);
         while (!rc.startRace) Steps(1);
@@ -400,8 +386,9 @@ protected:
                  t.ChestScreen(2, [](DataController& d) { d.gunLevel.fill(2); d.towerLevel.fill(1); });
                  t.OpenChestByTaps();
                  t.RealSeconds(2.5);
-                 if (!ChestController::instance->dupli && ChestController::instance->etype >= 0)
+                 if (!ChestController::instance->dupli && ChestController::instance->etype >= 0) {
                      ASSERT_TRUE(t.Named("Canvas/EquipB"));
+                 }
                  ASSERT_TRUE(t.Named("Canvas/DoneB"));
              }},
             {"chest screen, a duplicate paid", [](ButtonReach& t) {
@@ -555,14 +542,27 @@ protected:
                             }});
         return rows;
     }
+
+    // The player's UI scale, in percent (0: the widgets' own size), for what opens next.
+    static void UseUiScale(int percent) {
+        GameSettings g;
+        g.uiScale = percent;
+        GameSettings::Set(g);
+        Canvas::uiScale = percent == 0 ? 1 : static_cast<float>(percent) / 100.0f;
+    }
+    void TouchesReachEveryButton(int percent);
+    void TheKeyboardReachesEveryButton(int percent);
+    void EveryMenuWindowOnItsOwn(int percent);
+    void EverythingAtUiScale(int percent);
 };
 
-TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
+void ButtonReach::TouchesReachEveryButton(int percent) {
     int index = 0;
     for (const Row& row : Rows()) {
         SCOPED_TRACE(testing::Message() << row.screen << " (row " << index++ << ")");
         TearDown();
         SetUp();
+        UseUiScale(percent);
         row.open(*this);
         RedeemCodes::Reset();
         SocialService::SetShared(nullptr);
@@ -574,15 +574,18 @@ TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) {
     }
 }
 
+TEST_F(ButtonReach, EveryVisibleButtonOfEveryScreenTakesATouchAtItsCentre) { TouchesReachEveryButton(0); }
+
 // Without a mouse: on every menu screen of the table, and in every window of a battle or
 // race, Tab takes the highlight to each button a touch could press there (Enter presses
 // the highlighted one: UiKeyboard's own tests).
-TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) {
+void ButtonReach::TheKeyboardReachesEveryButton(int percent) {
     int index = 0;
     for (const Row& row : Rows()) {
         SCOPED_TRACE(testing::Message() << row.screen << " (row " << index++ << ")");
         TearDown();
         SetUp();
+        UseUiScale(percent);
         row.open(*this);
         if (HasFatalFailure()) return;
         const UiPanel* modal = UiEvents::TopModal();
@@ -597,7 +600,9 @@ TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) {
             Vec2 at;
             if (UiEvents::CentreOf(o.get(), at) && UiEvents::HandlerAt(at) == b) touchable.push_back(PathOf(o.get()));
         }
-        if (menu) EXPECT_FALSE(touchable.empty());
+        if (menu) {
+            EXPECT_FALSE(touchable.empty());
+        }
         std::set<std::string> visited;
         const size_t n = UiKeyboard::Buttons().size();
         for (size_t i = 0; i < n + 1; ++i) {
@@ -614,13 +619,16 @@ TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) {
     }
 }
 
+TEST_F(ButtonReach, TheKeyboardReachesEveryButtonATouchCould) { TheKeyboardReachesEveryButton(0); }
+
 // The menu's windows, each shown on its own at levels 0 and 5: whatever screen adds a window
 // to the menu joins this sweep without a row of its own.
-TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) {
+void ButtonReach::EveryMenuWindowOnItsOwn(int percent) {
     for (int level : {0, 5}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         TearDown();
         SetUp();
+        UseUiScale(percent);
         MenuController::SetLinks({"https://a.example/one", "https://b.example/two",
                                   "https://c.example/three", "https://d.example/four",
                                   "https://e.example/five"});
@@ -638,6 +646,20 @@ TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) {
         }
     }
 }
+
+TEST_F(ButtonReach, EveryWindowOfTheMenuOnItsOwn) { EveryMenuWindowOnItsOwn(0); }
+
+// Every screen of the table and every window of the menu at the smallest and the largest UI
+// scale: all on screen, each button taking its touch and reached by the keyboard.
+void ButtonReach::EverythingAtUiScale(int percent) {
+    TouchesReachEveryButton(percent);
+    TheKeyboardReachesEveryButton(percent);
+    EveryMenuWindowOnItsOwn(percent);
+    UseUiScale(0);
+}
+
+TEST_F(ButtonReach, EveryScreenAtTheSmallestUiScale) { EverythingAtUiScale(GameSettings::kMinUiScale); }
+TEST_F(ButtonReach, EveryScreenAtTheLargestUiScale) { EverythingAtUiScale(GameSettings::kMaxUiScale); }
 
 }  // namespace
 }  // namespace grim::test

@@ -110,7 +110,7 @@ TEST_F(SettingsWindow, KeysAreBoundByPressingThemAndSharedKeysAreNamed) {
     TapOn("KeyBindings/Window/Row4/Slot3");
     Tap(Key::PadB);
     EXPECT_EQ(InputMap::Of(Action::Melee).pad[1], Key::PadB);
-    EXPECT_EQ(Text("KeyBindings/Window/Row4/Slot3/Text"), "PadB");
+    EXPECT_EQ(Text("KeyBindings/Window/Row4/Slot3/Text"), "B");
 
     TapOn("KeyBindings/Window/Reset");
     EXPECT_EQ(InputMap::Current(), InputMap::Defaults());

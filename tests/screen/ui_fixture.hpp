@@ -12,6 +12,8 @@
 #include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_events.hpp"
+#include "race/race_controller.hpp"
+#include "race/race_scene.hpp"
 #include "screen/battle_fixture.hpp"
 #include "services/online_services.hpp"
 
@@ -99,6 +101,21 @@ protected:
                 return;
             }
         Input::touches.push_back({id, screen, phase});
+    }
+    // The race on map `map` for a player of level 2: the real race scene, not the menu
+    // rows' stand-in.
+    RaceController& Race(int map) {
+        Scene::Register("Race0", BuildRaceScene);
+        DataController::AddToScene(scene());
+        Frames(1);
+        DataController& d = *DataController::instance;
+        d.LoadData();
+        d.level = 2;
+        d.cMap = map;
+        d.SaveData();
+        engine().LoadSceneNow("Race0");
+        Frames(1);
+        return *RaceController::instance;
     }
     // A key pressed in one frame and let go in the next.
     void PressKey(Key k) {

@@ -129,3 +129,71 @@ TEST_F(SdlInput, RebindingTakesTheKeyFromWhatItDidBefore) {
 
 }  // namespace
 }  // namespace grim
+
+namespace grim {
+namespace {
+
+// A pad plugged in and pulled out for real: SDL's virtual pad, announced and taken away by
+// SDL itself. Pulling out the pad in use flags the loss for one frame (a battle or race
+// pauses on it), and the prompts fall back to the keyboard; a spare pad or a pad the
+// player had put down for the keyboard pulls out quietly.
+class SdlPadPlug : public SdlInput {
+protected:
+    // A virtual pad plugged in and seen by the window; its device index (-1: none).
+    int Plug() {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        if (index < 0) return -1;
+        Poll({});
+        return index;
+    }
+    static SDL_JoystickID Id(int index) { return SDL_JoystickGetDeviceInstanceID(index); }
+    void Unplug(int index) {
+        ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+        Poll({});
+    }
+    SDL_Event Press(SDL_JoystickID id, Uint8 button) {
+        SDL_Event e = Button(SDL_CONTROLLERBUTTONDOWN, button);
+        e.cbutton.which = id;
+        return e;
+    }
+};
+
+TEST_F(SdlPadPlug, PullingOutThePadInUseIsSeenOnceAndOnlyForThatPad) {
+    const int first = Plug();
+    if (first < 0) GTEST_SKIP() << "no virtual pads: " << SDL_GetError();
+    bool connected = false;
+    for (const auto& line : Log::Lines()) connected = connected || line.rfind("Gamepad connected", 0) == 0;
+    ASSERT_TRUE(connected);
+    const SDL_JoystickID id = Id(first);
+    const int second = Plug();
+    ASSERT_GE(second, 0);
+
+    // The first pad plays; the second, never used, is pulled out: nothing is lost.
+    Poll({Press(id, SDL_CONTROLLER_BUTTON_A)});
+    ASSERT_EQ(Input::lastDevice, Device::Pad);
+    Unplug(second);
+    EXPECT_FALSE(Input::padLost);
+    EXPECT_EQ(Input::lastDevice, Device::Pad);
+
+    // The pad in use pulled out: lost this frame only, its buttons let go, the keyboard named.
+    Poll({Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A), Press(id, SDL_CONTROLLER_BUTTON_X)});
+    ASSERT_TRUE(InputMap::Held(Action::Melee));
+    Unplug(SDL_NumJoysticks() - 1);
+    EXPECT_TRUE(Input::padLost);
+    EXPECT_FALSE(InputMap::Held(Action::Melee));
+    EXPECT_EQ(Input::lastDevice, Device::Keyboard);
+    Poll({});
+    EXPECT_FALSE(Input::padLost);
+
+    // A pad put down for the keyboard pulls out quietly.
+    const int again = Plug();
+    ASSERT_GE(again, 0);
+    Poll({Press(Id(again), SDL_CONTROLLER_BUTTON_B), KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE)});
+    ASSERT_EQ(Input::lastDevice, Device::Keyboard);
+    Unplug(again);
+    EXPECT_FALSE(Input::padLost);
+}
+
+}  // namespace
+}  // namespace grim

@@ -1,7 +1,10 @@
 // Renders the battle screen off-screen in its main states into PNG files:
 //   battle_screenshots OUTDIR
 // hud_en.png, hud_es.png, gameover_continue.png, gameover_x3.png, house_ad.png, pause.png,
-// levelup.png, tutorial.png, hud_hard.png.
+// levelup.png, tutorial.png, hud_hard.png; with the prompts of a key or pad player
+// pause_keys.png, pause_pad_es.png, tutorial_keys.png, tutorial_pad_es.png; the race's start
+// with its keys, its pause menu with the pad's (Spanish) and at the largest UI scale
+// (race_keys.png, race_pause_pad_es.png, race_scale120.png).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,6 +22,9 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/system/log.hpp"
 #include "platform/system/system.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/input.hpp"
+#include "race/race_controller.hpp"
 #include "progress/data_controller.hpp"
 #include "services/ad_manager.hpp"
 #include "services/house_ad_provider.hpp"
@@ -160,5 +166,52 @@ int main(int argc, char** argv) {
         e.RunFrames(2);
     });
     run("tutorial.png", {0, 0, 1}, [](Engine& e, GameController&) { e.RunFrames(2); });
+    // The prompts for a key or pad player: the pause menu's resume key, the tutorial step
+    // that says to jump, with the keyboard's keys in English and the pad's in Spanish.
+    run("pause_keys.png", {0, 1, 2}, [](Engine& e, GameController& gc) {
+        Input::lastDevice = Device::Keyboard;
+        gc.Pause();
+        e.RunFrames(2);
+    });
+    run("pause_pad_es.png", {1, 1, 2}, [](Engine& e, GameController& gc) {
+        Input::lastDevice = Device::Pad;
+        gc.Pause();
+        e.RunFrames(2);
+    });
+    for (const Device device : {Device::Keyboard, Device::Pad})
+        run(device == Device::Pad ? "tutorial_pad_es.png" : "tutorial_keys.png",
+            {device == Device::Pad ? 1 : 0, 0, 1}, [device](Engine& e, GameController&) {
+                Input::lastDevice = device;
+                if (auto* b = e.scene().FindObjectOfType<BattleScreen>()) b->tutoStep = 5;
+                e.RunFrames(2);
+            });
+    // The race: its start with the keys that run it, its pause menu with the pad's resume,
+    // and at the largest UI scale.
+    auto race = [&](const std::string& name, int idiom, Device device, bool paused, float scale) {
+        Canvas::uiScale = scale;
+        const bool ok = screenshot_kit::Shoot(
+            data, out / name, "Race0",
+            [idiom](DataController& d) {
+                d.level = 2;
+                d.cMap = 2;
+                d.idiom = idiom;
+                d.sound = false;
+            },
+            [device, paused](Engine& e) {
+                Input::lastDevice = device;
+                if (paused) {
+                    e.RunSeconds(3.2);
+                    if (RaceController* rc = RaceController::instance.get()) rc->Pause();
+                }
+                e.RunFrames(2);
+            },
+            2);
+        if (!ok) ++failures;
+        Canvas::uiScale = 1;
+    };
+    race("race_keys.png", 0, Device::Keyboard, false, 1);
+    race("race_pause_pad_es.png", 1, Device::Pad, true, 1);
+    race("race_scale120.png", 0, Device::Keyboard, true, 1.2f);
+    Input::lastDevice = Device::Touch;
     return failures ? 1 : 0;
 }

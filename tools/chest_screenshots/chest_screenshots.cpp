@@ -1,7 +1,7 @@
 // Renders the chest screen off-screen into PNG files:
 //   chest_screenshots OUTDIR
 // For each chest kind (normal, rare, epic) and language (en, es): the closed chest
-// (<kind>_<lang>_closed.png), the chest open with a new item (<kind>_<lang>_new.png), a
+// (<kind>_<lang>_closed.png, and untapped with a pad player's prompt _closed_pad.png), the chest open with a new item (<kind>_<lang>_new.png), a
 // duplicate as it is stamped and once its coin prize replaced it (<kind>_<lang>_dup.png,
 // _dup_paid.png), and the odds panel (<kind>_<lang>_odds.png); then one picture per reward
 // family that the kinds above did not show (family_<n>_<lang>.png) and the two tutorial
@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include "platform/ui/input.hpp"
 
 #include "screenshot_kit.hpp"
 #include "menu/chest_controller.hpp"
@@ -112,6 +114,12 @@ int main(int argc, char** argv) {
             const std::string base = std::string(kinds[kind]) + "_" + langs[idiom];
             run(1, [&](DataController& d) { Player(d, kind, idiom, false); },
                 [&](Engine& e, ChestController& cc, const Shot& shot) {
+                    // For a pad player, before the first tap: the button that taps it,
+                    // under the hint.
+                    Input::lastDevice = Device::Pad;
+                    e.RunFrames(2);
+                    shot(base + "_closed_pad.png");
+                    Input::lastDevice = Device::Touch;
                     cc.Tap();
                     e.RunFrames(4);
                     shot(base + "_closed.png");

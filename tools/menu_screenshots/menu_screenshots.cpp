@@ -5,12 +5,15 @@
 // list (level 6) and the ability list (level 3); in both languages the store's four pages
 // (store<page>_<lang>.png, store1_wait: the coin video's countdown), the codes page after a
 // good and a bad code (redeem_ok, redeem_error) and in a build without codes (redeem_none_en),
+// the follow-up tutorial with a keyboard player's prompt (tutorial1_keys_<lang>),
 // the gift ready, waiting, with its shortening offered and just opened (gift_*), the share
 // window (share_<lang>.png), and the settings: the small window, the whole one and the keys
-// (settings_small_<lang>, settings_<lang>, keys_<lang>), and the leaderboards: the Online
-// panel, all boards and one board on the local boards with a few bests, one board as a server
-// with many players would fill it, and a file that cannot be read
-// (online_<lang>, boards_<lang>, board_<lang>, board_full_<lang>, boards_failed_<lang>).
+// (settings_small_<lang>, settings_<lang>, keys_<lang>), the Controls panel with the keyboard's
+// keys and the pad's buttons (controls_<lang>, controls_pad_<lang>); the menu, its settings
+// windows and the store at the smallest and largest UI scale (*_scale80_en, *_scale120_en);
+// and the leaderboards: the Online panel, all boards and one board on the local boards with a
+// few bests, one board as a server with many players would fill it, and a file that cannot be
+// read (online_<lang>, boards_<lang>, board_<lang>, board_full_<lang>, boards_failed_<lang>).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +46,7 @@
 #include "platform/system/system.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/input_map.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_scroll_view.hpp"
 #include "progress/data_controller.hpp"
@@ -176,6 +180,16 @@ int main(int argc, char** argv) {
             });
             prepare = nullptr;
         }
+        // The follow-up tutorial's pages for a keyboard player: the key beside the next button.
+        prepare = [](DataController& d) {
+            d.tut1 = true;
+            d.tutC = false;
+        };
+        run("tutorial1_keys_" + lang + ".png", 1, idiom, [](Engine& e, PlayerCustom*) {
+            Input::lastDevice = Device::Keyboard;
+            e.RunFrames(2);
+        });
+        prepare = nullptr;
         // Level 1 reached: the panel closed, the chest hint and the guide by the chests.
         prepare = [](DataController& d) {
             d.level = 1;
@@ -187,19 +201,23 @@ int main(int argc, char** argv) {
             e.RunSeconds(0.5);
         });
         prepare = nullptr;
-        // The Controls panel, opened from the settings as a player would.
-        run("controls_" + lang + ".png", 3, idiom, [](Engine& e, PlayerCustom*) {
-            auto pathOf = [](const GameObject* o) {
-                std::string p = o->name;
-                for (o = o->parent(); o; o = o->parent()) p = o->name + "/" + p;
-                return p;
-            };
-            for (const char* path : {"Canvas/Open", "Canvas/Settings/Window/ControlsButton"}) {
-                for (const auto& obj : e.scene().objects())
-                    if (auto* b = obj->GetComponent<UiButton>(); b && pathOf(obj.get()) == path) b->Click();
-                e.RunFrames(2);
-            }
-        });
+        // The Controls panel, opened from the settings as a player would, naming the
+        // keyboard's keys and, once a pad was used, the pad's buttons.
+        for (const Device device : {Device::Keyboard, Device::Pad})
+            run(std::string(device == Device::Pad ? "controls_pad_" : "controls_") + lang + ".png", 3, idiom,
+                [device](Engine& e, PlayerCustom*) {
+                    auto pathOf = [](const GameObject* o) {
+                        std::string p = o->name;
+                        for (o = o->parent(); o; o = o->parent()) p = o->name + "/" + p;
+                        return p;
+                    };
+                    for (const char* path : {"Canvas/Open", "Canvas/Settings/Window/ControlsButton"}) {
+                        for (const auto& obj : e.scene().objects())
+                            if (auto* b = obj->GetComponent<UiButton>(); b && pathOf(obj.get()) == path) b->Click();
+                        e.RunFrames(2);
+                    }
+                    Input::lastDevice = device;
+                });
         run("abilities_" + lang + ".png", 3, idiom, [](Engine&, PlayerCustom* pc) {
             MenuController::instance->OpenScreen(0);
             pc->SetAbilityPanel();
@@ -222,6 +240,30 @@ int main(int argc, char** argv) {
                     if (auto* b = o->GetComponent<UiButton>()) b->Activate();
             Input::lastDevice = Device::Keyboard;
         });
+    }
+    // The menu, its small settings window, the whole one and the store at the smallest and
+    // the largest UI scale (menu_scale<percent>, settings_small_scale..., settings_scale...,
+    // store_scale...).
+    for (const int percent : {GameSettings::kMinUiScale, GameSettings::kMaxUiScale}) {
+        const std::string tag = "_scale" + std::to_string(percent) + "_en.png";
+        GameSettings g = GameSettings::current();
+        g.uiScale = percent;
+        GameSettings::Set(g);
+        Canvas::uiScale = static_cast<float>(percent) / 100.0f;
+        auto press = [](Engine& e, std::initializer_list<const char*> names) {
+            for (const char* name : names)
+                if (GameObject* o = e.scene().Find(name))
+                    if (auto* b = o->GetComponent<UiButton>()) b->Activate();
+        };
+        run("menu" + tag, 5, 0, [](Engine&, PlayerCustom*) {});
+        run("settings_small" + tag, 5, 0, [press](Engine& e, PlayerCustom*) { press(e, {"Canvas/Open"}); });
+        run("settings" + tag, 5, 0, [press](Engine& e, PlayerCustom*) {
+            press(e, {"Canvas/Open", "Canvas/Settings/Window/AllSettingsButton"});
+        });
+        run("store" + tag, 5, 0, [](Engine&, PlayerCustom*) { MenuController::instance->OpenStore(0); });
+        g.uiScale = 0;
+        GameSettings::Set(g);
+        Canvas::uiScale = 1;
     }
     // The store's pages, and the codes page after a good and a bad code (a code table made
     // here: the build's own codes are never known to this tool).

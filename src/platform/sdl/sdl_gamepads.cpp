@@ -78,6 +78,10 @@ void SdlGamepads::Axis(int axis, int value) {
     }
 }
 
+void SdlGamepads::Used(int id) {
+    if (pads_.count(id)) inUse_ = id;
+}
+
 bool SdlGamepads::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: {
@@ -102,6 +106,9 @@ bool SdlGamepads::Handle(const SDL_Event& e) {
                 SDL_GameControllerClose(it->second);
                 pads_.erase(it);
                 Log::Write("Gamepad disconnected");
+                if (e.cdevice.which == inUse_ && Input::lastDevice == Device::Pad) Input::padLost = true;
+                if (e.cdevice.which == inUse_) inUse_ = -1;
+                if (pads_.empty() && Input::lastDevice == Device::Pad) Input::lastDevice = Device::Keyboard;
             }
             // Whatever it held must not stay held.
             ReleaseAll();
@@ -111,11 +118,13 @@ bool SdlGamepads::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP: {
             const Key k = ButtonKey(e.cbutton.button);
             if (k == Key::Count) return true;
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) Used(e.cbutton.which);
             if (e.type == SDL_CONTROLLERBUTTONDOWN) Input::Press(k);
             else Input::Release(k);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION:
+            if (std::abs(e.caxis.value) >= kPress) Used(e.caxis.which);
             Axis(e.caxis.axis, e.caxis.value);
             return true;
         default: return false;

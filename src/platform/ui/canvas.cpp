@@ -27,8 +27,22 @@ float Canvas::scale() const {
     const float rh = referenceResolution.y > 0 ? referenceResolution.y : kCanvasHeight;
     // Blending in log space keeps the scale between the two when the aspects differ.
     const float lw = std::log2(kCanvasWidth / rw), lh = std::log2(kCanvasHeight / rh);
-    const float own = (followsUiScale ? Clamp(uiScale, 0.5f, 2) : 1) * Clamp(ownScale, 0.25f, 4);
+    const float own = uiFactor() * Clamp(ownScale, 0.25f, 4);
     return own * std::exp2(Lerp(lw, lh, Clamp(matchWidthOrHeight, 0, 1)));
+}
+
+float Canvas::uiFactor() const {
+    if (!followsUiScale) return 1;
+    float ui = Clamp(uiScale, 0.5f, 2);
+    if (ui > 1 && fitSize.x > 0 && fitSize.y > 0) {
+        const float rw = referenceResolution.x > 0 ? referenceResolution.x : kCanvasWidth;
+        const float rh = referenceResolution.y > 0 ? referenceResolution.y : kCanvasHeight;
+        const float base = std::exp2(Lerp(std::log2(kCanvasWidth / rw), std::log2(kCanvasHeight / rh),
+                                          Clamp(matchWidthOrHeight, 0, 1)));
+        const float fit = std::min(kCanvasWidth / (fitSize.x * base), kCanvasHeight / (fitSize.y * base));
+        ui = std::max(1.0f, std::min(ui, fit));
+    }
+    return ui;
 }
 
 Vec2 Canvas::size() const {

@@ -27,10 +27,16 @@ public:
     // Drawn above the topmost modal panel too: messages that must show over any window
     // (they should take no touches, which the modal panel keeps).
     bool overModals = false;
-    // Grows and shrinks with the player's UI scale (the battle's controls and counters;
-    // the menu's full-screen windows keep their size).
+    // Grows and shrinks with the player's UI scale (the battle's controls and counters, the
+    // menu and its screens).
     bool followsUiScale = false;
     static float uiScale;  // 1: the widgets' own size
+    // The reference size the canvas's layout needs (0: none): it grows with the UI scale only
+    // as far as that still fits the screen, so a layout made to fill the screen stays whole;
+    // the windows over it grow further (UiFit). It shrinks freely.
+    Vec2 fitSize{0, 0};
+    // The UI scale in effect on this canvas (1 where it does not follow it).
+    float uiFactor() const;
     // This canvas's own factor on top (the on-screen controls' size setting).
     float ownScale = 1;
 

@@ -11,6 +11,7 @@ float Input::wheel = 0;
 Vec2 Input::pointer;
 float Input::padAxis = 0;
 Device Input::lastDevice = Device::Touch;
+bool Input::padLost = false;
 std::set<Key> Input::held_, Input::down_;
 
 void Input::Press(Key k) {
@@ -26,6 +27,7 @@ void Input::Release(Key k) {
 
 void Input::EndFrame() {
     down_.clear();
+    padLost = false;
     textTyped.clear();
     wheel = 0;
     touches.erase(std::remove_if(touches.begin(), touches.end(),
@@ -42,6 +44,7 @@ void Input::Reset() {
     pointer = {};
     padAxis = 0;
     lastDevice = Device::Touch;
+    padLost = false;
     held_.clear();
     down_.clear();
 }

@@ -48,6 +48,9 @@ public:
     // A gamepad's left stick, -1 to 1 across (beside Pad keys for the stick's directions).
     static float padAxis;
     static Device lastDevice;
+    // The pad in use was pulled out this frame: a battle or race pauses, as it would for a
+    // lost window (plugging it back in resumes nothing by itself).
+    static bool padLost;
     // The first key that went down this frame (Key::Count: none), for rebinding.
     static Key FirstKeyDown();
 

@@ -18,8 +18,16 @@ Weak<UiPanel> UiKeyboard::modal_;
 Weak<UiButton> UiKeyboard::fallback_;
 bool UiKeyboard::shown_ = false;
 bool UiKeyboard::suspended_ = false;
+bool UiKeyboard::fallbackShown_ = true;
 
 namespace {
+
+// Whether a keyboard canvas is live (the menu's): there the arrows move the highlight.
+bool ArrowsMove() {
+    for (Canvas* c : Canvas::Ordered())
+        if (c->keys && c->isActiveAndEnabled() && !c->gameObject->destroyed()) return true;
+    return false;
+}
 
 bool Visible(const GameObject* o) { return o->activeInHierarchy() && !o->destroyed(); }
 
@@ -191,7 +199,11 @@ void UiKeyboard::Process() {
     const bool pad = pdx != 0 || pdy != 0 || padA || padB || padNext || padBack;
     if (Input::AnyKeyDown()) shown_ = true;
     if (!tab && !enter && dx == 0 && dy == 0 && !pad) {
-        if (shown_ && !focus_) fallback_ = Fallback();  // for the frame drawn
+        if (shown_ && !focus_) {
+            fallback_ = Fallback();  // for the frame drawn
+            const UiPanel* top = UiEvents::TopModal();
+            fallbackShown_ = Input::lastDevice != Device::Pad || top || ArrowsMove();
+        }
         return;
     }
     const Scope s = Gather();
@@ -211,6 +223,9 @@ void UiKeyboard::Process() {
     }
     if (s.arrows) tab = tab || padBack;
     fallback_ = s.fallback;
+    // In battle a pad's A presses only what its Back highlighted (else it jumps): the frame
+    // does not stand on a default button A would not press.
+    fallbackShown_ = s.arrows || !pad;
     UiButton* focus = focus_.get();
     if (focus && !Contains(s.buttons, focus)) focus = nullptr;
     if (s.buttons.empty()) return;
@@ -241,7 +256,7 @@ void UiKeyboard::Process() {
 void UiKeyboard::Draw(DrawList& out) {
     if (!shown_) return;
     UiButton* b = focus_.get();
-    if (!b) b = fallback_.get();
+    if (!b && fallbackShown_) b = fallback_.get();
     if (!b || !b->isActiveAndEnabled()) return;
     if (UiPanel* modal = UiEvents::TopModal(); modal && !UiEvents::Within(b->gameObject, modal->gameObject))
         return;
@@ -272,6 +287,7 @@ void UiKeyboard::Reset() {
     fallback_.reset();
     shown_ = false;
     suspended_ = false;
+    fallbackShown_ = true;
 }
 
 }  // namespace grim

@@ -27,7 +27,8 @@ class UiPanel;
 // B presses a window's default button; elsewhere (in battle) its Back button steps as Tab
 // does and A presses the button so highlighted. While a text field has the focus the keys are the
 // field's, but for Tab, which ends the typing and moves on. The highlight is drawn as a frame once a key was
-// pressed, until the next touch.
+// pressed, until the next touch; in battle a pad player sees it only on what Back highlighted,
+// the one button its A presses there.
 class UiKeyboard {
 public:
     static void Process();
@@ -58,6 +59,7 @@ private:
     static Weak<UiButton> fallback_;
     static bool shown_;
     static bool suspended_;
+    static bool fallbackShown_;  // the frame may stand on the default button
 };
 
 }  // namespace grim
