@@ -25,16 +25,8 @@ bool AboutAHundredSeconds(const std::string& header) {
     return header == "100" || header == "99" || header == "98" || header == "97";
 }
 
-class LeaderboardServerTest : public ::testing::TestWithParam<TestStoreKind> {
+class LeaderboardServerTest : public StoreKindTest {
 protected:
-    void SetUp() override {
-        db_ = GetParam().make();
-        if (!db_) GTEST_SKIP() << GetParam().name << " is not available here";
-        store_ = db_->Open();
-        ASSERT_NE(store_, nullptr);
-        ASSERT_TRUE(store_->Migrate());
-    }
-
     // Nothing on any board, in either period: what every refusal must leave behind.
     void ExpectEveryBoardEmpty(const TestServer& server) {
         for (int board = 1; board <= Boards::kCount; ++board) {
@@ -45,9 +37,6 @@ protected:
             }
         }
     }
-
-    std::unique_ptr<TestDatabase> db_;
-    std::unique_ptr<ScoreStore> store_;
 };
 
 TEST_P(LeaderboardServerTest, ARegisteredDeviceGetsARandomTokenAndAMadeUpName) {
