@@ -1,11 +1,7 @@
 #include "store_factory.hpp"
 
-#include "sqlite_score_store.hpp"
-
-#if __has_include("postgres_score_store.hpp")
 #include "postgres_score_store.hpp"
-#define GRIM_LB_HAS_POSTGRES 1
-#endif
+#include "sqlite_score_store.hpp"
 
 namespace grim::lb {
 namespace {
@@ -30,12 +26,8 @@ StoreFactory::Opened StoreFactory::Open(const std::string& address) {
         return out;
     }
     if (IsPostgres(address)) {
-#ifdef GRIM_LB_HAS_POSTGRES
         // libpq reads the URL form of a connection string as it stands.
         out.store = std::make_unique<PostgresScoreStore>(address);
-#else
-        out.error = "this build has no PostgreSQL store";
-#endif
         return out;
     }
     out.error = "unknown store address \"" + Describe(address) +

@@ -25,16 +25,8 @@ bool AboutAHundredSeconds(const std::string& header) {
     return header == "100" || header == "99" || header == "98" || header == "97";
 }
 
-class LeaderboardServerTest : public ::testing::TestWithParam<TestStoreKind> {
+class LeaderboardServerTest : public StoreKindTest {
 protected:
-    void SetUp() override {
-        db_ = GetParam().make();
-        if (!db_) GTEST_SKIP() << GetParam().name << " is not available here";
-        store_ = db_->Open();
-        ASSERT_NE(store_, nullptr);
-        ASSERT_TRUE(store_->Migrate());
-    }
-
     // Nothing on any board, in either period: what every refusal must leave behind.
     void ExpectEveryBoardEmpty(const TestServer& server) {
         for (int board = 1; board <= Boards::kCount; ++board) {
@@ -45,9 +37,6 @@ protected:
             }
         }
     }
-
-    std::unique_ptr<TestDatabase> db_;
-    std::unique_ptr<ScoreStore> store_;
 };
 
 TEST_P(LeaderboardServerTest, ARegisteredDeviceGetsARandomTokenAndAMadeUpName) {
@@ -296,8 +285,13 @@ TEST_P(LeaderboardServerTest, TheWeekBoardsStartAgainOnMondayAtMidnightUtc) {
     EXPECT_EQ(all.body["entries"][0]["score"], 40) << "the all-time board keeps last week's best";
 }
 
+// Two servers, each with a store of its own on the one database, as two server processes
+// sharing it; each player's clients go to both.
 TEST_P(LeaderboardServerTest, ManyClientsAtOnceKeepEachPlayersBest) {
     TestServer server(*store_);
+    const auto otherStore = db_->Open();
+    ASSERT_TRUE(otherStore && otherStore->Migrate());
+    TestServer other(*otherStore);
     constexpr int kPlayers = 6, kClientsPerPlayer = 3, kEach = 25;
     std::vector<std::string> tokens;
     for (int i = 0; i < kPlayers; ++i) tokens.push_back(server.Register());
@@ -320,7 +314,8 @@ TEST_P(LeaderboardServerTest, ManyClientsAtOnceKeepEachPlayersBest) {
     std::vector<std::thread> clients;
     for (size_t c = 0; c < plans.size(); ++c) {
         clients.emplace_back([&, c] {
-            auto client = server.Client();  // one connection per client, kept alive
+            // One connection per client, kept alive; a player's clients on both servers.
+            auto client = (c / kPlayers) % 2 ? other.Client() : server.Client();
             const auto headers = TestServer::Bearer(tokens[c % kPlayers]);
             for (const auto& [board, score] : plans[c]) {
                 const auto r = client.Post("/v1/scores", headers, json{{"board", board}, {"score", score}}.dump(),
@@ -333,7 +328,7 @@ TEST_P(LeaderboardServerTest, ManyClientsAtOnceKeepEachPlayersBest) {
     EXPECT_EQ(refused.load(), 0);
 
     for (int who = 0; who < kPlayers; ++who) {
-        const Answer me = server.Get("/v1/me", tokens[who]);
+        const Answer me = (who % 2 ? other : server).Get("/v1/me", tokens[who]);
         ASSERT_EQ(me.status, 200);
         std::map<int, int64_t> kept;
         for (const json& b : me.body["boards"]) kept[b["board"].get<int>()] = b["score"].get<int64_t>();

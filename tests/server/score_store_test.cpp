@@ -22,16 +22,8 @@ std::string P(int n) {
     return name;
 }
 
-class ScoreStoreTest : public ::testing::TestWithParam<TestStoreKind> {
+class ScoreStoreTest : public StoreKindTest {
 protected:
-    void SetUp() override {
-        db_ = GetParam().make();
-        if (!db_) GTEST_SKIP() << GetParam().name << " is not available here";
-        store_ = db_->Open();
-        ASSERT_NE(store_, nullptr);
-        ASSERT_TRUE(store_->Migrate());
-    }
-
     Player Add(const std::string& name) {
         const auto p = store_->AddPlayer("digest of " + name, name);
         EXPECT_TRUE(p.has_value());
@@ -70,9 +62,6 @@ protected:
         row += std::to_string(score);
         return row;
     }
-
-    std::unique_ptr<TestDatabase> db_;
-    std::unique_ptr<ScoreStore> store_;
 };
 
 TEST_P(ScoreStoreTest, PlayersAreFoundByTheirDigestOnly) {

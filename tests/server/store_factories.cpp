@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "server/postgres_test_database.hpp"
 #include "store_factory.hpp"
 
 namespace grim::lb::test {
@@ -30,6 +31,22 @@ private:
     std::filesystem::path folder_;
 };
 
+// A database of its own in the PostgreSQL cluster ctest starts for this suite, reached by the
+// URL the server's --store takes.
+class PostgresDatabase : public TestDatabase {
+public:
+    std::string Address() const override { return db_.url(); }
+
+private:
+    grim::test::PostgresTestDatabase db_;
+};
+
+// Null without the cluster (the binary run by hand): those cases then skip.
+std::unique_ptr<TestDatabase> NewPostgresDatabase() {
+    if (!grim::test::PostgresTestDatabase::Available()) return nullptr;
+    return std::make_unique<PostgresDatabase>();
+}
+
 }  // namespace
 
 std::unique_ptr<ScoreStore> TestDatabase::Open() const { return StoreFactory::Open(Address()).store; }
@@ -39,6 +56,7 @@ std::unique_ptr<TestDatabase> NewSqliteDatabase() { return std::make_unique<Sqli
 std::vector<TestStoreKind> TestStoreKinds() {
     return {
         {"Sqlite", NewSqliteDatabase},
+        {"Postgres", NewPostgresDatabase},
     };
 }
 

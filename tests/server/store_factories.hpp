@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "score_store.hpp"
 
 namespace grim::lb::test {
@@ -36,6 +38,21 @@ inline void PrintTo(const TestStoreKind& kind, std::ostream* out) { *out << kind
 
 // Every kind of store: the store suites and the HTTP suites run once per entry.
 std::vector<TestStoreKind> TestStoreKinds();
+
+// A suite run once per kind of store: each test gets a fresh, migrated database.
+class StoreKindTest : public ::testing::TestWithParam<TestStoreKind> {
+protected:
+    void SetUp() override {
+        db_ = GetParam().make();
+        if (!db_) GTEST_SKIP() << GetParam().name << " is not available here";
+        store_ = db_->Open();
+        ASSERT_NE(store_, nullptr);
+        ASSERT_TRUE(store_->Migrate());
+    }
+
+    std::unique_ptr<TestDatabase> db_;
+    std::unique_ptr<ScoreStore> store_;
+};
 
 // For INSTANTIATE_TEST_SUITE_P's test names.
 struct TestStoreKindName {
