@@ -323,7 +323,9 @@ TEST_F(Physics, ShapesFollowEveryChangeOfWhatTheyAreBuiltFrom) {
         ASSERT_TRUE(box->OverlapPoint({0, 0}));
         k.change(top, mid, leaf, box);
         Steps(1);
-        if (k.inside.x != 0 || k.inside.y != 0) EXPECT_TRUE(box->OverlapPoint(k.inside));
+        if (k.inside.x != 0 || k.inside.y != 0) {
+            EXPECT_TRUE(box->OverlapPoint(k.inside));
+        }
         EXPECT_FALSE(box->OverlapPoint(k.outside));
         scene().Destroy(top);
         Steps(1);
