@@ -3,8 +3,6 @@
 // header because every bench/*.cpp is a program of its own.
 #pragma once
 
-#include <sys/resource.h>
-
 #include <string>
 #include <vector>
 
@@ -16,15 +14,9 @@
 #include "platform/core/templates.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/zombie_base.hpp"
+#include "peak_memory.hpp"
 
 namespace grim::bench {
-
-// Peak resident memory of the process so far.
-inline double PeakMemoryMiB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
 
 // Loads a battle on `map` with a first-level record, in the current data folder, and holds
 // it in wave 10 as it stands once the wave's zombies are out: the shops closed, no more

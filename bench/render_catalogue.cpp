@@ -11,7 +11,6 @@
 // header run reads the art through a resource root it has not seen before (a fresh link to the
 // build's generated folder); the operating system's file cache stays warm.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,6 +32,7 @@
 #include "platform/sdl/sdl_context.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/render/sprite.hpp"
+#include "peak_memory.hpp"
 
 namespace {
 
@@ -41,12 +41,6 @@ namespace fs = std::filesystem;
 
 constexpr double kGoalSeconds = 1.0;
 constexpr double kGoalMiB = 200.0 * 1000 * 1000 / (1024 * 1024);  // 200 MB
-
-double PeakMemoryMiB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
 
 // Slowest run seen of each benchmark, for the summary.
 double worstHeaders = 0, worstDecode = 0;
@@ -118,7 +112,7 @@ void BM_CatalogueHeaders(benchmark::State& state) {
     }
     Resources::ResetRoots();
     state.counters["sprites"] = static_cast<double>(sprites);
-    state.counters["peak_MiB"] = PeakMemoryMiB();
+    state.counters["peak_MiB"] = bench::PeakMemoryMiB();
 }
 BENCHMARK(BM_CatalogueHeaders)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -157,7 +151,7 @@ void BM_CatalogueDecode(benchmark::State& state) {
         state.PauseTiming();
         worstDecode = std::max(worstDecode, s);
         textures = r->textureCount();
-        state.counters["peak_MiB"] = PeakMemoryMiB();  // while the textures are alive
+        state.counters["peak_MiB"] = bench::PeakMemoryMiB();  // while the textures are alive
         r.reset();
         state.ResumeTiming();
     }
@@ -173,7 +167,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double peak = PeakMemoryMiB();
+    const double peak = bench::PeakMemoryMiB();
     const double total = worstHeaders + worstDecode;
     char line[400];
     std::snprintf(

@@ -3,7 +3,6 @@
 // Reports the median frame time over repetitions and the peak memory of the process; the
 // goal is a frame of a 60-per-second game (16.7 ms).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <memory>
@@ -20,16 +19,11 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/world_text.hpp"
 #include "goal_reporter.hpp"
+#include "peak_memory.hpp"
 
 namespace {
 
 using namespace grim;
-
-double PeakMemoryMiB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
-}
 
 void BM_RenderFrame(benchmark::State& state) {
     Log::SetEcho(false);
@@ -75,7 +69,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     state.counters["sprites"] = 1000;
     state.counters["texts"] = 50;
-    state.counters["peak_MiB"] = PeakMemoryMiB();
+    state.counters["peak_MiB"] = bench::PeakMemoryMiB();
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

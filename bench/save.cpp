@@ -5,7 +5,6 @@
 // when the flush is what you measure).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "progress/save_codec.hpp"
 #include "progress/save_system.hpp"
 #include "goal_reporter.hpp"
+#include "peak_memory.hpp"
 
 namespace {
 
@@ -118,10 +118,8 @@ void BM_DecodeHostileAtTheSizeLimit(benchmark::State& state) {
     }
     b.push_back(0x0b);
     for (auto _ : state) benchmark::DoNotOptimize(grim::SaveCodec::Decode(b));
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
     state.counters["objects"] = count;
-    state.counters["peak_MiB"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+    state.counters["peak_MiB"] = grim::bench::PeakMemoryMiB();
 }
 BENCHMARK(BM_DecodeHostileAtTheSizeLimit)->Unit(benchmark::kMillisecond);
 
