@@ -22,6 +22,16 @@ public:
     std::map<std::string, double> time;
     std::map<std::string, std::map<std::string, double>> counters;
 
+    // The usual benchmark main up to the goal lines: reads the command line, runs the
+    // benchmarks through this reporter. False: an argument it does not know (already told).
+    bool RunAll(int& argc, char** argv) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+        benchmark::RunSpecifiedBenchmarks(this);
+        benchmark::Shutdown();
+        return true;
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
             const std::string name = r.benchmark_name();

@@ -76,11 +76,8 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     grim::bench::GoalReporter report;
-    benchmark::RunSpecifiedBenchmarks(&report);
-    benchmark::Shutdown();
+    if (!report.RunAll(argc, argv)) return 1;
     const int sprites = static_cast<int>(report.Counter("BM_RenderFrame", "sprites"));
     const int texts = static_cast<int>(report.Counter("BM_RenderFrame", "texts"));
     char what[160];

@@ -126,11 +126,8 @@ BENCHMARK(BM_DecodeHostileAtTheSizeLimit)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     grim::bench::GoalReporter report;
-    benchmark::RunSpecifiedBenchmarks(&report);
-    benchmark::Shutdown();
+    if (!report.RunAll(argc, argv)) return 1;
     report.Line("BM_SaveData/1", "SaveData() of a fresh record, flushed to disk, median of 7", 200, "us");
     report.Line("BM_SaveData/0", "SaveData() of a fresh record, no flush, median of 7", 200, "us");
     report.Line("BM_LoadData", "LoadData() of that record, median of 7", 200, "us");

@@ -32,11 +32,8 @@ void Horde(benchmark::State& state) {
 BENCHMARK(Horde)->Args({150, 0})->Args({300, 0})->Args({150, 40})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     grim::bench::GoalReporter report;
-    benchmark::RunSpecifiedBenchmarks(&report);
-    benchmark::Shutdown();
+    if (!report.RunAll(argc, argv)) return 1;
     struct Case {
         const char* run;
         const char* where;
