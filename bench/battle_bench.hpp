@@ -3,15 +3,19 @@
 // header because every bench/*.cpp is a program of its own.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "director/cm_camera.hpp"
 #include "director/game_controller.hpp"
 #include "game_modules.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/templates.hpp"
+#include "platform/render/camera.hpp"
 #include "progress/data_controller.hpp"
 #include "zombies/zombie_base.hpp"
 #include "peak_memory.hpp"
@@ -73,5 +77,30 @@ inline std::vector<Vec2> ZombiePositions(Scene& scene) {
 }
 
 inline int ZombiesAlive(Scene& scene) { return static_cast<int>(ZombiePositions(scene).size()); }
+
+// How many of `zombies` the main camera's view holds.
+inline int OnScreen(const std::vector<Vec2>& zombies) {
+    const Camera::View v = Camera::MainView();
+    const Vec2 h = v.halfExtents();
+    return static_cast<int>(std::count_if(zombies.begin(), zombies.end(), [&](Vec2 p) {
+        return std::abs(p.x - v.position.x) <= h.x && std::abs(p.y - v.position.y) <= h.y;
+    }));
+}
+
+// The render benchmarks' frame: a held battle on map 8 with `horde` zombies landed and
+// gathered at the totem, the camera zoomed out in steps until they are all in view (the
+// follow camera takes the new size in its next frame). Returns where the zombies stand.
+inline std::vector<Vec2> HordeInView(Engine& engine, int horde) {
+    StartHeldBattle(engine, 8, 7);
+    SpawnHorde(engine, horde);
+    engine.RunSeconds(41.0);
+    std::vector<Vec2> zombies = ZombiePositions(engine.scene());
+    for (int tries = 0; tries < 20 && OnScreen(zombies) < static_cast<int>(zombies.size()); ++tries) {
+        if (CMCamera* cm = CMCamera::instance.get()) cm->Zoom(Camera::MainView().orthographicSize * 1.15f);
+        engine.RunFrames(25);
+        zombies = ZombiePositions(engine.scene());
+    }
+    return zombies;
+}
 
 }  // namespace grim::bench

@@ -24,7 +24,6 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "battle_bench.hpp"
-#include "director/cm_camera.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/front_end.hpp"
@@ -38,14 +37,6 @@ using namespace grim;
 
 constexpr int kHorde = 150;
 constexpr double kGoalMs = 8;
-
-int OnScreen(const std::vector<Vec2>& zombies) {
-    const Camera::View v = Camera::MainView();
-    const Vec2 h = v.halfExtents();
-    return static_cast<int>(std::count_if(zombies.begin(), zombies.end(), [&](Vec2 p) {
-        return std::abs(p.x - v.position.x) <= h.x && std::abs(p.y - v.position.y) <= h.y;
-    }));
-}
 
 }  // namespace
 
@@ -77,19 +68,8 @@ int main(int argc, char** argv) {
     SdlRenderer* renderer = off.get();
     FrontEnd front(engine, std::move(off));
     front.renderEveryFrame = false;
-    bench::StartHeldBattle(engine, 8, 7);
-    bench::SpawnHorde(engine, kHorde);
-    engine.RunSeconds(41.0);  // landed, and gathered at the totem
-
-    // Zoom out in steps until the horde is in view; the follow camera takes the new size
-    // in its next frame.
-    std::vector<Vec2> zombies = bench::ZombiePositions(engine.scene());
-    for (int tries = 0; tries < 20 && OnScreen(zombies) < static_cast<int>(zombies.size()); ++tries) {
-        if (CMCamera* cm = CMCamera::instance.get()) cm->Zoom(Camera::MainView().orthographicSize * 1.15f);
-        engine.RunFrames(25);
-        zombies = bench::ZombiePositions(engine.scene());
-    }
-    const int onScreen = OnScreen(zombies);
+    const std::vector<Vec2> zombies = bench::HordeInView(engine, kHorde);
+    const int onScreen = bench::OnScreen(zombies);
 
     front.Render();  // textures and text caches warm, as in a running game
     std::vector<double> ms;

@@ -17,9 +17,7 @@
 
 #include "autoplay/autoplay_battle.hpp"
 #include "battle_bench.hpp"
-#include "director/cm_camera.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/front_end.hpp"
 #include "platform/sdl/sdl_context.hpp"
@@ -33,14 +31,6 @@ using namespace grim;
 
 constexpr int kHorde = 150;
 constexpr double kGoalRatio = 1.3;
-
-bool OnScreenAll(const std::vector<Vec2>& zombies) {
-    const Camera::View v = Camera::MainView();
-    const Vec2 h = v.halfExtents();
-    return std::all_of(zombies.begin(), zombies.end(), [&](Vec2 p) {
-        return std::abs(p.x - v.position.x) <= h.x && std::abs(p.y - v.position.y) <= h.y;
-    });
-}
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -81,15 +71,7 @@ int main(int argc, char** argv) {
     AutoplayFolder folder;  // a data folder of its own, removed at the end
     Engine engine;
     FrontEnd front(engine);  // the UI's touches; the frames are drawn below
-    bench::StartHeldBattle(engine, 8, 7);
-    bench::SpawnHorde(engine, kHorde);
-    engine.RunSeconds(41.0);  // landed, and gathered at the totem
-    std::vector<Vec2> zombies = bench::ZombiePositions(engine.scene());
-    for (int tries = 0; tries < 20 && !OnScreenAll(zombies); ++tries) {
-        if (CMCamera* cm = CMCamera::instance.get()) cm->Zoom(Camera::MainView().orthographicSize * 1.15f);
-        engine.RunFrames(25);
-        zombies = bench::ZombiePositions(engine.scene());
-    }
+    const std::vector<Vec2> zombies = bench::HordeInView(engine, kHorde);
     DrawList list;
     Color clear;
     FrontEnd::BuildDrawList(list, clear);
