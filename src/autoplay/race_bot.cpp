@@ -102,7 +102,7 @@ void RaceBot::Observe(RaceController& rc, PlayerRace&) {
     const int hit = startTargets_ - summary_.targetsLeft;
     if (hit != summary_.targetsHit) lastHit_ = Time::time();
     summary_.targetsHit = hit;
-    summary_.raceTime = rc.raceOver ? rc.raceTime : static_cast<int>(rc.mili) + 100 * rc.seg + 6000 * rc.min;
+    summary_.raceTime = rc.raceOver ? rc.raceTime : rc.Elapsed();
     summary_.newBest = rc.nwB && rc.nwB.get()->activeSelf();
     summary_.steps = Time::stepCount() - stepStart_;
     summary_.gameSeconds = Time::time() - timeStart_;

@@ -205,7 +205,7 @@ void RaceController::Finish() {
     DataController* d = Data();
     if (d) d->Xpplus(3);
     if (CMCamera* cam = CMCamera::instance.get()) cam->Zoom(2.8f);
-    raceTime = static_cast<int>(mili) + 100 * seg + 6000 * min;
+    raceTime = Elapsed();
     Invoke("SetRaceOverPanel", 0.6f);
     SetSpeed(0.2f);
     if (AudioSource* a = aud.get()) a->pitch = 1;
@@ -234,7 +234,7 @@ void RaceController::SetRaceOverPanel() {
 }
 
 void RaceController::Pause() {
-    raceTime = static_cast<int>(mili) + 100 * seg + 6000 * min;
+    raceTime = Elapsed();
     if (AudioSource* a = aud.get()) a->Pause();
     pause = true;
     Show(pauseMenu, true);

@@ -65,6 +65,8 @@ class RaceController : public Component {
     void RestartInv();
     void SetSound();
     void Click();
+    // The time on the running timer, in hundredths of a second.
+    int Elapsed() const { return static_cast<int>(mili) + 100 * seg + 6000 * min; }
 
     // Delayed steps.
     void CountDownOff();
