@@ -46,15 +46,6 @@ void SetSpeed(float scale) {
     Time::SetTimeScale(scale);
     Time::SetFixedDeltaTime(kStep * scale);
 }
-// Nearest whole number, halves to the even neighbour ("2.5" shows 2).
-int RoundHalfEven(float v) {
-    const float f = std::floor(v);
-    const float diff = v - f;
-    if (diff > 0.5f) return static_cast<int>(f) + 1;
-    if (diff < 0.5f) return static_cast<int>(f);
-    const int i = static_cast<int>(f);
-    return i % 2 == 0 ? i : i + 1;
-}
 }  // namespace
 
 const InvokeTable& RaceController::Invokables() const {
@@ -133,7 +124,8 @@ void RaceController::FixedUpdate() {
     const float dt = Time::fixedDeltaTime();
     if (countDown > 0.5f) {
         countDown -= dt;
-        Write(countDownT, countDown <= 0.6f ? "GO!" : std::to_string(RoundHalfEven(countDown)));
+        // Nearest whole number, halves to the even neighbour ("2.5" shows 2), as the battle's.
+        Write(countDownT, countDown <= 0.6f ? "GO!" : std::to_string(static_cast<int>(std::nearbyint(countDown))));
     }
     if (countDown > 0.5f || raceOver) return;
     if (!startRace) {
