@@ -120,8 +120,7 @@ GameObject* CareerBot::Find(const std::string& path, const GameObject* under) co
         if (under && !UiEvents::Within(o.get(), under)) continue;
         std::string full;
         for (const GameObject* p = o.get(); p; p = p->parent()) full = "/" + p->name + full;
-        if (full.size() >= tail.size() && full.compare(full.size() - tail.size(), std::string::npos, tail) == 0)
-            return o.get();
+        if (full.ends_with(tail)) return o.get();
     }
     return nullptr;
 }
