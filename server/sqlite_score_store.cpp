@@ -58,10 +58,6 @@ constexpr int kMigrationCount = sizeof kMigrations / sizeof kMigrations[0];
 static_assert(kMigrationCount == SqliteScoreStore::kSchemaVersion,
               "one migration step per schema version");
 
-int PeriodCode(Period p) { return p == Period::AllTime ? 0 : 1; }
-int64_t WeekCode(Period p, int64_t week) { return p == Period::AllTime ? 0 : week; }
-int64_t RankKey(int board, int64_t score) { return Boards::LowerIsBetter(board) ? score : -score; }
-
 }  // namespace
 
 struct SqliteScoreStore::Connection {
