@@ -151,9 +151,6 @@ void PrepareAll(pqxx::connection& c) {
     c.prepare("mine", kMine);
 }
 
-int PeriodCode(Period period) { return period == Period::AllTime ? 0 : 1; }
-int64_t WeekCode(Period period, int64_t week) { return period == Period::AllTime ? 0 : week; }
-
 std::string OneLine(std::string s) {
     for (char& ch : s)
         if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
@@ -350,7 +347,7 @@ std::optional<std::optional<Player>> PostgresScoreStore::FindPlayer(const std::s
 
 std::optional<Submitted> PostgresScoreStore::Submit(int64_t player, int board, int64_t score,
                                                     int64_t week) {
-    const int64_t key = Boards::LowerIsBetter(board) ? score : -score;
+    const int64_t key = RankKey(board, score);
     return Run<Submitted>("a submission", [&](Connection& c) {
         pqxx::nontransaction tx(c.c);
         Submitted out;

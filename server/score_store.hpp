@@ -42,6 +42,13 @@ struct MyBoard {
     int64_t total = 0;
 };
 
+// How both stores file a score: period 0 is all time (always week 0), period 1 the week
+// starting on day `week`; within one, rows go by the rank key, which is the score on boards
+// where lower is better and its negation where higher is, so every ranking reads ascending.
+inline int PeriodCode(Period p) { return p == Period::AllTime ? 0 : 1; }
+inline int64_t WeekCode(Period p, int64_t week) { return p == Period::AllTime ? 0 : week; }
+inline int64_t RankKey(int board, int64_t score) { return Boards::LowerIsBetter(board) ? score : -score; }
+
 // Where the server keeps players and their bests. One SQLite file for one machine, or a
 // PostgreSQL database shared by several stateless server processes. The store does not judge
 // scores: the server has already refused boards outside 1 to 24 and implausible values.

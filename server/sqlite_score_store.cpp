@@ -58,10 +58,6 @@ constexpr int kMigrationCount = sizeof kMigrations / sizeof kMigrations[0];
 static_assert(kMigrationCount == SqliteScoreStore::kSchemaVersion,
               "one migration step per schema version");
 
-int PeriodCode(Period p) { return p == Period::AllTime ? 0 : 1; }
-int64_t WeekCode(Period p, int64_t week) { return p == Period::AllTime ? 0 : week; }
-int64_t RankKey(int board, int64_t score) { return Boards::LowerIsBetter(board) ? score : -score; }
-
 }  // namespace
 
 struct SqliteScoreStore::Connection {
@@ -378,8 +374,11 @@ std::optional<Submitted> SqliteScoreStore::Submit(int64_t player, int board, int
     // Keeps the better score (the smaller rank key): a worse or equal one changes nothing, so
     // the first to reach a score keeps its place among equals.
     const int64_t key = RankKey(board, score);
+    // The all-time copy and this week's, as the scores table files them.
+    const std::pair<int, int64_t> copies[] = {{PeriodCode(Period::AllTime), WeekCode(Period::AllTime, week)},
+                                              {PeriodCode(Period::Week), WeekCode(Period::Week, week)}};
     int changed = 0;
-    for (const auto& [period, w] : {std::pair<int, int64_t>{0, 0}, std::pair<int, int64_t>{1, week}}) {
+    for (const auto& [period, w] : copies) {
         Query q(c,
                 "INSERT INTO scores (board, period, week, player, score, rank_key, reached) "
                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
@@ -396,14 +395,14 @@ std::optional<Submitted> SqliteScoreStore::Submit(int64_t player, int board, int
     }
     Submitted out;
     out.improved = changed > 0;
-    for (const auto& [period, w] : {std::pair<int, int64_t>{0, 0}, std::pair<int, int64_t>{1, week}}) {
+    for (const auto& [period, w] : copies) {
         Query q(c, "SELECT score FROM scores WHERE board = ?1 AND period = ?2 AND week = ?3 AND player = ?4", board,
                 period, w, player);
         if (!q.Next()) {
             if (q.ok()) c.Log("a kept score is missing");
             return std::nullopt;
         }
-        (period == 0 ? out.best : out.weekBest) = q.Int(0);
+        (period == PeriodCode(Period::AllTime) ? out.best : out.weekBest) = q.Int(0);
     }
     if (!tx.Commit()) return std::nullopt;
     return out;

@@ -110,9 +110,9 @@ std::filesystem::path LocalLeaderboard::File() const {
 }
 
 int64_t LocalLeaderboard::WeekOf(int64_t utcTicks) {
-    const int64_t seconds = (utcTicks - LocalClock::kUnixEpochTicks) / LocalClock::kTicksPerSecond;
-    int64_t day = seconds / 86'400;
-    if (seconds < 0 && seconds % 86'400 != 0) --day;  // days count down before 1970
+    const int64_t sinceEpoch = utcTicks - LocalClock::kUnixEpochTicks;
+    int64_t day = sinceEpoch / LocalClock::kTicksPerDay;
+    if (sinceEpoch % LocalClock::kTicksPerDay < 0) --day;  // days count down before 1970
     // 1970-01-01 was a Thursday: three days after a Monday.
     const int64_t sinceMonday = ((day + 3) % 7 + 7) % 7;
     return day - sinceMonday;

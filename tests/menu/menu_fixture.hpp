@@ -37,19 +37,6 @@ class MenuTest : public Headless {
         Headless::TearDown();
     }
 
-    // The record as the file holds it, changed by `edit` and saved.
-    DataController& Record(const std::function<void(DataController&)>& edit = {}) {
-        if (!DataController::instance) {
-            DataController::AddToScene(scene());
-            Frames(1);
-        }
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        if (edit) edit(d);
-        d.SaveData();
-        return d;
-    }
-
     // Loads the menu; its start-up runs with the first frame (`Begin`).
     MenuController& Load(const std::function<void(DataController&)>& edit = {}) {
         Record(edit);

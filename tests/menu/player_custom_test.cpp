@@ -67,19 +67,10 @@ class PlayerScreenTest : public test::MenuTest {
         f.Bounds(lo, hi);
         return (lo + hi) * 0.5f;
     }
-    // What takes a touch landing on `o`: the nearest element up the tree that handles one.
-    static const UiElement* Handler(GameObject* o) {
-        for (; o; o = o->parent())
-            for (const auto& c : o->components())
-                if (auto* e = dynamic_cast<const UiElement*>(c.get()); e && e->HandlesTouches())
-                    return e;
-        return nullptr;
-    }
     // The element a touch at the centre of `o` reaches.
     static const UiElement* Reached(GameObject* o) {
-        Canvas* canvas = nullptr;
-        const Vec2 c = CentreOf(o, &canvas);
-        return canvas ? Handler(UiEvents::HitTest(canvas->ToScreen(c))) : nullptr;
+        Vec2 at;
+        return UiEvents::CentreOf(o, at) ? UiEvents::HandlerAt(at) : nullptr;
     }
     // A tap at the centre of `o`, as a mouse click gives it.
     void Tap(GameObject* o) {

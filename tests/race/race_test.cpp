@@ -52,17 +52,11 @@ class Race : public Headless {
 
     // A level-2 player's record, changed by `edit` and saved.
     DataController& Record(const std::function<void(DataController&)>& edit = {}) {
-        if (!DataController::instance) {
-            DataController::AddToScene(scene());
-            Frames(1);
-        }
-        DataController& d = *DataController::instance;
-        d.LoadData();
-        d.level = 2;
-        d.xp = 200;
-        if (edit) edit(d);
-        d.SaveData();
-        return d;
+        return Headless::Record([&](DataController& d) {
+            d.level = 2;
+            d.xp = 200;
+            if (edit) edit(d);
+        });
     }
     // The race on map `map`, its first frame run (the countdown has begun).
     RaceController& Load(int map, const std::function<void(DataController&)>& edit = {}) {

@@ -204,6 +204,12 @@ protected:
         const std::array<std::string, 5> links{"https://a.example/one", "https://b.example/two",
                                                "https://c.example/three", "https://d.example/four",
                                                "https://e.example/five"};
+        // A record with a level-up to show: its cards and a weapon's.
+        const auto levelUp = [](DataController& d) {
+            d.levelUp = true;
+            d.gunLevelUp[2] = true;
+            d.gunLevel[2] = 2;
+        };
         std::vector<Row> rows = {
             {"menu at level 0", [](ButtonReach& t) { t.Menu(0); }},
             {"menu at level 0, first-start tutorial", [](ButtonReach& t) {
@@ -253,20 +259,12 @@ protected:
                  t.TapOn("Canvas/Open");
                  t.TapOn("Settings/Window/ControlsButton");
              }},
-            {"menu at level 5, level-up cards", [](ButtonReach& t) {
-                 t.Menu(5, [](DataController& d) {
-                     d.levelUp = true;
-                     d.gunLevelUp[2] = true;
-                     d.gunLevel[2] = 2;
-                 });
+            {"menu at level 5, level-up cards", [levelUp](ButtonReach& t) {
+                 t.Menu(5, levelUp);
                  ASSERT_TRUE(t.Named("LevelUp/Window/Next"));
              }},
-            {"menu at level 5, level-up cards, the last one", [](ButtonReach& t) {
-                 t.Menu(5, [](DataController& d) {
-                     d.levelUp = true;
-                     d.gunLevelUp[2] = true;
-                     d.gunLevel[2] = 2;
-                 });
+            {"menu at level 5, level-up cards, the last one", [levelUp](ButtonReach& t) {
+                 t.Menu(5, levelUp);
                  t.RealSeconds(0.6);
                  t.TapOn("LevelUp/Window/Next");
                  t.RealSeconds(0.6);

@@ -11,6 +11,7 @@
 #include "platform/audio/audio.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/input_map.hpp"
+#include "progress/data_controller.hpp"
 #include "progress/game_settings.hpp"
 
 namespace grim::test {
@@ -42,6 +43,18 @@ void Headless::SetUp() {
     LocalClock::SetOverride(LocalClock::FromCivil(2026, 1, 1, 12, 0, 0));
     Browser::SetRecording(true);
     engine_ = std::make_unique<Engine>();
+}
+
+DataController& Headless::Record(const std::function<void(DataController&)>& edit) {
+    if (!DataController::instance) {
+        DataController::AddToScene(scene());
+        Frames(1);
+    }
+    DataController& d = *DataController::instance;
+    d.LoadData();
+    if (edit) edit(d);
+    d.SaveData();
+    return d;
 }
 
 void Headless::TearDown() {

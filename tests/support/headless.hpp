@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/scene.hpp"
+
+namespace grim {
+class DataController;
+}
 
 namespace grim::test {
 
@@ -25,6 +30,9 @@ protected:
     void Seconds(double t) { engine_->RunSeconds(t); }
     void Frames(int n) { engine_->RunFrames(n); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The record as the file holds it (its keeper put in the scene when there is none),
+    // changed by `edit` and saved.
+    DataController& Record(const std::function<void(DataController&)>& edit = {});
 
     static constexpr uint64_t kSeed = 12345;
 
