@@ -60,10 +60,6 @@ const char* CustomScreen::Pick(const char* en, const char* es) {
     return Spanish() ? es : en;
 }
 
-void CustomScreen::Show(const Weak<GameObject>& o, bool on) {
-    if (GameObject* g = o.get()) g->SetActive(on);
-}
-
 void CustomScreen::SetIcon(const Weak<UiImage>& img, const Sprite* s) {
     UiImage* i = img.get();
     if (!i) return;

@@ -37,7 +37,6 @@ class CustomScreen {
     // A text pair by the current language.
     static const char* Pick(const char* en, const char* es);
 
-    static void Show(const Weak<GameObject>& o, bool on);
     // A picture that is hidden while it has none (an empty mount).
     static void SetIcon(const Weak<UiImage>& img, const Sprite* s);
     static void SetText(const Weak<UiText>& t, const std::string& s);

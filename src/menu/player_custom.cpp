@@ -4,6 +4,7 @@
 
 #include "catalogue/player_canvas.hpp"
 #include "catalogue/sm.hpp"
+#include "menu/custom_screen.hpp"
 #include "menu/level_up_rewards.hpp"
 #include "menu/menu_controller.hpp"
 #include "menu/menu_texts.hpp"
@@ -11,7 +12,6 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/system/log.hpp"
-#include "platform/ui/input.hpp"
 #include "platform/ui/ui_button.hpp"
 #include "platform/ui/ui_image.hpp"
 #include "platform/ui/ui_rect.hpp"
@@ -24,37 +24,15 @@ GlobalInstance<PlayerCustom> PlayerCustom::instance;
 
 namespace {
 using Catalogue = PlayerUpgradeCatalogue;
+using CS = CustomScreen;
 
-constexpr Color kTileOff{1, 1, 1, 0.1f};
-constexpr Color kTileOn{1, 1, 1, 0.25f};
 constexpr Color kEquipped{0.5f, 1, 0, 1};
-constexpr Color kUntinted{0, 0, 0, 0};
 // Weapon pictures in the slots and the list are this share of their size.
 constexpr float kSlotGunScale = 0.5f;
 
-DataController* Data() {
-    return DataController::instance.get();
-}
-MenuController* Menu() {
-    return MenuController::instance.get();
-}
-
-void SetText(const Weak<UiText>& t, const std::string& s) {
-    if (UiText* w = t.get()) w->text = s;
-}
 template <class Set>
 const Sprite* At(const Set& set, int i) {
     return i >= 0 && i < static_cast<int>(set.size()) ? set[static_cast<size_t>(i)] : nullptr;
-}
-template <class Child>
-Child* ChildOf(const Weak<UiButton>& b, const char* path) {
-    UiButton* button = b.get();
-    GameObject* o = button ? button->gameObject->Find(path) : nullptr;
-    return o ? o->GetComponent<Child>() : nullptr;
-}
-GameObject* ChildObject(const Weak<UiButton>& b, const char* path) {
-    UiButton* button = b.get();
-    return button ? button->gameObject->Find(path) : nullptr;
 }
 void SizeImage(UiImage* img, Vec2 size) {
     if (!img) return;
@@ -69,18 +47,6 @@ void ShowWeapon(UiImage* img, int kind, float scale) {
     img->sprite = PlayerCustom::GetGunImage(w);
     SizeImage(img, PlayerCustom::GetGunSize(w) * scale);
 }
-void PlaySound(int x) {
-    if (MenuController* m = Menu()) m->PlaySound(x);
-}
-void Unlock(int level) {
-    if (MenuController* m = Menu()) m->Unlock(level);
-}
-void OpenStore(int page) {
-    if (MenuController* m = Menu()) m->OpenStore(page);
-}
-bool Spanish() {
-    return Data() && Data()->idiom == MenuTexts::kSpanish;
-}
 }  // namespace
 
 void PlayerCustom::Awake() {
@@ -88,16 +54,8 @@ void PlayerCustom::Awake() {
 }
 
 void PlayerCustom::Update() {
-    // Escape closes the topmost of the screen's panels.
-    if (!Input::GetKeyDown(Key::Escape)) return;
-    GameObject* s = screen.get();
-    if (!s || !s->activeInHierarchy()) return;
-    for (const Weak<GameObject>* p : {&askingPanel, &upgradePanel, &anilityPanel})
-        if (GameObject* o = p->get(); o && o->activeSelf()) {
-            o->SetActive(false);
-            return;
-        }
-    Close();
+    // Escape closes the topmost of the screen's panels, then the screen.
+    if (CS::EscapeCloses(screen, {&askingPanel, &upgradePanel, &anilityPanel})) Close();
 }
 
 void PlayerCustom::Open() {
@@ -113,7 +71,7 @@ void PlayerCustom::Close() {
 }
 
 void PlayerCustom::ScreenStart() {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
     // 1. The slots are rebuilt from the record.
     upgradesAdd.fill(kEmptySlot);
@@ -141,24 +99,24 @@ void PlayerCustom::ScreenStart() {
     for (int n = kFirstSquad; n < kCharacters; ++n)
         squad = squad && d->playersB[static_cast<size_t>(n)];
     Show(packageButton, !squad);
-    if (MenuController* m = Menu()) m->UpdateText();
+    CS::UpdateText();
 }
 
 void PlayerCustom::WriteTexts() {
-    const bool es = Spanish();
-    SetText(titleT, MenuTexts::buttons[0][es ? 1 : 0]);
-    SetText(upgradeT, es ? "Mejoras" : kUpgradesEn);
-    SetText(upgradeListT, es ? "Mejoras" : kUpgradesEn);
-    SetText(abilT, es ? "Habilidades" : kAbilitiesEn);
-    SetText(abilityListT, es ? "Habilidades" : kAbilitiesEn);
-    SetText(quitarT, es ? "Quitar\nActual" : kRemoveEn);
-    SetText(packageText, es ? "Todo" : kPackageEn);
-    SetText(noAbilityT, es ? "Sin habilidad" : kNoAbilityEn);
+    const bool es = CS::Spanish();
+    CS::SetText(titleT, MenuTexts::buttons[0][es ? 1 : 0]);
+    CS::SetText(upgradeT, es ? "Mejoras" : kUpgradesEn);
+    CS::SetText(upgradeListT, es ? "Mejoras" : kUpgradesEn);
+    CS::SetText(abilT, es ? "Habilidades" : kAbilitiesEn);
+    CS::SetText(abilityListT, es ? "Habilidades" : kAbilitiesEn);
+    CS::SetText(quitarT, es ? "Quitar\nActual" : kRemoveEn);
+    CS::SetText(packageText, es ? "Todo" : kPackageEn);
+    CS::SetText(noAbilityT, es ? "Sin habilidad" : kNoAbilityEn);
 }
 
 void PlayerCustom::ShowPrice(int x, bool on) {
     if (x < 0 || x >= static_cast<int>(playerButtons.size())) return;
-    if (GameObject* p = ChildObject(playerButtons[static_cast<size_t>(x)], "Price"))
+    if (GameObject* p = CS::Child(playerButtons[static_cast<size_t>(x)], "Price"))
         p->SetActive(on);
 }
 
@@ -167,52 +125,52 @@ void PlayerCustom::RefreshPreviews() {
     if (PlayerCanvas* p = player1.get()) p->ChangePlayer();
     if (PlayerCanvas* p = player2.get()) p->ChangePlayer();
     // The menu's own stage shows the character too once the screen closes.
-    if (MenuController* m = Menu())
+    if (MenuController* m = CS::Menu())
         if (PlayerCanvas* p = m->player.get()) p->ChangePlayer();
 }
 
 void PlayerCustom::ChangeButton() {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
-    SetText(playerName, GetPlayerName(d->cplayer));
+    CS::SetText(playerName, GetPlayerName(d->cplayer));
     for (size_t n = 0; n < playerButtons.size(); ++n) {
         UiButton* b = playerButtons[n].get();
         if (!b) continue;
         const bool current = static_cast<int>(n) == d->cplayer;
         b->interactable = !current;
         if (UiImage* img = b->gameObject->GetComponent<UiImage>())
-            img->color = current ? kTileOn : kTileOff;
+            img->color = current ? CS::kTileOn : CS::kTileOff;
     }
 }
 
 void PlayerCustom::ChangePlayer(int x) {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d || x < 0 || x >= kCharacters) return;
     const auto n = static_cast<size_t>(x);
     if (!d->playersB[n]) {
         if (x == kGoldCharacter) {
-            Unlock(LevelUpRewards::kGoldLevel);
+            CS::Unlock(LevelUpRewards::kGoldLevel);
             return;
         }
         const int price = playerCost[n];
         if (x >= kFirstGemCharacter) {
             if (d->gems < price) {
-                PlaySound(1);
+                CS::PlaySound(1);
                 return;
             }
             d->gems -= price;
         } else {
             if (d->coins < price) {
-                if (Random::Range(0, 1) == 1) OpenStore(kCharacterStorePage);
-                PlaySound(1);
+                if (Random::Range(0, 1) == 1) CS::OpenStore(kCharacterStorePage);
+                CS::PlaySound(1);
                 return;
             }
             d->coins -= price;
         }
         d->playersB[n] = true;
         d->SaveData();
-        PlaySound(0);
-        if (MenuController* m = Menu()) m->UpdateText();
+        CS::PlaySound(0);
+        CS::UpdateText();
         ShowPrice(x, false);
     }
     const size_t goldAlert = LevelUpRewards::kCharacter22Alert;
@@ -227,10 +185,10 @@ void PlayerCustom::ChangePlayer(int x) {
 }
 
 void PlayerCustom::BuyPackage() {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
     if (d->gems < kPackagePrice) {
-        PlaySound(1);
+        CS::PlaySound(1);
         return;
     }
     Show(packageButton, false);
@@ -240,17 +198,17 @@ void PlayerCustom::BuyPackage() {
         ShowPrice(n, false);
     }
     d->SaveData();
-    PlaySound(0);
-    if (MenuController* m = Menu()) m->UpdateText();
+    CS::PlaySound(0);
+    CS::UpdateText();
 }
 
 void PlayerCustom::UpgradeSelect(int x) {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d || x < 0 || x >= kSlots) return;
     // Slot 0 opens at level 2, slot 1 at 3 and so on.
     if (x + 1 >= d->level) {
-        PlaySound(1);
-        Unlock(x + 2);
+        CS::PlaySound(1);
+        CS::Unlock(x + 2);
         return;
     }
     const auto alert = static_cast<size_t>(LevelUpRewards::kUpgradeSlotAlert + x);
@@ -264,7 +222,7 @@ void PlayerCustom::UpgradeSelect(int x) {
 }
 
 void PlayerCustom::SetUpgradePanel() {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
     Show(upgradePanel, true);
     const int idiom = d->idiom;
@@ -273,14 +231,14 @@ void PlayerCustom::SetUpgradePanel() {
         const int kind = static_cast<int>(i);
         const int level = d->playerUpgrades[i];
         const bool owned = level >= 1;
-        if (UiImage* icon = ChildOf<UiImage>(b, "Icon"))
+        if (UiImage* icon = CS::ChildOf<UiImage>(b, "Icon"))
             icon->sprite = At(upgradeSprite, owned ? Catalogue::Icon(kind) : 0);
-        if (UiText* title = ChildOf<UiText>(b, "Text"))
+        if (UiText* title = CS::ChildOf<UiText>(b, "Text"))
             title->text = owned ? Catalogue::Title(kind, idiom) : "";
-        if (UiText* t = ChildOf<UiText>(b, "Text/Level"))
+        if (UiText* t = CS::ChildOf<UiText>(b, "Text/Level"))
             t->text = owned ? std::to_string(level) : "";
-        if (GameObject* ask = ChildObject(b, "Text/AskButton")) ask->SetActive(owned);
-        UiImage* gun = ChildOf<UiImage>(b, "Text/WeaponImage");
+        if (GameObject* ask = CS::Child(b, "Text/AskButton")) ask->SetActive(owned);
+        UiImage* gun = CS::ChildOf<UiImage>(b, "Text/WeaponImage");
         if (owned)
             ShowWeapon(gun, kind, kSlotGunScale);
         else if (gun)
@@ -289,15 +247,15 @@ void PlayerCustom::SetUpgradePanel() {
 }
 
 void PlayerCustom::AskUpgrade(int x) {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
     Show(askingPanel, true);
-    SetText(askingLevel, "");
+    CS::SetText(askingLevel, "");
     if (x < 0 || x >= Catalogue::kKinds) return;
     const int level = d->playerUpgrades[static_cast<size_t>(x)];
-    SetText(askingLevel, Catalogue::LevelLine(x, level, d->idiom));
-    SetText(upgradeTitle, Catalogue::Title(x, d->idiom));
-    SetText(askingText, Catalogue::Description(x, level, d->idiom));
+    CS::SetText(askingLevel, Catalogue::LevelLine(x, level, d->idiom));
+    CS::SetText(upgradeTitle, Catalogue::Title(x, d->idiom));
+    CS::SetText(askingText, Catalogue::Description(x, level, d->idiom));
     if (UiImage* i = askI1.get()) i->sprite = At(upgradeSprite, Catalogue::Icon(x));
     ShowWeapon(askI2.get(), x, 1);
 }
@@ -308,18 +266,18 @@ void PlayerCustom::MarkEquipped(int k, bool equipped) {
     if (!b) return;
     b->interactable = !equipped;
     if (UiImage* img = b->gameObject->GetComponent<UiImage>())
-        img->color = equipped ? kEquipped : kUntinted;
+        img->color = equipped ? kEquipped : CS::kInvisible;
 }
 
 void PlayerCustom::ShowEmptySlot(int slot) {
     const auto s = static_cast<size_t>(slot);
     if (UiImage* i = imagesUp[s].get()) i->sprite = At(upgradeSprite, 0);
     if (UiImage* w = weaponUp[s].get()) w->gameObject->SetActive(false);
-    SetText(levelUpT[s], "");
+    CS::SetText(levelUpT[s], "");
 }
 
 void PlayerCustom::ClearSlot(int slot) {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     const auto s = static_cast<size_t>(slot);
     const int k = upgradesAdd[s];
     if (k >= 0 && k < kEmptySlot) {
@@ -334,13 +292,13 @@ void PlayerCustom::ClearSlot(int slot) {
 }
 
 void PlayerCustom::SetUpgrade(int x) {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d || x < 0 || x >= Catalogue::kKinds) return;
     if (currentUpgrade < 0 || currentUpgrade >= kSlots) return;
     // 1. Upgrades come from chests only.
     if (d->playerUpgrades[static_cast<size_t>(x)] < 1) {
-        PlaySound(1);
-        if (Random::Range(0, 1) == 1) OpenStore(kUpgradeStorePage);
+        CS::PlaySound(1);
+        if (Random::Range(0, 1) == 1) CS::OpenStore(kUpgradeStorePage);
         return;
     }
     // 2. What the slot held leaves it.
@@ -372,7 +330,7 @@ void PlayerCustom::SetUpgrade(int x) {
 }
 
 void PlayerCustom::RemoveUpgrade() {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d || currentUpgrade < 0 || currentUpgrade >= kSlots) return;
     const int held = upgradesAdd[static_cast<size_t>(currentUpgrade)];
     if (held < 0 || held >= kEmptySlot || !d->playerUp[static_cast<size_t>(held)]) return;
@@ -380,16 +338,16 @@ void PlayerCustom::RemoveUpgrade() {
 }
 
 void PlayerCustom::SetUpSprite(int btn, int x) {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d || btn < 0 || btn >= kSlots || x < 0 || x >= Catalogue::kKinds) return;
     const auto s = static_cast<size_t>(btn);
     if (UiImage* i = imagesUp[s].get()) i->sprite = At(upgradeSprite, Catalogue::Icon(x));
     ShowWeapon(weaponUp[s].get(), x, kSlotGunScale);
-    SetText(levelUpT[s], Catalogue::SlotLevel(x, d->playerUpgrades[static_cast<size_t>(x)]));
+    CS::SetText(levelUpT[s], Catalogue::SlotLevel(x, d->playerUpgrades[static_cast<size_t>(x)]));
 }
 
 void PlayerCustom::SetUpgradesB() {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
     for (int s = 0; s < kSlots; ++s) {
         upgradesAdd[static_cast<size_t>(s)] = kEmptySlot;
@@ -413,11 +371,11 @@ void PlayerCustom::SetUpgradesB() {
 }
 
 void PlayerCustom::SetAbilityPanel() {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
     if (d->level < abilityLevels[0]) {
-        PlaySound(1);
-        Unlock(abilityLevels[0]);
+        CS::PlaySound(1);
+        CS::Unlock(abilityLevels[0]);
         return;
     }
     Show(anilityPanel, true);
@@ -425,13 +383,13 @@ void PlayerCustom::SetAbilityPanel() {
     for (size_t a = 0; a < abilityChosen.size(); ++a)
         Show(abilityChosen[a], none ? a == kAbilities : static_cast<int>(a) == d->cAbility);
     for (size_t a = 0; a < abilityT.size(); ++a)
-        if (const char* name = MenuTexts::Get(MenuTexts::abilities, a, Spanish() ? 1 : 0))
-            SetText(abilityT[a], name);
+        if (const char* name = MenuTexts::Get(MenuTexts::abilities, a, CS::Spanish() ? 1 : 0))
+            CS::SetText(abilityT[a], name);
     WriteTexts();
 }
 
 void PlayerCustom::SetAbility(int x) {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
     int icon = Catalogue::kNoAbilityIcon;
     if (x > 9) {
@@ -439,8 +397,8 @@ void PlayerCustom::SetAbility(int x) {
     } else if (x >= 0 && x < kAbilities) {
         const int needed = abilityLevels[static_cast<size_t>(x)];
         if (d->level < needed) {
-            PlaySound(1);
-            Unlock(needed);
+            CS::PlaySound(1);
+            CS::Unlock(needed);
             return;
         }
         d->cAbility = x;
@@ -459,7 +417,7 @@ void PlayerCustom::SetAbility(int x) {
 }
 
 void PlayerCustom::CheckAlerts() {
-    DataController* d = Data();
+    DataController* d = CS::Data();
     if (!d) return;
     const auto& pa = d->playerAlert;
     const auto badge = [&](size_t i, bool on) { Show(unlockAlerts[i], on); };
@@ -475,7 +433,7 @@ void PlayerCustom::CheckAlerts() {
             t->text = std::to_string(abilities);
     for (size_t s = 0; s < kSlots; ++s) badge(s, pa[LevelUpRewards::kUpgradeSlotAlert + s]);
     badge(12, pa[LevelUpRewards::kCharacter22Alert]);
-    if (MenuController* m = Menu()) m->CheckAlerts();
+    CS::MenuAlerts();
     d->SaveData();
 }
 

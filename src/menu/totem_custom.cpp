@@ -92,16 +92,16 @@ void TotemCustom::Update() {
 }
 
 void TotemCustom::Open() {
-    CS::Show(screen, true);
-    CS::Show(upgradePanel, false);
-    CS::Show(askPanel, false);
+    Show(screen, true);
+    Show(upgradePanel, false);
+    Show(askPanel, false);
     ScreenStart();
 }
 
 void TotemCustom::Close() {
-    CS::Show(screen, false);
-    CS::Show(upgradePanel, false);
-    CS::Show(askPanel, false);
+    Show(screen, false);
+    Show(upgradePanel, false);
+    Show(askPanel, false);
 }
 
 void TotemCustom::ScreenStart() {
@@ -112,8 +112,8 @@ void TotemCustom::ScreenStart() {
     upgradesAdd.fill(kEmpty);
     SetUpgradesB();
     for (int m = 0; m < kMounts; ++m) {
-        CS::Show(mountLocks[static_cast<size_t>(m)], m + 2 >= d->level);
-        CS::Show(mountBadges[static_cast<size_t>(m)], d->totemAlert[static_cast<size_t>(m)]);
+        Show(mountLocks[static_cast<size_t>(m)], m + 2 >= d->level);
+        Show(mountBadges[static_cast<size_t>(m)], d->totemAlert[static_cast<size_t>(m)]);
     }
     for (int n = 0; n < kTotems; ++n) {
         CS::ShowChild(totemButtons[static_cast<size_t>(n)], "Price", !d->totemsB[static_cast<size_t>(n)]);
@@ -208,12 +208,12 @@ void TotemCustom::UpgradeSelect(int x) {
     auto& alert = d->totemAlert[static_cast<size_t>(x)];
     if (alert) {
         alert = false;
-        CS::Show(mountBadges[static_cast<size_t>(x)], false);
+        Show(mountBadges[static_cast<size_t>(x)], false);
         d->SaveData();
         CS::MenuAlerts();
     }
     currentUpgrade = x;
-    CS::Show(upgradePanel, true);
+    Show(upgradePanel, true);
     for (int i = 0; i < kUpgrades; ++i) {
         const auto u = static_cast<size_t>(i);
         const int level = d->totemUpgrades[u];
@@ -266,7 +266,7 @@ void TotemCustom::RemoveUpgrade() {
 
 void TotemCustom::AskPanel(int x) {
     DataController* d = CS::Data();
-    CS::Show(askPanel, true);
+    Show(askPanel, true);
     if (!d || x < 0 || x >= kUpgrades) return;
     const int level = d->totemUpgrades[static_cast<size_t>(x)];
     CS::SetText(askTitle, Title(x, d->idiom));
@@ -276,11 +276,11 @@ void TotemCustom::AskPanel(int x) {
 }
 
 void TotemCustom::CloseUpgradePanel() {
-    CS::Show(upgradePanel, false);
+    Show(upgradePanel, false);
 }
 
 void TotemCustom::CloseAskPanel() {
-    CS::Show(askPanel, false);
+    Show(askPanel, false);
 }
 
 }  // namespace grim

@@ -41,14 +41,14 @@ void TowerCustom::Update() {
 }
 
 void TowerCustom::Open() {
-    CS::Show(screen, true);
-    CS::Show(attachmentPanel, false);
+    Show(screen, true);
+    Show(attachmentPanel, false);
     ScreenStart();
 }
 
 void TowerCustom::Close() {
-    CS::Show(screen, false);
-    CS::Show(attachmentPanel, false);
+    Show(screen, false);
+    Show(attachmentPanel, false);
 }
 
 void TowerCustom::ScreenStart() {
@@ -64,7 +64,7 @@ void TowerCustom::ScreenStart() {
     WriteTexts();
     currentB = 0;
     // Nothing to show before the first kind is unlocked: the hint says where to begin.
-    CS::Show(detail, false);
+    Show(detail, false);
     if (UiText* h = hintT.get()) h->gameObject->SetActive(true);
     SetUpgradesB();
     if (d->towersB[kFence]) ChangeImage(kFence);
@@ -117,7 +117,7 @@ void TowerCustom::ChangeImage(int x) {
     SetUpgradesB();
     const int level = d->towerLevel[t];
     CS::SetText(levelT, CS::ItemLevelLabel(level));
-    for (int m = 0; m < kMounts; ++m) CS::Show(mountLocks[static_cast<size_t>(m)], m >= level);
+    for (int m = 0; m < kMounts; ++m) Show(mountLocks[static_cast<size_t>(m)], m >= level);
     if (UiImage* bar = levelBar.get()) bar->fillAmount = CS::ItemLevelFill(level, d->towerxp[t]);
     CS::SetText(nameT, MenuTexts::TowerName(x, d->idiom));
     for (int k = 0; k < kKinds; ++k)
@@ -125,7 +125,7 @@ void TowerCustom::ChangeImage(int x) {
 }
 
 void TowerCustom::ShowKind(int x) {
-    CS::Show(detail, true);
+    Show(detail, true);
     if (UiText* h = hintT.get()) h->gameObject->SetActive(false);
     UiImage* img = picture.get();
     if (!img) return;
@@ -199,7 +199,7 @@ void TowerCustom::SetattachmentsPanel(int x) {
         alert = false;
         CheckAlerts();
     }
-    CS::Show(attachmentPanel, true);
+    Show(attachmentPanel, true);
     currentAttachment = x;
     // The buttons the kind is offered, packed in order.
     int slot = 0;
@@ -274,7 +274,7 @@ void TowerCustom::RemoveAttachment() {
 }
 
 void TowerCustom::CloseAttachmentPanel() {
-    CS::Show(attachmentPanel, false);
+    Show(attachmentPanel, false);
 }
 
 void TowerCustom::CheckAlerts() {
@@ -296,7 +296,7 @@ void TowerCustom::CheckAlertTower() {
     DataController* d = CS::Data();
     if (!d) return;
     for (int m = 0; m < kMounts; ++m)
-        CS::Show(mountBadges[static_cast<size_t>(m)], d->towerAlert[static_cast<size_t>(currentB)][static_cast<size_t>(m)]);
+        Show(mountBadges[static_cast<size_t>(m)], d->towerAlert[static_cast<size_t>(currentB)][static_cast<size_t>(m)]);
 }
 
 std::string TowerCustom::AttachmentName(int k, int idiom) {

@@ -63,16 +63,16 @@ void WeaponCustom::Update() {
 }
 
 void WeaponCustom::Open() {
-    CS::Show(screen, true);
-    CS::Show(attachmentPanel, false);
-    CS::Show(cammoPanel, false);
+    Show(screen, true);
+    Show(attachmentPanel, false);
+    Show(cammoPanel, false);
     ScreenStart();
 }
 
 void WeaponCustom::Close() {
-    CS::Show(screen, false);
-    CS::Show(attachmentPanel, false);
-    CS::Show(cammoPanel, false);
+    Show(screen, false);
+    Show(attachmentPanel, false);
+    Show(cammoPanel, false);
 }
 
 void WeaponCustom::ScreenStart() {
@@ -136,7 +136,7 @@ void WeaponCustom::ChangeW(int x) {
     // Level, experience and the camouflage lock.
     const int level = d->gunLevel[w];
     CS::SetText(levelT, CS::ItemLevelLabel(level));
-    CS::Show(cammoLock, level == 0);
+    Show(cammoLock, level == 0);
     if (UiImage* bar = levelBar.get()) bar->fillAmount = CS::ItemLevelFill(level, d->gunxp[w]);
 
     currentW = x;
@@ -153,7 +153,7 @@ void WeaponCustom::ChangeW(int x) {
     if (Animator* a = anim.get()) a->SetTrigger("Change");
 
     // Mounts open with the weapon's level: mount m from level m + 2.
-    for (int m = 0; m < kMounts; ++m) CS::Show(mountLocks[static_cast<size_t>(m)], level <= m + 1);
+    for (int m = 0; m < kMounts; ++m) Show(mountLocks[static_cast<size_t>(m)], level <= m + 1);
     FitMounts();
 }
 
@@ -260,7 +260,7 @@ void WeaponCustom::OpenCammoPanel() {
         CS::Unlock(2);
         return;
     }
-    CS::Show(cammoPanel, true);
+    Show(cammoPanel, true);
     ShowCammoLocks();
     CheckAlerts();
 }
@@ -355,7 +355,7 @@ void WeaponCustom::SelectAddAtachment(int x) {
     }
     ClearAlert(x);
     currentAttachment = x;
-    CS::Show(attachmentPanel, true);
+    Show(attachmentPanel, true);
     ShowAttachmentLocks();
 }
 
@@ -412,11 +412,11 @@ void WeaponCustom::RemoveAttachment() {
 }
 
 void WeaponCustom::CloseAttachmentPanel() {
-    CS::Show(attachmentPanel, false);
+    Show(attachmentPanel, false);
 }
 
 void WeaponCustom::CloseCammoPanel() {
-    CS::Show(cammoPanel, false);
+    Show(cammoPanel, false);
 }
 
 void WeaponCustom::CheckAlerts() {
@@ -440,7 +440,7 @@ void WeaponCustom::CheckAlerts() {
         if (on) CS::ShowChild(cammoButtons[static_cast<size_t>(kFlagCammo[f])], "Badge", true);
     }
     CS::ShowBadge(cammoBadge, cammos);
-    for (int m = 0; m < kMounts; ++m) CS::Show(mountBadges[static_cast<size_t>(m)], flags[static_cast<size_t>(m)]);
+    for (int m = 0; m < kMounts; ++m) Show(mountBadges[static_cast<size_t>(m)], flags[static_cast<size_t>(m)]);
     d->SaveData();
     CS::MenuAlerts();
 }
